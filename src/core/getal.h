@@ -1,0 +1,74 @@
+// Numbers of the program: the extended type, the arithmetic errors, number texts, reading,
+// rounding and the few elementary functions. No Qt here.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+// All real arithmetic runs in the x87 80-bit extended format; values are stored as doubles.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64, "long double must be the x87 80-bit format");
+
+// A typed text that is not a number.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arithmetic errors: overflow, division by zero and invalid operation.
+class EMathError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+class EOverflow : public EMathError {
+public:
+    EOverflow() : EMathError("Floating point overflow") {}
+};
+class EZeroDivide : public EMathError {
+public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+// The decimal separator, one process-wide character ('.' until the window layer sets it).
+char DecimaalTeken();
+void ZetDecimaalTeken(char teken);
+
+// (Re)establishes the arithmetic mode: round to nearest, 64-bit significand, no pending faults.
+void RekenModusHerstellen();
+
+// Stores an extended value into a double: rounds to nearest (ties to even); a magnitude beyond
+// the double range raises EOverflow, one below it becomes a denormal or 0 without error.
+[[noreturn]] void GooiOverflow();
+inline double NaarDouble(Extended waarde)
+{
+    const double d = static_cast<double>(waarde);
+    if (__builtin_isinf(d)) [[unlikely]]
+        GooiOverflow();
+    return d;
+}
+
+// General number text, at most 15 significant digits ("0.5", "1E-5", "1.12589990684262E15").
+std::string GetalTekst(Extended waarde);
+// Fixed text with exactly two decimals and no leading zero (the pattern "#.00": ".50", "-2.00").
+std::string TweeDecimalenTekst(Extended waarde);
+// Integer text ("-5").
+std::string GeheelTekst(int32_t waarde);
+// Reads a typed number; raises EConvertError("'<text>' is not a valid floating point value").
+Extended TekstNaarGetal(const std::string& tekst);
+
+// Nearest integer, ties to even; a magnitude of 2^63 or more raises EInvalidOp.
+int64_t Afronden(Extended waarde);
+// Power, base first.
+Extended Macht(Extended grondtal, Extended exponent);
+
+// pi to extended precision (significand C90FDAA22168C235).
+extern const Extended Pi;
+// Sine and cosine of an extended argument in radians; 0 when |argument| >= 2^63.
+Extended Sinus(Extended hoek);
+Extended Cosinus(Extended hoek);
