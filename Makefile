@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build run test bench package install clean
 
 all: build
 
@@ -24,6 +24,13 @@ test: build
 
 bench: build
 	@$(BUILD)/src/tools/zwierlijn-bench
+
+package: build
+	@cmake --build $(BUILD) --target package
+	@ls -1 $(BUILD)/*.deb
+
+install: build
+	@cmake --install $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
