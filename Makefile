@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test bench package install clean
+.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install clean
 
 all: build
 
@@ -19,8 +19,31 @@ build: configure
 run: build
 	@$(BUILD)/src/app/zwierlijn
 
-test: build
+# Every test, then every test again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: unit-tests sanitize-tests
+
+unit-tests: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+SAN_BUILD ?= build-sanitize
+sanitize-tests: setup
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+	@cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Runs each fuzz target for FUZZ_SECONDS on a copy of its seed corpus (tests/fuzz/corpus/<name>).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz: setup
+	@bash scripts/setup.sh deps/fuzz-packages.txt
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@for doel in $(FUZZ_BUILD)/tests/fuzz/*_fuzz; do \
+	  naam=$$(basename $$doel _fuzz); mkdir -p $(FUZZ_BUILD)/corpus-$$naam; \
+	  echo "== $$naam ($(FUZZ_SECONDS) s)"; \
+	  $$doel -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus-$$naam tests/fuzz/corpus/$$naam || exit 1; \
+	done
 
 bench: build
 	@$(BUILD)/src/tools/zwierlijn-bench
