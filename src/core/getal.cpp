@@ -35,11 +35,13 @@ void GooiOverflow()
 
 int64_t Afronden(Extended waarde)
 {
-    // 2^63: every value from here on (or NaN) does not fit in a 64-bit integer.
+    // Ties to even whatever the rounding mode. From 2^63 on (or NaN) the rounded value does not
+    // fit in a 64-bit integer; this includes values just below 2^63 that round up to it.
     constexpr Extended grens = 9223372036854775808.0L;
-    if (!(waarde < grens && waarde >= -grens))
+    const Extended afgerond = roundevenl(waarde);
+    if (!(fabsl(afgerond) < grens))
         throw EInvalidOp();
-    return static_cast<int64_t>(nearbyintl(waarde)); // ties to even in the default mode
+    return static_cast<int64_t>(afgerond);
 }
 
 Extended Macht(Extended grondtal, Extended exponent)
@@ -49,6 +51,7 @@ Extended Macht(Extended grondtal, Extended exponent)
     if (grondtal == 0 && exponent > 0)
         return 0;
     if (exponent == truncl(exponent) && fabsl(exponent) <= 2147483647.0L) {
+        // Repeated squaring from the lowest bit up; the square is not squared after the last bit.
         uint32_t e = static_cast<uint32_t>(fabsl(exponent));
         Extended resultaat = 1;
         Extended kwadraat = grondtal;
@@ -59,19 +62,22 @@ Extended Macht(Extended grondtal, Extended exponent)
             if (e != 0)
                 kwadraat = kwadraat * kwadraat;
         }
+        // The power itself must fit, also when its reciprocal is what is asked for.
+        if (std::isinf(resultaat))
+            throw EOverflow();
         if (exponent < 0) {
             if (resultaat == 0)
                 throw EZeroDivide();
             resultaat = 1 / resultaat;
+            if (std::isinf(resultaat)) // 1 / a denormal
+                throw EOverflow();
         }
-        if (std::isinf(resultaat))
-            throw EOverflow();
         return resultaat;
     }
     if (grondtal < 0)
         throw EInvalidOp();
     if (grondtal == 0)
-        throw EZeroDivide(); // 0 to a negative non-integral power
+        throw EZeroDivide(); // 0 to a negative non-integral power: ln 0
     const Extended resultaat = expl(exponent * logl(grondtal));
     if (std::isinf(resultaat))
         throw EOverflow();
@@ -97,4 +103,10 @@ Extended Cosinus(Extended hoek)
     if (!(fabsl(hoek) < tweeTot63))
         return 0;
     return cosl(hoek);
+}
+
+Extended GradenNaarRadialen(Extended graden)
+{
+    // First the multiplication, then the division, both in extended precision.
+    return Pi * graden / 180;
 }

@@ -72,3 +72,5 @@ extern const Extended Pi;
 // Sine and cosine of an extended argument in radians; 0 when |argument| >= 2^63.
 Extended Sinus(Extended hoek);
 Extended Cosinus(Extended hoek);
+// An angle in degrees in radians: Pi * graden / 180, multiplied first.
+Extended GradenNaarRadialen(Extended graden);

@@ -1,21 +1,204 @@
-// Placeholder number texts; replaced by the exact rules.
+// The number texts and the reading of typed numbers.
+//
+// Every shown number goes through the decimal digits of its exact value: first rounded to 18
+// significant digits in extended precision, then that digit string is rounded once more to the
+// digits the text keeps, halves away from zero. Typed numbers are read digit by digit into an
+// extended integer that is then scaled by a power of ten.
 #include "getal.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <math.h>
+
+namespace {
+
+// 10^0 .. 10^31; up to 10^27 exact, above that correctly rounded to the 64-bit significand.
+constexpr Extended kleineMachten[32] = {
+    1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
+    0x813F3978F8940984p+30L, 0xA18F07D736B90BE5p+33L, 0xC9F2C9CD04674EDFp+36L,
+    0xFC6F7C4045812296p+39L,
+};
+// 10^32, 10^64, ..., 10^4096, each correctly rounded.
+constexpr Extended groteMachten[8] = {
+    0x9DC5ADA82B70B59Ep+43L, 0xC2781F49FFCFA6D5p+149L, 0x93BA47C980E98CE0p+362L,
+    0xAA7EEBFB9DF9DE8Ep+787L, 0xE319A0AEA60E91C7p+1637L, 0xC976758681750C17p+3338L,
+    0x9E8B3B5DC53D5DE5p+6740L, 0xC46052028A20979Bp+13543L,
+};
+
+// Largest power of ten that one scaling step uses; 10^4900 is well inside the extended range.
+constexpr int64_t grootsteStap = 4900;
+
+// 10^n for 0 <= n <= grootsteStap: exact up to 10^27, within a few units in the last place above.
+Extended TienTot(int64_t n)
+{
+    Extended resultaat = kleineMachten[n & 31];
+    n >>= 5;
+    for (int i = 0; n != 0; ++i, n >>= 1)
+        if (n & 1)
+            resultaat *= groteMachten[i];
+    return resultaat;
+}
+
+// waarde * 10^n in extended precision: multiplied by the power for n >= 0, divided by 10^-n for
+// n < 0 (so that every exact power gives a single rounding). Powers beyond the extended range are
+// applied in steps, so a tiny result underflows quietly instead of overflowing on the way.
+Extended MaalTienTot(Extended waarde, int64_t n)
+{
+    while (n > grootsteStap) {
+        waarde *= TienTot(grootsteStap);
+        n -= grootsteStap;
+        if (std::isinf(waarde))
+            return waarde;
+    }
+    while (n < -grootsteStap) {
+        waarde /= TienTot(grootsteStap);
+        n += grootsteStap;
+        if (waarde == 0)
+            return waarde;
+    }
+    return n >= 0 ? waarde * TienTot(n) : waarde / TienTot(-n);
+}
+
+// The decimal digits of a value: |v| ~ 0.d1 d2 ... dn * 10^K, without trailing zeros. No digits
+// means zero (never negative).
+struct DecimaleCijfers {
+    bool negatief = false;
+    std::string cijfers;
+    int K = 0;
+};
+
+constexpr int onbeperkt = INT_MAX / 4;
+
+// P: most significant digits kept; D: most decimals kept (onbeperkt for no limit).
+DecimaleCijfers Cijfers(Extended v, int P, int D)
+{
+    DecimaleCijfers uit;
+    if (v == 0)
+        return uit;
+    const Extended a = fabsl(v);
+
+    // K with 10^(K-1) <= a < 10^K; the logarithm only guesses, the scaled value decides.
+    int K = static_cast<int>(floorl(log10l(a))) + 1;
+    Extended geschaald = 0;
+    for (int poging = 0; poging < 8; ++poging) {
+        geschaald = MaalTienTot(a, 18 - static_cast<int64_t>(K));
+        if (geschaald >= 1e18L)
+            ++K;
+        else if (geschaald < 1e17L)
+            --K;
+        else
+            break;
+    }
+    // 18 significant digits, ties to even; a carry to 10^18 adds a digit in front.
+    Extended geheel = roundevenl(geschaald);
+    if (geheel >= 1e18L) {
+        geheel = 1e17L;
+        ++K;
+    }
+    std::string c = std::to_string(static_cast<uint64_t>(geheel));
+
+    // Keep N digits, rounding the 18-digit string once more, halves away from zero.
+    const int64_t N = std::min<int64_t>(static_cast<int64_t>(K) + D, P);
+    if (N < 0)
+        return uit;
+    if (N < 18) {
+        const bool omhoog = c[N] >= '5';
+        c.resize(N);
+        if (omhoog) {
+            int i = static_cast<int>(N) - 1;
+            while (i >= 0 && c[i] == '9')
+                c[i--] = '0';
+            if (i >= 0) {
+                ++c[i];
+            } else {
+                c.assign(1, '1');
+                ++K;
+            }
+        }
+    }
+    while (!c.empty() && c.back() == '0')
+        c.pop_back();
+    if (c.empty())
+        return uit;
+    uit.negatief = v < 0;
+    uit.cijfers = std::move(c);
+    uit.K = K;
+    return uit;
+}
+
+std::string NietEindig(Extended waarde)
+{
+    if (std::isnan(waarde))
+        return "NAN";
+    return waarde < 0 ? "-INF" : "INF";
+}
+
+} // namespace
 
 std::string GetalTekst(Extended waarde)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15Lg", waarde);
-    return buf;
+    if (!std::isfinite(waarde)) [[unlikely]]
+        return NietEindig(waarde);
+    const DecimaleCijfers d = Cijfers(waarde, 15, onbeperkt);
+    if (d.cijfers.empty())
+        return "0";
+    const char sep = DecimaalTeken();
+    const int n = static_cast<int>(d.cijfers.size());
+    std::string tekst = d.negatief ? "-" : "";
+    if (d.K >= -3 && d.K <= 15) {
+        if (d.K > 0) {
+            if (n <= d.K) {
+                tekst += d.cijfers;
+                tekst.append(d.K - n, '0');
+            } else {
+                tekst += d.cijfers.substr(0, d.K);
+                tekst += sep;
+                tekst += d.cijfers.substr(d.K);
+            }
+        } else {
+            tekst += '0';
+            tekst += sep;
+            tekst.append(-d.K, '0');
+            tekst += d.cijfers;
+        }
+    } else {
+        tekst += d.cijfers[0];
+        if (n > 1) {
+            tekst += sep;
+            tekst += d.cijfers.substr(1);
+        }
+        tekst += 'E';
+        tekst += std::to_string(d.K - 1);
+    }
+    return tekst;
 }
 
 std::string TweeDecimalenTekst(Extended waarde)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2Lf", waarde);
-    return buf;
+    if (!std::isfinite(waarde)) [[unlikely]]
+        return NietEindig(waarde);
+    const DecimaleCijfers d = Cijfers(waarde, 18, 2);
+    if (d.cijfers.empty())
+        return std::string(1, DecimaalTeken()) + "00";
+    if (d.K > 18)
+        return GetalTekst(waarde);
+    std::string tekst = d.negatief ? "-" : "";
+    // All digits with the decimal point after position K; there are never more than two decimals.
+    std::string alle = d.cijfers;
+    int K = d.K;
+    if (K < 0) {
+        alle.insert(0, -K, '0');
+        K = 0;
+    }
+    if (static_cast<int>(alle.size()) < K + 2)
+        alle.append(K + 2 - alle.size(), '0');
+    tekst += alle.substr(0, K);
+    tekst += DecimaalTeken();
+    tekst += alle.substr(K, 2);
+    return tekst;
 }
 
 std::string GeheelTekst(int32_t waarde)
@@ -25,9 +208,61 @@ std::string GeheelTekst(int32_t waarde)
 
 Extended TekstNaarGetal(const std::string& tekst)
 {
-    char* einde = nullptr;
-    const Extended v = std::strtold(tekst.c_str(), &einde);
-    if (tekst.empty() || *einde != '\0')
-        throw EConvertError("'" + tekst + "' is not a valid floating point value");
-    return v;
+    const auto ongeldig = [&tekst] {
+        return EConvertError("'" + tekst + "' is not a valid floating point value");
+    };
+    const auto isCijfer = [](char c) { return c >= '0' && c <= '9'; };
+    const char sep = DecimaalTeken();
+    const size_t lengte = tekst.size();
+    size_t i = 0;
+
+    while (i < lengte && tekst[i] == ' ')
+        ++i;
+    bool negatief = false;
+    if (i < lengte && (tekst[i] == '+' || tekst[i] == '-'))
+        negatief = tekst[i++] == '-';
+
+    // All digits before and after the separator form one integer, rounded at every step.
+    Extended geheel = 0;
+    int64_t decimalen = 0;
+    bool gelezen = false;
+    while (i < lengte && isCijfer(tekst[i])) {
+        geheel = geheel * 10 + (tekst[i++] - '0');
+        gelezen = true;
+    }
+    if (i < lengte && tekst[i] == sep) {
+        ++i;
+        gelezen = true;
+        while (i < lengte && isCijfer(tekst[i])) {
+            geheel = geheel * 10 + (tekst[i++] - '0');
+            ++decimalen;
+        }
+    }
+    if (!gelezen)
+        throw ongeldig();
+
+    // The exponent takes digits only while it is below 500.
+    int64_t exponent = 0;
+    if (i < lengte && (tekst[i] == 'E' || tekst[i] == 'e')) {
+        ++i;
+        bool exponentNegatief = false;
+        if (i < lengte && (tekst[i] == '+' || tekst[i] == '-'))
+            exponentNegatief = tekst[i++] == '-';
+        while (i < lengte && isCijfer(tekst[i]) && exponent < 500)
+            exponent = exponent * 10 + (tekst[i++] - '0');
+        if (exponentNegatief)
+            exponent = -exponent;
+    }
+
+    while (i < lengte && tekst[i] == ' ')
+        ++i;
+    if (i != lengte)
+        throw ongeldig();
+
+    if (std::isinf(geheel))
+        throw ongeldig();
+    const Extended waarde = MaalTienTot(geheel, exponent - decimalen);
+    if (std::isinf(waarde))
+        throw ongeldig();
+    return negatief ? -waarde : waarde;
 }
