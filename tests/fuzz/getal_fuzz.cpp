@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         waarde = TekstNaarGetal(tekst);
     } catch (const EConvertError& fout) {
-        if (std::string(fout.what()) != "'" + tekst + "' is not a valid floating point value")
+        // The message is a C string: a NUL byte (which no edit field can hold) ends it.
+        const std::string verwacht = "'" + tekst + "' is not a valid floating point value";
+        if (std::string(fout.what()) != verwacht.substr(0, verwacht.find('\0')))
             std::abort();
         return 0;
     }
