@@ -1,0 +1,284 @@
+#include "baan.h"
+
+#include "kwadraat.h"
+
+#include <cmath>
+
+// The doubles nearest to the exact cosine and sine of each preset angle.
+const std::array<HoekKeuze, AantalHoekKeuzes> HoekKeuzes = {{
+    {"Kies", 0, 0},
+    {"10\u00B0", 0.984807753012208, 0.17364817766693036},
+    {"30\u00B0", 0.8660254037844386, 0.5},
+    {"45\u00B0", 0.7071067811865476, 0.7071067811865476},
+    {"17\u00B0", 0.9563047559630354, 0.2923717047227367},
+    {"1\u00B0", 0.9998476951563913, 0.01745240643728351},
+    {"V2\u00B0 (wortel 2)", 0.9996953980451946, 0.02468017680771067},
+}};
+
+void Baan::FormCreate()
+{
+    a_ = 0;
+    b_ = 0;
+    schaal_ = 2;
+    iterNr_ = 0;
+}
+
+std::string Baan::PuntTekst(double x, double y) const
+{
+    std::string tekst = "(";
+    tekst += GetalTekst(x);
+    tekst += ", ";
+    tekst += GetalTekst(y);
+    tekst += ")";
+    return tekst;
+}
+
+void Baan::TekenLijn(double x0, double y0, double x1, double y1)
+{
+    Canvas& plot = venster_.Plot();
+    plot.SetPenColor(clBlack);
+    plot.MoveTo(XNaarPixel(x0, schaal_), YNaarPixel(y0, schaal_));
+    plot.LineTo(XNaarPixel(x1, schaal_), YNaarPixel(y1, schaal_));
+}
+
+void Baan::TekenButtonClick()
+{
+    // A disabled button cannot be pressed, and nothing is ever written past the store.
+    if (!tekenAan_ || iterNr_ >= Capaciteit)
+        return;
+
+    venster_.ZetTekst(BaanDeel::aantalIterLabel, GeheelTekst(iterNr_) + " ");
+    if (iterNr_ == 0) {
+        for (BaanDeel deel : {BaanDeel::aEdit, BaanDeel::bEdit, BaanDeel::xEdit, BaanDeel::yEdit,
+                              BaanDeel::ResetABButton, BaanDeel::coordComboBox})
+            venster_.ZetIngeschakeld(deel, false);
+        venster_.ZetTekst(BaanDeel::xEdit, "");
+        venster_.ZetTekst(BaanDeel::yEdit, "");
+        // Not guarded: a text that is not a number (or beyond the double range) ends the press
+        // here, with the inputs locked, until Reset.
+        a_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::aEdit)));
+        b_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::bEdit)));
+        venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
+        TekenPlus(venster_.Plot(), schaal_, clRed, x_, y_);
+    } else {
+        Stap();
+    }
+    venster_.ZetTekst(BaanDeel::actCoordLabel, PuntTekst(x_, y_) + " ");
+    ++iterNr_;
+    if (iterNr_ == Capaciteit && tekenAan_) {
+        tekenAan_ = false;
+        venster_.ZetIngeschakeld(BaanDeel::TekenButton, false);
+    }
+}
+
+void Baan::Stap()
+{
+    const double px = baanX_[iterNr_ - 1];
+    const double py = baanY_[iterNr_ - 1];
+    const WereldPunt nieuw = KwadraatStap(x_, y_, a_, b_);
+    x_ = nieuw.x;
+    y_ = nieuw.y;
+
+    auto binnen = [this] { return std::fabs(x_) < schaal_ && std::fabs(y_) < schaal_; };
+    if (!binnen()) {
+        if (schaal_ == 2) {
+            schaal_ = 10;
+        } else {
+            do {
+                schaal_ *= 10;
+            } while (!binnen() && schaal_ <= 100000);
+        }
+        if (schaal_ > 1000000)
+            schaal_ = 1000000;
+        if (!binnen()) {
+            tekenAan_ = false;
+            venster_.ZetIngeschakeld(BaanDeel::TekenButton, false);
+        }
+        venster_.HertekenPlot();
+
+        // The whole stored path at the new scale: blue pluses joined by black lines, each plus
+        // drawn after the line that arrives at it.
+        Canvas& plot = venster_.Plot();
+        plot.SetPenColor(clBlack);
+        plot.MoveTo(XNaarPixel(baanX_[0], schaal_), YNaarPixel(baanY_[0], schaal_));
+        TekenPlus(plot, schaal_, clBlue, baanX_[0], baanY_[0]);
+        for (int i = 0; i < iterNr_; ++i) {
+            plot.LineTo(XNaarPixel(baanX_[i], schaal_), YNaarPixel(baanY_[i], schaal_));
+            TekenPlus(plot, schaal_, clBlue, baanX_[i], baanY_[i]);
+        }
+    }
+
+    baanX_[iterNr_] = x_;
+    baanY_[iterNr_] = y_;
+    TekenPlus(venster_.Plot(), schaal_, clBlue, px, py);
+    TekenLijn(px, py, x_, y_);
+    TekenPlus(venster_.Plot(), schaal_, clRed, x_, y_);
+}
+
+void Baan::ResetButtonClick()
+{
+    for (BaanDeel deel : {BaanDeel::aEdit, BaanDeel::bEdit, BaanDeel::xEdit, BaanDeel::yEdit,
+                          BaanDeel::ResetABButton, BaanDeel::TekenButton, BaanDeel::coordComboBox})
+        venster_.ZetIngeschakeld(deel, true);
+    tekenAan_ = true;
+    schaal_ = 2;
+    // The whole store is cleared: the start point too, so that an orbit started without choosing
+    // a new one starts, and is drawn, from (0, 0) throughout; and a point stored by a press that
+    // an error ended before it counted.
+    baanX_.fill(0);
+    baanY_.fill(0);
+    x_ = 0;
+    y_ = 0;
+    iterNr_ = 0;
+    venster_.ZetTekst(BaanDeel::coordLabel, "--");
+    venster_.ZetTekst(BaanDeel::aantalIterLabel, "0 ");
+    venster_.ZetTekst(BaanDeel::actCoordLabel, "--");
+    venster_.ZetTekst(BaanDeel::betaEdit, "");
+    venster_.ZetTekst(BaanDeel::xEdit, "");
+    venster_.ZetTekst(BaanDeel::yEdit, "");
+    venster_.KiesItem(0);
+    venster_.HertekenPlot();
+}
+
+void Baan::ResetABButtonClick()
+{
+    venster_.ZetTekst(BaanDeel::aEdit, "0");
+    venster_.ZetTekst(BaanDeel::bEdit, "0");
+    venster_.ZetFocus(BaanDeel::aEdit);
+}
+
+bool Baan::LeesGetal(BaanDeel veld, double& waarde)
+{
+    Extended gelezen;
+    try {
+        gelezen = TekstNaarGetal(venster_.Tekst(veld));
+    } catch (const EConvertError&) {
+        return false;
+    }
+    waarde = NaarDouble(gelezen);
+    return true;
+}
+
+void Baan::aEditEnter()
+{
+    venster_.ZetFocus(BaanDeel::bEdit);
+    if (!LeesGetal(BaanDeel::aEdit, a_)) {
+        venster_.Bericht(BerichtGeldigGetal);
+        venster_.ZetFocus(BaanDeel::aEdit);
+    }
+}
+
+void Baan::bEditEnter()
+{
+    venster_.ZetFocus(BaanDeel::xEdit);
+    if (!LeesGetal(BaanDeel::bEdit, b_)) {
+        venster_.Bericht(BerichtGeldigGetal);
+        venster_.ZetFocus(BaanDeel::bEdit);
+    }
+}
+
+void Baan::xEditEnter()
+{
+    venster_.ZetFocus(BaanDeel::yEdit);
+    if (!LeesGetal(BaanDeel::xEdit, x_)) {
+        venster_.Bericht(BerichtGeldigXY);
+        venster_.ZetFocus(BaanDeel::xEdit);
+    }
+    if (x_ < -2 || x_ > 2) {
+        x_ = 0;
+        venster_.Bericht(BerichtGeldigXY);
+    }
+    baanX_[0] = x_;
+    venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_));
+}
+
+void Baan::yEditEnter()
+{
+    venster_.ZetFocus(BaanDeel::TekenButton);
+    if (!LeesGetal(BaanDeel::yEdit, y_)) {
+        venster_.Bericht(BerichtGeldigXY);
+        venster_.ZetFocus(BaanDeel::yEdit);
+    }
+    if (y_ < -2 || y_ > 2) {
+        y_ = 0;
+        venster_.Bericht(BerichtGeldigXY);
+    }
+    baanY_[0] = y_;
+    venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
+    venster_.ZetFocus(BaanDeel::TekenButton);
+}
+
+void Baan::betaEditEnter()
+{
+    try {
+        beta_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::betaEdit)));
+    } catch (const EConvertError&) {
+        venster_.Bericht(BerichtHoek);
+        venster_.ZetFocus(BaanDeel::betaEdit);
+    }
+    const Extended r = Pi * beta_ / 180;
+    x_ = NaarDouble(Cosinus(r));
+    y_ = NaarDouble(Sinus(r));
+    baanX_[0] = x_;
+    baanY_[0] = y_;
+    venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(x_));
+    venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(y_));
+    Canvas& plot = venster_.Plot();
+    plot.SetPixel(XNaarPixel(x_, schaal_), YNaarPixel(y_, schaal_), clBlack);
+    plot.Gewijzigd();
+    venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
+    // With "Teken" disabled (a finished orbit) the focus stays where it is.
+    if (tekenAan_)
+        venster_.ZetFocus(BaanDeel::TekenButton);
+}
+
+void Baan::ZetStartPunt(double x, double y)
+{
+    x_ = x;
+    y_ = y;
+    baanX_[0] = x;
+    baanY_[0] = y;
+}
+
+void Baan::coordComboBoxSelect(int index)
+{
+    // "Kies" and an empty selection keep the current point, but still write it everywhere.
+    if (index >= 1 && index < AantalHoekKeuzes) {
+        x_ = HoekKeuzes[index].x;
+        y_ = HoekKeuzes[index].y;
+    }
+    venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(x_));
+    venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(y_));
+    ZetStartPunt(x_, y_);
+    venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
+    venster_.ZetFocus(BaanDeel::TekenButton);
+}
+
+void Baan::PaintBoxMouseMove(int32_t kolom, int32_t rij)
+{
+    venster_.PlaatsMuisLabel(kolom + 25, rij + 10);
+    const std::string xt = TweeDecimalenTekst(PixelNaarX(kolom, schaal_));
+    const std::string yt = TweeDecimalenTekst(PixelNaarY(rij, schaal_));
+    venster_.ZetTekst(BaanDeel::xEdit, xt);
+    venster_.ZetTekst(BaanDeel::yEdit, yt);
+    if (kolom < 600 && rij < 600 && kolom != 0 && rij != 0) {
+        venster_.ZetTekst(BaanDeel::muisCoordLabel, "(" + xt + ", " + yt + ")");
+    } else {
+        venster_.PlaatsMuisLabel(400, 0);
+        venster_.ZetTekst(BaanDeel::muisCoordLabel, "");
+    }
+}
+
+void Baan::PaintBoxMouseDown(int32_t kolom, int32_t rij)
+{
+    if (iterNr_ != 0)
+        return;
+    x_ = PixelNaarX(kolom, schaal_);
+    y_ = PixelNaarY(rij, schaal_);
+    Canvas& plot = venster_.Plot();
+    plot.SetPixel(XNaarPixel(x_, schaal_), YNaarPixel(y_, schaal_), clBlack);
+    plot.Gewijzigd();
+    venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
+    baanX_[0] = x_;
+    baanY_[0] = y_;
+}

@@ -1,0 +1,137 @@
+// The orbit of the window "Zwierlijn": c = a + bi, the current point, the store of the start point
+// and 50 steps, the step counter and the plot's scale, and what every control of the window does
+// with them. The window itself (src/forms/unit3) only passes its events on and carries out what
+// the orbit asks of it through BaanVenster, in the order asked.
+#pragma once
+
+#include "baanplot.h"
+#include "canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The parts of the orbit window that the orbit reads, writes, enables or focuses.
+enum class BaanDeel {
+    aEdit,
+    bEdit,
+    xEdit,
+    yEdit,
+    betaEdit,
+    ResetABButton,
+    TekenButton,
+    coordComboBox,
+    coordLabel,
+    actCoordLabel,
+    aantalIterLabel,
+    muisCoordLabel,
+};
+
+// What the orbit needs of its window. Every call takes effect at once, so an error that ends a
+// handler half-way leaves exactly what was done before it.
+class BaanVenster {
+public:
+    virtual ~BaanVenster() = default;
+    // The plot's paint surface.
+    virtual Canvas& Plot() = 0;
+    virtual std::string Tekst(BaanDeel deel) = 0;
+    virtual void ZetTekst(BaanDeel deel, const std::string& tekst) = 0;
+    virtual void ZetIngeschakeld(BaanDeel deel, bool aan) = 0;
+    virtual void ZetFocus(BaanDeel deel) = 0;
+    // The label that follows the cursor: its top-left corner in the window's client area.
+    virtual void PlaatsMuisLabel(int links, int boven) = 0;
+    // Selects item `index` of the preset list without running its handler.
+    virtual void KiesItem(int index) = 0;
+    // The information message with one OK button; returns when the user has closed it.
+    virtual void Bericht(const std::string& tekst) = 0;
+    // The forced full repaint: clear the plot and draw its background at the current scale
+    // (Baan::PaintBoxPaint) before returning.
+    virtual void HertekenPlot() = 0;
+};
+
+// The messages of the edit fields.
+inline const std::string BerichtGeldigGetal = "Vul een geldig getal in!";
+inline const std::string BerichtGeldigXY = "Vul een geldig getal uit [-2, 2] in!";
+inline const std::string BerichtHoek = "Vul een getal in tussen -360 en +360!";
+
+// The preset list: its items and the points they choose on the unit circle.
+struct HoekKeuze {
+    const char* tekst;
+    double x;
+    double y;
+};
+constexpr int AantalHoekKeuzes = 7;
+extern const std::array<HoekKeuze, AantalHoekKeuzes> HoekKeuzes;
+
+class Baan {
+public:
+    // Room for the start point and 50 steps.
+    static constexpr int Capaciteit = 51;
+
+    explicit Baan(BaanVenster& venster) : venster_(venster) {}
+
+    // Creation of the window: a = b = 0, scale 2, no orbit. The current point and the store keep
+    // their values.
+    void FormCreate();
+
+    // One press of "Teken": the first press reads c and locks the inputs, every later press
+    // computes, stores and draws the next point, widening the plot when the point leaves it.
+    // The press that fills the store, or whose point stays outside the largest plot, leaves
+    // "Teken" disabled.
+    void TekenButtonClick();
+
+    // "Reset", also run whenever the window is shown: unlocks everything and clears the orbit.
+    void ResetButtonClick();
+    // "Reset a en b": "0" into both fields; a and b themselves keep their values.
+    void ResetABButtonClick();
+
+    // Enter in the edit fields.
+    void aEditEnter();
+    void bEditEnter();
+    void xEditEnter();
+    void yEditEnter();
+    void betaEditEnter();
+
+    // An item of the preset list chosen; -1 for no selection.
+    void coordComboBoxSelect(int index);
+
+    // The cursor at plot pixel (column, row).
+    void PaintBoxMouseMove(int32_t kolom, int32_t rij);
+    void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+
+    // The plot's background at the current scale.
+    void PaintBoxPaint(Canvas& canvas) const { TekenPlotAchtergrond(canvas, schaal_); }
+
+    double A() const { return a_; }
+    double B() const { return b_; }
+    double X() const { return x_; }
+    double Y() const { return y_; }
+    double Beta() const { return beta_; }
+    double BaanX(int i) const { return baanX_[i]; }
+    double BaanY(int i) const { return baanY_[i]; }
+    int32_t IterNr() const { return iterNr_; }
+    int32_t Schaal() const { return schaal_; }
+    bool TekenAan() const { return tekenAan_; }
+
+private:
+    // The x or y of a field: the number in its text, or unchanged with the message when the text
+    // is not a number. A number beyond the double range raises EOverflow.
+    bool LeesGetal(BaanDeel veld, double& waarde);
+    void ZetStartPunt(double x, double y);
+    std::string PuntTekst(double x, double y) const;
+    void TekenLijn(double x0, double y0, double x1, double y1);
+    void Stap();
+
+    BaanVenster& venster_;
+    double a_ = 0;
+    double b_ = 0;
+    double x_ = 0;
+    double y_ = 0;
+    double beta_ = 0;
+    std::array<double, Capaciteit> baanX_{};
+    std::array<double, Capaciteit> baanY_{};
+    int32_t iterNr_ = 0;
+    int32_t schaal_ = 2;
+    // Whether "Teken" is enabled: the orbit disables it, Reset enables it.
+    bool tekenAan_ = true;
+};
