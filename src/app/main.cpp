@@ -1,10 +1,16 @@
+// The program: sets up the forms layer, creates the six windows and runs until the opening window
+// is closed or "Afsluiten" is confirmed.
+#include "baanunit.h"
+#include "toolkit.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QLabel label("Zwierlijn");
-    label.show();
-    return app.exec();
+    ToolkitStarten();
+    MaakVensters();
+    const int code = Application::Run();
+    RuimVenstersOp();
+    return code;
 }

@@ -1,1 +1,337 @@
-// The thin forms layer.
+#include "tform.h"
+
+#include "bewaking.h"
+#include "kleuren.h"
+#include "tpaintbox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QThread>
+#include <QVariant>
+
+namespace {
+
+TForm* hoofdVenster = nullptr;
+bool beeindigd = false;
+
+bool KleurEigenschap(const QObject* object, const char* naam, TColor& kleur)
+{
+    const QVariant v = object->property(naam);
+    return v.isValid() && LeesKleur(v.toString().toStdString(), kleur);
+}
+
+void Achtergrond(QWidget* w, TColor kleur)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, NaarQColor(kleur));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void LabelMaat(QLabel* label)
+{
+    if (label->wordWrap())
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    else
+        label->adjustSize();
+}
+
+} // namespace
+
+TForm::TForm(QWidget* ouder) : QMainWindow(ouder)
+{
+    if (!hoofdVenster)
+        hoofdVenster = this;
+    kleur_ = clBtnFace();
+}
+
+TForm::~TForm()
+{
+    if (hoofdVenster == this)
+        hoofdVenster = nullptr;
+}
+
+TForm* TForm::MainForm()
+{
+    return hoofdVenster;
+}
+
+void TForm::SetMainForm(TForm* venster)
+{
+    hoofdVenster = venster;
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::OpenVenster(TForm* doel)
+{
+    if (this != MainForm())
+        Close();
+    doel->Show();
+}
+
+int TForm::Left() const { return frameGeometry().x(); }
+int TForm::Top() const { return frameGeometry().y(); }
+void TForm::SetLeft(int links) { move(links, Top()); }
+void TForm::SetTop(int boven) { move(Left(), boven); }
+
+std::string TForm::Caption() const
+{
+    return windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string& titel)
+{
+    setWindowTitle(QString::fromStdString(titel));
+}
+
+void TForm::SetBorderStyle(TBorderStyle stijl, bool minimaliseren, bool maximaliseren)
+{
+    rand_ = stijl;
+    minKnop_ = minimaliseren && stijl != TBorderStyle::bsDialog;
+    maxKnop_ = maximaliseren && stijl != TBorderStyle::bsDialog;
+    VensterVlaggen();
+    MaatVastzetten();
+}
+
+void TForm::VensterVlaggen()
+{
+    Qt::WindowFlags vlaggen = (rand_ == TBorderStyle::bsDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
+                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minKnop_)
+        vlaggen |= Qt::WindowMinimizeButtonHint;
+    if (maxKnop_)
+        vlaggen |= Qt::WindowMaximizeButtonHint;
+    const bool zichtbaar = isVisible();
+    setWindowFlags(vlaggen);
+    if (zichtbaar)
+        show();
+}
+
+void TForm::SetClientSize(int breedte, int hoogte)
+{
+    clientBreedte_ = breedte;
+    clientHoogte_ = hoogte;
+    MaatVastzetten();
+}
+
+// A window with a fixed border has exactly the client size below its menu bar; a sizeable one
+// starts at that size and can be made larger or smaller.
+void TForm::MaatVastzetten()
+{
+    if (clientBreedte_ <= 0 || clientHoogte_ <= 0)
+        return;
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const QSize maat(clientBreedte_, clientHoogte_ + menu);
+    if (rand_ == TBorderStyle::bsSizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(maat);
+    } else if (isMaximized()) {
+        setMinimumSize(maat);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(maat);
+    }
+}
+
+void TForm::SetColor(TColor kleur)
+{
+    kleur_ = kleur;
+    kleurGezet_ = true;
+    if (QWidget* inhoud = schuifVlak_ ? schuifVlak_->widget() : centralWidget())
+        Achtergrond(inhoud, kleur);
+    if (schuifVlak_)
+        Achtergrond(schuifVlak_->viewport(), kleur);
+}
+
+void TForm::LayoutToepassen()
+{
+    // The window.
+    if (property("randStijl").isValid()) {
+        const QString s = property("randStijl").toString();
+        const TBorderStyle stijl = s == "bsDialog" ? TBorderStyle::bsDialog
+                                   : s == "bsSingle" ? TBorderStyle::bsSingle
+                                                     : TBorderStyle::bsSizeable;
+        rand_ = stijl;
+    }
+    if (property("minimaliseren").isValid())
+        minKnop_ = rand_ != TBorderStyle::bsDialog && property("minimaliseren").toBool();
+    else
+        minKnop_ = rand_ != TBorderStyle::bsDialog;
+    if (property("maximaliseren").isValid())
+        maxKnop_ = rand_ != TBorderStyle::bsDialog && property("maximaliseren").toBool();
+    else
+        maxKnop_ = rand_ != TBorderStyle::bsDialog;
+    if (property("gecentreerd").isValid())
+        centreren_ = property("gecentreerd").toBool();
+
+    // Fonts, colours and labels, each widget after the one that holds it.
+    QList<QWidget*> widgets{this};
+    widgets += findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        const QVariant hoogte = w->property("pixelHoogte");
+        if (hoogte.isValid()) {
+            QFont f = w->font();
+            f.setPixelSize(hoogte.toInt());
+            w->setFont(f);
+        }
+        TColor kleur;
+        if (KleurEigenschap(w, "fontKleur", kleur)) {
+            QPalette p = w->palette();
+            for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(rol, NaarQColor(kleur));
+            w->setPalette(p);
+            if (auto* box = qobject_cast<TPaintBox*>(w))
+                box->SetFontColor(kleur);
+        }
+        if (w != this && KleurEigenschap(w, "kleur", kleur)) {
+            if (auto* box = qobject_cast<TPaintBox*>(w))
+                box->SetColor(kleur);
+            else
+                Achtergrond(w, kleur);
+        }
+        if (auto* knop = qobject_cast<QPushButton*>(w))
+            knop->setAutoDefault(true);
+    }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->pixmap().isNull())
+            label->setTextFormat(Qt::PlainText);
+        if (label->pixmap().isNull())
+            LabelMaat(label);
+    }
+
+    // The client area: scrollable for a sizeable window.
+    if (rand_ == TBorderStyle::bsSizeable && centralWidget() && !schuifVlak_) {
+        QWidget* inhoud = takeCentralWidget();
+        inhoud->setMinimumSize(inhoud->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().x() + 1,
+                               inhoud->childrenRect().united(QRect(0, 0, 1, 1)).bottomRight().y() + 1);
+        schuifVlak_ = new QScrollArea(this);
+        schuifVlak_->setObjectName("ZwSchuifVlak");
+        schuifVlak_->setFrameShape(QFrame::NoFrame);
+        schuifVlak_->setWidgetResizable(true);
+        schuifVlak_->setWidget(inhoud);
+        setCentralWidget(schuifVlak_);
+    }
+    if (property("clientBreedte").isValid())
+        clientBreedte_ = property("clientBreedte").toInt();
+    if (property("clientHoogte").isValid())
+        clientHoogte_ = property("clientHoogte").toInt();
+    if (property("buitenBreedte").isValid() && property("buitenHoogte").isValid()) {
+        // The outer size, frame included. The window manager's frame is not known before the
+        // window is shown; the size is given to the window with its menu bar.
+        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        clientBreedte_ = property("buitenBreedte").toInt();
+        clientHoogte_ = property("buitenHoogte").toInt() - menu;
+    }
+    TColor achtergrond;
+    if (KleurEigenschap(this, "kleur", achtergrond))
+        SetColor(achtergrond);
+    else
+        SetColor(kleur_);
+    VensterVlaggen();
+    MaatVastzetten();
+}
+
+void TForm::showEvent(QShowEvent* gebeurtenis)
+{
+    QMainWindow::showEvent(gebeurtenis);
+    if (gebeurtenis->spontaneous())
+        return;
+    if (!eerderGetoond_) {
+        eerderGetoond_ = true;
+        MaatVastzetten();
+        if (centreren_) {
+            const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
+            if (scherm) {
+                const QRect s = scherm->geometry();
+                const QSize maat = frameGeometry().size();
+                move(s.x() + (s.width() - maat.width()) / 2, s.y() + (s.height() - maat.height()) / 2);
+            }
+        }
+    }
+    Bewaak([this] { FormShow(); });
+}
+
+void TForm::closeEvent(QCloseEvent* gebeurtenis)
+{
+    gebeurtenis->accept();
+    if (this == MainForm())
+        Application::Terminate();
+}
+
+void TForm::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    if (gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) {
+        for (QPushButton* knop : findChildren<QPushButton*>())
+            if (knop->isDefault() && knop->isEnabled() && knop->isVisible()) {
+                knop->click();
+                return;
+            }
+    }
+    QMainWindow::keyPressEvent(gebeurtenis);
+}
+
+void TForm::changeEvent(QEvent* gebeurtenis)
+{
+    QMainWindow::changeEvent(gebeurtenis);
+    // A fixed window can still be maximised by its maximise box; its controls keep their places.
+    if (gebeurtenis->type() == QEvent::WindowStateChange && rand_ != TBorderStyle::bsSizeable)
+        MaatVastzetten();
+}
+
+void ZetTekst(QLabel* label, const std::string& tekst)
+{
+    label->setText(QString::fromStdString(tekst));
+    LabelMaat(label);
+}
+
+namespace Application {
+
+int Run()
+{
+    beeindigd = false;
+    if (TForm* hoofd = TForm::MainForm())
+        hoofd->Show();
+    const int code = QApplication::exec();
+    return code;
+}
+
+void Terminate()
+{
+    beeindigd = true;
+    // Ends the running event loop once control returns to it. Outside an event loop (before the
+    // program runs) nothing is stopped.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
+}
+
+bool Beeindigd()
+{
+    return beeindigd;
+}
+
+void ZetBeeindigd(bool waarde)
+{
+    beeindigd = waarde;
+}
+
+} // namespace Application

@@ -1,0 +1,40 @@
+// The three message boxes and the rules for their texts.
+//
+//   information message  ShowMessage(text)   caption: the application title, no icon, "OK"
+//   confirmation         Bevestig(question)  caption "Confirm", question icon, "&Yes" and "Cancel";
+//                                             Enter = Yes; Escape and the close box = Cancel
+//   error report         ToonFoutRapport(m)  caption: the application title, stop icon, "OK"
+//
+// All three are modal for the whole application and centred on the screen; the call returns when
+// the user has closed the box. While a box is up it is QApplication::activeModalWidget(), a
+// QMessageBox whose object name is "ZwBericht", so a test can press keys on it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+enum class DialogKind { Informatie, Bevestiging, FoutRapport };
+
+// A test can answer the boxes itself: while a hook is set, no box is shown and the hook gets the
+// kind, caption and text (for the error report: the text with its full stop). For a confirmation
+// a non-zero answer means Yes. An empty hook restores the real boxes; the program never sets one.
+using DialogHook = std::function<int(DialogKind, const std::string& caption, const std::string& tekst)>;
+void SetDialogHook(DialogHook hook);
+
+void ShowMessage(const std::string& tekst);
+// True when the user chose Yes.
+bool Bevestig(const std::string& vraag);
+// Shows an error message that left an event handler, with the full-stop rule applied.
+void ToonFoutRapport(const std::string& melding);
+
+// The full-stop rule of the error report: the message followed by ".", unless it is empty or
+// already ends in a character whose code is at most that of "." (space, ", ., !, #, $, %, &, ',
+// (, ), *, +, comma, -).
+std::string MetPunt(const std::string& melding);
+
+// The application title made from an executable's path: the file name without its folder and
+// without everything from its first "." on; the first character as it is, the rest lower case.
+// "C:/x/ZWIER.LIJN.EXE" -> "Zwier".
+std::string ApplicatieTitelVan(const std::string& pad);
+// The title of the running program (from its executable's file name).
+std::string ApplicatieTitel();

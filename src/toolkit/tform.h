@@ -1,0 +1,145 @@
+// The base of the program's windows.
+//
+// A window class derives from TForm, builds its controls from its Qt Designer layout and then
+// calls LayoutToepassen():
+//
+//   TOpeningForm::TOpeningForm(QWidget* ouder) : TForm(ouder), ui(new Ui::OpeningForm)
+//   {
+//       ui->setupUi(this);
+//       LayoutToepassen();
+//       Verbind(ui->BaanButton, &QPushButton::clicked, [this] { BaanButtonClick(); });
+//   }
+//
+// What a layout states beyond Qt Designer's own properties, as dynamic properties (Designer:
+// "Add dynamic property"), read by LayoutToepassen():
+//
+//   on the window (the QMainWindow):
+//     clientBreedte, clientHoogte  int     size of the client area: the central widget, below the
+//                                          menu bar
+//     buitenBreedte, buitenHoogte  int     instead: the outer size of the window, frame included
+//     randStijl                    string  "bsSingle" (fixed single border, not resizable),
+//                                          "bsDialog" (no minimise or maximise box, a close box),
+//                                          "bsSizeable" (resizable; scroll bars appear when the
+//                                          client area is smaller than its controls)
+//     minimaliseren, maximaliseren bool    the minimise and maximise boxes (default true; ignored
+//                                          for bsDialog)
+//     gecentreerd                  bool    centred on the screen at the first showing
+//     kleur                        string  background colour of the client area
+//   on any widget:
+//     pixelHoogte                  int     character height of its font in pixels (a layout
+//                                          names only family, italic and bold in Designer's font)
+//     fontKleur                    string  colour of its text
+//     kleur                        string  its own background colour (labels, panels, paint boxes)
+//   colour texts: "$BBGGRR" in hexadecimal ("$C0C0C0" is silver, "$0000FF" red), a constant of
+//   canvas.h ("clNavy") or a system colour ("clBtnFace", "clBtnShadow", "clWindow",
+//   "clWindowText", "clGradientInactiveCaption"); system colours come from the application palette.
+//
+// Designer's own properties are used as they are: geometry of the controls (positions in the
+// client area or in the panel that holds them), texts, the font family with italic and bold, the
+// tab order (<tabstops>), hints (toolTip), enabled/visible, QPushButton "default" (the window's
+// default button: Enter anywhere in the window presses it), the menu bar "MainMenu1" with QMenu
+// submenus and QAction items named as the program names them. LayoutToepassen() further makes
+// every push button react to Enter when it has the focus, shows label texts as plain text and
+// sizes every label without word wrap to its text (a label with word wrap keeps its width and
+// takes the height of its text). A form that changes a label's text calls ZetTekst (below) so the
+// label sizes itself again.
+//
+// The window's font is the layout's font of the window (the default font of its controls);
+// "MS Sans Serif" and "Comic Sans MS" are drawn in the fonts that toolkit.h substitutes.
+#pragma once
+
+#include "canvas.h"
+
+#include <QMainWindow>
+#include <string>
+
+class QLabel;
+class QScrollArea;
+
+enum class TBorderStyle { bsSingle, bsDialog, bsSizeable };
+
+class TForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* ouder = nullptr);
+    ~TForm() override;
+
+    // Shows the window. On the hidden-to-shown transition the show behaviour (FormShow) runs, under
+    // the guard, and at the very first showing a centred window is centred on the screen; a window
+    // shown again reappears where it was. In every case the window is brought to the front.
+    void Show();
+    // Closes the window: hides it (nothing is destroyed). Closing the main window ends the program:
+    // the event loop stops after the current event. Closing through the window manager's close box
+    // is the same.
+    void Close();
+    bool Visible() const { return isVisible(); }
+
+    // Outer position of the window on the screen (frame included).
+    int Left() const;
+    int Top() const;
+    void SetLeft(int links);
+    void SetTop(int boven);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& titel);
+    void SetBorderStyle(TBorderStyle stijl, bool minimaliseren = true, bool maximaliseren = true);
+    TBorderStyle BorderStyle() const { return rand_; }
+    void SetClientSize(int breedte, int hoogte);
+    // Size of the client area (the area below the menu bar) as the layout gives it.
+    int ClientWidth() const { return clientBreedte_; }
+    int ClientHeight() const { return clientHoogte_; }
+    void SetColor(TColor kleur);
+    TColor Color() const { return kleur_; }
+    void SetCentreren(bool centreren) { centreren_ = centreren; }
+    bool Centreren() const { return centreren_; }
+
+    // The main window: the first TForm created, unless another is set.
+    static TForm* MainForm();
+    static void SetMainForm(TForm* venster);
+
+    // Opens another window as the program's commands do: from the main window the target is shown
+    // and the main window stays; from any other window this one is hidden first, then the target
+    // shown.
+    void OpenVenster(TForm* doel);
+
+protected:
+    // Applies the layout's properties (see above) after setupUi.
+    void LayoutToepassen();
+    // The show behaviour: runs when the window goes from hidden to shown, before it appears.
+    virtual void FormShow() {}
+
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    void changeEvent(QEvent* gebeurtenis) override;
+
+private:
+    void VensterVlaggen();
+    void MaatVastzetten();
+
+    TBorderStyle rand_ = TBorderStyle::bsSizeable;
+    bool minKnop_ = true;
+    bool maxKnop_ = true;
+    bool centreren_ = false;
+    bool eerderGetoond_ = false;
+    int clientBreedte_ = 0;
+    int clientHoogte_ = 0;
+    TColor kleur_ = 0;
+    bool kleurGezet_ = false;
+    QScrollArea* schuifVlak_ = nullptr;
+};
+
+// Sets a label's text and sizes the label to it (labels without word wrap take the width and
+// height of their text; with word wrap only the height follows).
+void ZetTekst(QLabel* label, const std::string& tekst);
+
+// The program as a whole.
+namespace Application {
+// Shows the main window and runs the event loop until the program ends; returns the exit code.
+int Run();
+// Quit: the event loop stops after the current handler and the program ends with exit code 0.
+void Terminate();
+// True once the program was asked to end (Terminate, or the main window closed) since Run began.
+bool Beeindigd();
+void ZetBeeindigd(bool waarde);
+} // namespace Application

@@ -1,0 +1,100 @@
+// The paint box: a widget that shows a persistent paint surface.
+//
+// The surface (TPaintSurface, a Canvas of the core) has the paint box's size and keeps every pixel
+// drawn on it; the window system's own repaints only show that image again, so nothing drawn is
+// lost when a window is uncovered. Drawing happens on the surface from event handlers; the change
+// is shown when the handler returns (update(), coalesced by Qt).
+//
+// In a .ui file a TPaintBox is a promoted QWidget (header "tpaintbox.h"). Its dynamic property
+// "kleur" is its colour (see tform.h for the colour texts; default: the window's background), its
+// font (family, italic, bold, with "pixelHoogte" for the height in pixels) is the canvas font and
+// "fontKleur" the canvas font's colour.
+#pragma once
+
+#include "canvas.h"
+
+#include <QFont>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+class TPaintBox;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+// Shift state of a mouse event: a combination of these bits.
+using TShiftState = unsigned;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32,
+                      ssDouble = 64;
+
+// The paint box's drawing surface. Adds text to the core's Canvas: TextOut draws with its top-left
+// corner at (x, y), in FontColor, on an opaque cell of the brush colour as wide as the text's
+// advance and as high as the font's line height. Text is drawn without anti-aliasing, so its
+// pixels are exactly the font colour or the brush colour.
+class TPaintSurface : public Canvas {
+public:
+    TPaintSurface(TPaintBox* eigenaar, int breedte, int hoogte, TColor achtergrond);
+
+    QFont Font;
+    TColor FontColor = clBlack;
+
+    void TextOut(int64_t x, int64_t y, const std::string& tekst) override;
+    int TextWidth(const std::string& tekst) const;
+    int TextHeight(const std::string& tekst) const;
+
+    // Shows the changed surface (called by the drawing operations of Canvas).
+    void Gewijzigd() override;
+
+private:
+    TPaintBox* eigenaar_;
+};
+
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* ouder = nullptr);
+    ~TPaintBox() override;
+
+    // The persistent surface, created at the paint box's size (and made anew, keeping what it
+    // can, if the paint box changes size).
+    TPaintSurface& Canvas();
+
+    // The paint box's colour: the colour a repaint clears to and the brush for its paint handler.
+    TColor Color() const;
+    void SetColor(TColor kleur);
+    // The canvas font's colour that a repaint sets.
+    TColor FontColor() const { return fontKleur_; }
+    void SetFontColor(TColor kleur) { fontKleur_ = kleur; }
+
+    // Handlers, each run under the guard. Positions are paint-box pixels from the event.
+    std::function<void()> OnPaint;
+    std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseDown;
+    std::function<void(TShiftState, int x, int y)> OnMouseMove;
+
+    // The forced full repaint: clears the surface to the paint box's colour, sets the brush to that
+    // colour and the canvas font to the paint box's font, runs OnPaint and shows the result. The
+    // surface is complete when Repaint returns. It also runs by itself the first time the paint
+    // box is shown, unless a Repaint came earlier.
+    void Repaint();
+    // Shows the surface again (after pixels were set directly on it).
+    void Invalidate();
+
+    // The mouse cursor's current position, in paint-box pixels.
+    QPoint CursorPos() const;
+
+    // Shows every paint box's surface again (run by the guard after each handler).
+    static void AllesTonen();
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
+    void mousePressEvent(QMouseEvent* gebeurtenis) override;
+    void mouseDoubleClickEvent(QMouseEvent* gebeurtenis) override;
+    void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
+
+private:
+    std::unique_ptr<TPaintSurface> oppervlak_;
+    bool kleurGezet_ = false;
+    TColor kleur_ = 0;
+    TColor fontKleur_ = clBlack;
+    bool geschilderd_ = false;
+};
