@@ -1,0 +1,302 @@
+#include "randbeeld.h"
+
+#include "kwadraat.h"
+#include "randrekenen.h"
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Low 32 bits of a rounded pixel coordinate (two's complement).
+int32_t Laag32(int64_t waarde)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(waarde)));
+}
+
+// teller / noemer in extended precision, with the arithmetic errors of a division.
+Extended Deel(Extended teller, Extended noemer)
+{
+    if (noemer == 0) {
+        if (teller == 0)
+            throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    return teller / noemer;
+}
+
+// The start points of the zoomed picture: columns j = -299 .. 299 and rows i = -224 .. 224.
+void ZoomPunten(const RandBeeld& beeld, std::vector<double>& xs, std::vector<double>& ys)
+{
+    xs.clear();
+    ys.clear();
+    for (int j = -(RandMidKolom - 1); j <= RandMidKolom - 1; ++j)
+        xs.push_back(NaarDouble(Extended(beeld.centrumX) + Extended(j) * beeld.stapX));
+    for (int i = -(RandMidRij - 1); i <= RandMidRij - 1; ++i)
+        ys.push_back(NaarDouble(Extended(beeld.centrumY) - Extended(i) * beeld.stapY));
+}
+
+TColor KleurVan(RandUitkomst u)
+{
+    switch (u) {
+    case RandUitkomst::Rood:
+        return clRed;
+    case RandUitkomst::Blauw:
+        return clBlue;
+    default:
+        return clYellow;
+    }
+}
+
+// A world-to-pixel mapping worked out in advance for one coordinate, or the error it raises.
+struct Afgebeeld {
+    int32_t pixel = 0;
+    bool fout = false;
+    bool nulDeling = false;
+};
+
+template <typename F>
+Afgebeeld Afbeelden(F&& f)
+{
+    Afgebeeld a;
+    try {
+        a.pixel = f();
+    } catch (const EZeroDivide&) {
+        a.fout = true;
+        a.nulDeling = true;
+    } catch (const EMathError&) {
+        a.fout = true;
+    }
+    return a;
+}
+
+int32_t Pixel(const Afgebeeld& a)
+{
+    if (a.fout) {
+        if (a.nulDeling)
+            throw EZeroDivide();
+        throw EInvalidOp();
+    }
+    return a.pixel;
+}
+
+} // namespace
+
+int32_t RandBeeld::XNaarKolom(double x) const
+{
+    return Laag32(Afronden(Deel(Extended(x) * 300, halfBreedte) + 300));
+}
+
+int32_t RandBeeld::YNaarRij(double y) const
+{
+    return Laag32(Afronden(Deel(Extended(halfHoogte) - y, halfHoogte) * 225));
+}
+
+double RandBeeld::KolomNaarX(int32_t kolom) const
+{
+    return NaarDouble((Extended(centrumX) - halfBreedte) + Extended(kolom) * halfBreedte / 300);
+}
+
+double RandBeeld::RijNaarY(int32_t rij) const
+{
+    return NaarDouble((Extended(centrumY) + halfHoogte) - Extended(rij) * halfHoogte / 225);
+}
+
+void RandBeeld::BeeldHerstellen()
+{
+    halfBreedte = beginHalfBreedte;
+    halfHoogte = beginHalfHoogte;
+    stapX = NaarDouble(Extended(halfBreedte) / 300);
+    stapY = NaarDouble(Extended(halfHoogte) / 225);
+    centrumX = 0;
+    centrumY = 0;
+    aantalZoom = 0;
+    vergroting = 1;
+    zoomToegestaan = false;
+}
+
+bool RandBeeld::InZoomen(int32_t kolom, int32_t rij)
+{
+    RandBeeld nieuw = *this;
+    nieuw.centrumX = KolomNaarX(kolom);
+    nieuw.centrumY = RijNaarY(rij);
+    nieuw.halfBreedte = NaarDouble(Extended(halfBreedte) / zoomFactor);
+    nieuw.halfHoogte = NaarDouble(Extended(halfHoogte) / zoomFactor);
+    nieuw.stapX = NaarDouble(Extended(nieuw.halfBreedte) / 300);
+    nieuw.stapY = NaarDouble(Extended(nieuw.halfHoogte) / 225);
+    nieuw.aantalZoom = aantalZoom + 1;
+    const Extended vergroting = Macht(zoomFactor, nieuw.aantalZoom);
+    if (!(vergroting <= DBL_MAX))
+        return false;
+    nieuw.vergroting = NaarDouble(vergroting);
+
+    // Every column and every row of the new picture must start on a world point of its own.
+    std::vector<double> xs, ys;
+    ZoomPunten(nieuw, xs, ys);
+    for (size_t k = 1; k < xs.size(); ++k)
+        if (!(xs[k - 1] < xs[k]))
+            return false;
+    for (size_t r = 1; r < ys.size(); ++r)
+        if (!(ys[r - 1] > ys[r]))
+            return false;
+    *this = nieuw;
+    return true;
+}
+
+void TekenKader(Canvas& canvas)
+{
+    canvas.SetPenColor(clBlack);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(0, 2 * RandMidRij);
+    canvas.LineTo(2 * RandMidKolom, 2 * RandMidRij);
+    canvas.LineTo(2 * RandMidKolom, 0);
+    canvas.LineTo(0, 0);
+}
+
+void PaintBoxPaint(Canvas& canvas, const RandBeeld& beeld)
+{
+    TekenKader(canvas);
+
+    canvas.SetPenColor(clBlue);
+    canvas.MoveTo(0, RandMidRij);
+    canvas.LineTo(2 * RandMidKolom, RandMidRij);
+    canvas.MoveTo(RandMidKolom, 0);
+    canvas.LineTo(RandMidKolom, 2 * RandMidRij);
+
+    canvas.SetPenColor(clGreen);
+    for (int k = 0; k <= 7; ++k) {
+        canvas.MoveTo(75 * k, RandMidRij + 3);
+        canvas.LineTo(75 * k, RandMidRij - 3);
+    }
+    for (int k = 0; k <= 5; ++k) {
+        canvas.MoveTo(RandMidKolom + 3, 75 * k);
+        canvas.LineTo(RandMidKolom - 3, 75 * k);
+    }
+
+    const Extended hb = RandBeeld::beginHalfBreedte;
+    const Extended hh = RandBeeld::beginHalfHoogte;
+    canvas.TextOut(5, 230, GetalTekst(-hb));
+    canvas.TextOut(140, 228, GetalTekst(-hb / 2));
+    canvas.TextOut(445, 228, GetalTekst(hb / 2));
+    canvas.TextOut(585, 228, GetalTekst(hb));
+    canvas.TextOut(282, 10, GetalTekst(hh));
+    canvas.TextOut(280, 435, GetalTekst(-hh));
+
+    TekenEenheidscirkel(canvas, beeld);
+}
+
+void TekenEenheidscirkel(Canvas& canvas, const RandBeeld& beeld)
+{
+    canvas.SetPenColor(clYellow);
+    for (const int teken : {1, -1}) {
+        canvas.MoveTo(beeld.XNaarKolom(-1), beeld.YNaarRij(0));
+        for (int i = -150; i <= 150; ++i) {
+            const double x = NaarDouble(Extended(i) / 150);
+            const double y = NaarDouble(teken * sqrtl(1 - Extended(x) * x));
+            canvas.LineTo(beeld.XNaarKolom(x), beeld.YNaarRij(y));
+        }
+    }
+}
+
+TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
+{
+    WereldPunt z{x0, y0};
+    int32_t aantal = 0;
+    do {
+        z = KwadraatStap(z.x, z.y, a, b);
+        ++aantal;
+    } while (!(aantal > L || z.x > G || z.y > G));
+    const WereldPunt w = KwadraatStap(z.x, z.y, a, b);
+    const double d = KwadraatAfstand(z.x, z.y, w.x, w.y);
+    const double m = KwadraatAfstand(z.x, z.y, 0, 0);
+    if (m > 1000)
+        return clRed;
+    if (d < 0.001)
+        return clBlue;
+    return clYellow;
+}
+
+void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, double y)
+{
+    canvas.SetPixel(beeld.XNaarKolom(x), beeld.YNaarRij(y), kleur);
+}
+
+void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
+                        const RandVoortgang& voortgang)
+{
+    const bool reeel = b == 0;
+    const int i0 = reeel ? 0 : -(RandMidKolom - 1);
+    RandRooster rooster;
+    rooster.L = EersteStapGrens;
+    rooster.G = EersteOntsnapGrens;
+    rooster.a = a;
+    rooster.b = b;
+    for (int i = i0; i <= RandMidKolom - 1; ++i)
+        rooster.xs.push_back(NaarDouble(Extended(i) * beeld.stapX));
+    for (int n = RandMidRij - 1; n >= 0; --n)
+        rooster.ys.push_back(NaarDouble(Extended(n) * beeld.stapY));
+
+    // The pixels of each start point and of its mirror images, mapped once for the whole picture.
+    const size_t kolommen = rooster.xs.size();
+    const size_t rijen = rooster.ys.size();
+    std::vector<Afgebeeld> kolom(kolommen), kolomMin(kolommen), rij(rijen), rijMin(rijen);
+    for (size_t k = 0; k < kolommen; ++k) {
+        const double x = rooster.xs[k];
+        kolom[k] = Afbeelden([&] { return beeld.XNaarKolom(x); });
+        kolomMin[k] = Afbeelden([&] { return beeld.XNaarKolom(-x); });
+    }
+    for (size_t r = 0; r < rijen; ++r) {
+        const double y = rooster.ys[r];
+        rij[r] = Afbeelden([&] { return beeld.YNaarRij(y); });
+        rijMin[r] = Afbeelden([&] { return beeld.YNaarRij(-y); });
+    }
+
+    RoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
+        for (size_t k = 0; k < kolommen; ++k) {
+            if (uitkomsten[k] == RandUitkomst::Overloop) {
+                canvas.Gewijzigd();
+                throw EOverflow();
+            }
+            const TColor kleur = KleurVan(uitkomsten[k]);
+            // In the order of the one-point-at-a-time loop: the point, its mirror image through
+            // the centre and, for real c, its mirror images in the axes.
+            canvas.SetPixel(Pixel(kolom[k]), Pixel(rij[r]), kleur);
+            canvas.SetPixel(Pixel(kolomMin[k]), Pixel(rijMin[r]), kleur);
+            if (reeel) {
+                canvas.SetPixel(Pixel(kolomMin[k]), Pixel(rij[r]), kleur);
+                canvas.SetPixel(Pixel(kolom[k]), Pixel(rijMin[r]), kleur);
+            }
+        }
+        canvas.Gewijzigd();
+        if (voortgang)
+            voortgang(r + 1, static_cast<int>(rijen));
+    });
+}
+
+void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
+                      const RandVoortgang& voortgang)
+{
+    RandRooster rooster;
+    rooster.L = ZoomStapGrens;
+    rooster.G = ZoomOntsnapGrens;
+    rooster.a = a;
+    rooster.b = b;
+    ZoomPunten(beeld, rooster.xs, rooster.ys);
+    const int rijen = static_cast<int>(rooster.ys.size());
+    const int kolommen = static_cast<int>(rooster.xs.size());
+
+    RoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
+        const int pixelRij = r + 1;
+        for (int k = 0; k < kolommen; ++k) {
+            if (uitkomsten[k] == RandUitkomst::Overloop) {
+                canvas.Gewijzigd();
+                throw EOverflow();
+            }
+            canvas.SetPixel(k + 1, pixelRij, KleurVan(uitkomsten[k]));
+        }
+        canvas.Gewijzigd();
+        if (voortgang)
+            voortgang(r + 1, rijen);
+    });
+}
