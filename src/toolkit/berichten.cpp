@@ -27,8 +27,9 @@ QAbstractButton* ToonBox(const std::string& titel, const std::string& tekst, QMe
     box.setWindowModality(Qt::ApplicationModal);
     QAbstractButton* resultaat = nullptr;
     if (bevestiging) {
-        QPushButton* ja = box.addButton("&Yes", QMessageBox::YesRole);
-        QPushButton* annuleer = box.addButton("Cancel", QMessageBox::RejectRole);
+        // One role for both, so that they stand in this order whatever the platform's habit.
+        QPushButton* ja = box.addButton("&Yes", QMessageBox::AcceptRole);
+        QPushButton* annuleer = box.addButton("Cancel", QMessageBox::AcceptRole);
         ja->setObjectName("Yes");
         annuleer->setObjectName("Cancel");
         box.setDefaultButton(ja);
