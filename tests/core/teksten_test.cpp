@@ -1,6 +1,11 @@
 // The fixed texts and pictures of the opening, help, explanation and About windows, read from the
-// source tree as the program compiles them in. The window puts a text file's whole content, unchanged,
-// into its memo; the memo's lines are then the pieces between the '\n' characters.
+// source tree as the program compiles them in.
+//
+// How a text is stored: UTF-8 without byte order mark, and every line of the memo is one line of the
+// file, ended by '\n' (no '\r'). The window reads the file, drops the one '\n' that ends its last
+// line and puts the rest into the memo unchanged; the memo's lines are then the pieces between the
+// '\n' characters. So the help text's closing empty line is the file's last line, empty, and the
+// explanation text's closing line is a file line holding one blank. The About texts are one line each.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,8 +29,13 @@ std::string LeesBestand(const std::string& relatief)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> Regels(const std::string& tekst)
+// The lines of a text as its memo shows them: the file's content without the '\n' that ends its
+// last line, split at every '\n'.
+std::vector<std::string> Regels(std::string tekst)
 {
+    EXPECT_TRUE(tekst.ends_with('\n')) << "the last line is not ended by a newline";
+    if (tekst.ends_with('\n'))
+        tekst.pop_back();
     std::vector<std::string> regels(1);
     for (char ch : tekst) {
         if (ch == '\n')
@@ -175,9 +185,11 @@ INSTANTIATE_TEST_SUITE_P(HelpEnToelichting, Memoteksten, ::testing::ValuesIn(mem
 // The About box shows these as label texts: one line each (the comment label wraps it itself).
 TEST(AboutTeksten, CommentIsOneParagraphOfTwoSentencesAndOwnerOneLine)
 {
-    const auto commentaar = LeesBestand("texts/about-comment.txt");
-    const auto eigenaar = LeesBestand("texts/about-owner.txt");
-    for (const auto* s : {&commentaar, &eigenaar}) {
+    auto commentaar = LeesBestand("texts/about-comment.txt");
+    auto eigenaar = LeesBestand("texts/about-owner.txt");
+    for (auto* s : {&commentaar, &eigenaar}) {
+        ASSERT_TRUE(s->ends_with('\n'));
+        s->pop_back();
         bool ok = false;
         CodePunten(*s, ok);
         EXPECT_TRUE(ok);
