@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 TForm* hoofdVenster = nullptr;
@@ -36,12 +38,20 @@ void Achtergrond(QWidget* w, TColor kleur)
     w->setAutoFillBackground(true);
 }
 
+// A label takes the size of its text: as wide as the text's advance and one line high per line.
 void LabelMaat(QLabel* label)
 {
-    if (label->wordWrap())
+    if (label->wordWrap()) {
         label->resize(label->width(), label->heightForWidth(label->width()));
-    else
-        label->adjustSize();
+        return;
+    }
+    const QFontMetrics maat(label->font());
+    const QStringList regels = label->text().split('\n');
+    int breedte = 0;
+    for (const QString& regel : regels)
+        breedte = std::max(breedte, maat.horizontalAdvance(regel));
+    const int rand = 2 * label->margin();
+    label->resize(breedte + rand, maat.height() + (int(regels.size()) - 1) * maat.lineSpacing() + rand);
 }
 
 } // namespace
