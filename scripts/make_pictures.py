@@ -179,11 +179,11 @@ def opening_picture():
         pic.line(left + 36 * i, oy - 3, left + 36 * i, oy + 3, GREEN)
         pic.line(ox - 3, top + 36 * i, ox + 3, top + 36 * i, GREEN)
 
-    # Labels: below the horizontal axis and right of the vertical one (where the orbit below leaves
-    # them clear), those at 1 and -1 just outside the unit circle.
+    # Labels: below the horizontal axis, right of their tick marks, and right of the vertical axis,
+    # those at 1 and -1 above and below the unit circle; so the orbit below leaves them clear.
     label_y = oy + 6
     draw_text(pic, left + 4, label_y, '-2', NAVY)
-    draw_text(pic, px(-1, 0)[0] - 4 - text_width('-1'), label_y, '-1', NAVY)
+    draw_text(pic, px(-1, 0)[0] + 5, label_y, '-1', NAVY)
     draw_text(pic, px(1, 0)[0] + 5, label_y, '1', NAVY)
     draw_text(pic, right - 4 - text_width('2'), label_y, '2', NAVY)
     for value, row in ((2, top + 4), (1, px(0, 1)[1] - 4 - GLYPH_HEIGHT),
