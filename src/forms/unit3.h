@@ -1,7 +1,11 @@
-// The orbit window "Zwierlijn".
+// The orbit window "Zwierlijn": the plot of one orbit of f(z) = z^2 + c, stepped by "Teken".
+// The orbit itself, its drawing and the rules of every input live in the core (baan.h); this
+// window holds the controls, passes their events on and carries out what the orbit asks.
 #pragma once
 
+#include "baan.h"
 #include "tform.h"
+#include "tpaintbox.h"
 
 #include <memory>
 
@@ -9,16 +13,39 @@ namespace Ui {
 class BaanForm;
 }
 
-class TBaanForm : public TForm {
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TBaanForm : public TForm, private BaanVenster {
     Q_OBJECT
 public:
     explicit TBaanForm(QWidget* ouder = nullptr);
     ~TBaanForm() override;
 
-    // Creation: the initial plot scale and step count.
+    // Creation: a = b = 0, the initial plot scale and step count.
     void FormCreate();
     // "Reset"; also runs every time the window is shown.
     void ResetButtonClick();
+    // "Reset a en b".
+    void ResetABButtonClick();
+    // "Teken": the next point of the orbit.
+    void TekenButtonClick();
+    // The plot's background.
+    void PaintBoxPaint();
+    // The mouse over the plot, at the pixel the event carries.
+    void PaintBoxMouseMove(TShiftState shift, int x, int y);
+    void PaintBoxMouseDown(TMouseButton knop, TShiftState shift, int x, int y);
+    // A key in one of the edit fields; only Enter (13) does anything.
+    void aEditKeyPress(char& key);
+    void bEditKeyPress(char& key);
+    void xEditKeyPress(char& key);
+    void yEditKeyPress(char& key);
+    void betaEditKeyPress(char& key);
+    // An item chosen in the preset list.
+    void coordComboBoxSelect();
 
     // Menu "Bestand" > "Openen" > "Toelichting" / "Grensveld", "Bestand" > "Sluiten" /
     // "Afsluiten", "Help" > "Help" / "About".
@@ -29,11 +56,45 @@ public:
     void Help2Click();
     void About1Click();
 
+    // The orbit, for looking at its state.
+    const Baan& Orbit() const { return baan_; }
+
+    // The controls.
+    TPaintBox* PaintBox;
+    QLineEdit* aEdit;
+    QLineEdit* bEdit;
+    QLineEdit* xEdit;
+    QLineEdit* yEdit;
+    QLineEdit* betaEdit;
+    QPushButton* TekenButton;
+    QPushButton* ResetButton;
+    QPushButton* ResetABButton;
+    QComboBox* coordComboBox;
+    QFrame* invulPanel;
+    QLabel* coordLabel;
+    QLabel* actCoordLabel;
+    QLabel* aantalIterLabel;
+    QLabel* muisCoordLabel;
+
 protected:
     void FormShow() override;
 
 private:
+    // What the orbit asks of the window.
+    Canvas& Plot() override;
+    std::string Tekst(BaanDeel deel) override;
+    void ZetTekst(BaanDeel deel, const std::string& tekst) override;
+    void ZetIngeschakeld(BaanDeel deel, bool aan) override;
+    void ZetFocus(BaanDeel deel) override;
+    void PlaatsMuisLabel(int links, int boven) override;
+    void KiesItem(int index) override;
+    void Bericht(const std::string& tekst) override;
+    void HertekenPlot() override;
+
+    QWidget* Besturing(BaanDeel deel) const;
+
     std::unique_ptr<Ui::BaanForm> ui;
+    Baan baan_{*this};
 };
 
 extern TBaanForm* BaanForm;
