@@ -144,6 +144,17 @@ bool RandBeeld::InZoomen(int32_t kolom, int32_t rij)
     return true;
 }
 
+RandPaneel PaneelTeksten(const RandBeeld& beeld)
+{
+    RandPaneel p;
+    p.aantal = GeheelTekst(beeld.aantalZoom);
+    p.vergroting = GetalTekst(beeld.vergroting);
+    p.coord = "(" + GetalTekst(beeld.centrumX) + ", " + GetalTekst(beeld.centrumY) + ")";
+    p.breedte = GetalTekst(2 * Extended(beeld.halfBreedte));
+    p.hoogte = GetalTekst(2 * Extended(beeld.halfHoogte));
+    return p;
+}
+
 void TekenKader(Canvas& canvas)
 {
     canvas.SetPenColor(clBlack);

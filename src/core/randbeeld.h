@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // The drawing surface: 601 x 451 pixels, the frame along columns 0 and 600 and rows 0 and 450,
 // the centre pixel at (300, 225).
@@ -48,6 +49,16 @@ struct RandBeeld {
     // its magnification no longer fits in a double: the precision of the numbers is used up.
     bool InZoomen(int32_t kolom, int32_t rij);
 };
+
+// The texts of the window's zoom panel for a view, with the current decimal separator.
+struct RandPaneel {
+    std::string aantal;     // zooms since the reset
+    std::string vergroting; // magnification
+    std::string coord;      // "(centrumX, centrumY)"
+    std::string breedte;    // width of the view
+    std::string hoogte;     // height of the view
+};
+RandPaneel PaneelTeksten(const RandBeeld& beeld);
 
 // The paint handler's decorations on a surface whose font and brush the caller has set: the black
 // frame, the blue axes, the green tick marks, the six axis labels and the unit circle.

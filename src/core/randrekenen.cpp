@@ -4,22 +4,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <bit>
 #include <climits>
+#include <emmintrin.h>
 #include <cmath>
-#include <condition_variable>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <utility>
 
 namespace {
-
-inline uint64_t Bits(double d)
-{
-    return std::bit_cast<uint64_t>(d);
-}
 
 // The outcome for the last point z of an orbit loop: one step further to w, then the squared
 // length of that step and |z|^2, each stored as a double. An infinity or NaN in z means that a step
@@ -54,22 +49,37 @@ RandUitkomst Uitkomst(double x, double y, double a, double b)
 //   loop ends and Uitkomst reports it; the loop itself stops no later than the exact loop would,
 //   which raises the error at that step);
 // - the loop stops as the one-at-a-time loop does: count > L, x > G or y > G;
-// - Brent's cycle detection on the bit patterns of (x, y): the step is a function of those bits
-//   alone, so when (x, y) equals the saved point exactly, the orbit goes round a cycle of lam steps
-//   from there on. Every point of that cycle has passed the escape test already, so the loop can
-//   only end by its count, and the point it ends on is (L + 1 - count) mod lam steps ahead.
+// - cycles: every 16 and every 128 steps each lane saves its point. The step depends on the values
+//   of x and y alone (two points that differ only in the sign of a zero coordinate go on to
+//   points that differ at most in that way, and give the same colour), so when (x, y) equals a
+//   saved point, the orbit goes round a cycle of lam steps from there on, lam being the number of
+//   steps since the save. Every point of that cycle has passed the escape test already, so the
+//   loop can only end by its count, and the point it ends on is (steps left) mod lam steps ahead.
+//   Cycles longer than 128 steps are not skipped; that costs time, never exactness.
+//
+// The count is kept as the global step at which each lane's loop ends by its count (`eind`), so
+// the test per step and lane is four comparisons of doubles with no branch, and only the lanes
+// they pick out (or whose count has run out) are looked at further.
+// Leaves the last point of every orbit in (laatsteX[k], laatsteY[k]); the outcomes are worked out afterwards.
 template <int K>
-void KleurReeksK(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b,
-                 RandUitkomst* uit)
+    requires(K % 2 == 0)
+void BanenK(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b,
+            double* laatsteX, double* laatsteY)
 {
-    double x[K];
-    double y[K];
-    uint64_t tx[K];
-    uint64_t ty[K];
-    int32_t tel[K];
-    int32_t lam[K];
-    int32_t macht[K];
+    constexpr int64_t kortInterval = 16;
+    constexpr int64_t langInterval = 128;
+    alignas(16) double x[K];
+    alignas(16) double y[K];
+    alignas(16) double kx[K]; // saved every 16 steps
+    alignas(16) double ky[K];
+    alignas(16) double lx[K]; // saved every 128 steps
+    alignas(16) double ly[K];
+    int64_t eind[K];   // global step at which the loop ends by its count
+    int64_t kTijd[K];  // global step of the saved points
+    int64_t lTijd[K];
     int punt[K];
+    int64_t stap = 0; // global step
+    int64_t volgendEind = INT64_MAX;
     int volgende = 0;
     int actief = 0;
 
@@ -79,72 +89,106 @@ void KleurReeksK(const double* xs, const double* ys, int n, int32_t L, double G,
             punt[l] = k;
             x[l] = xs[k];
             y[l] = ys[k];
-            tx[l] = Bits(x[l]);
-            ty[l] = Bits(y[l]);
-            tel[l] = 0;
-            lam[l] = 0;
-            macht[l] = 1;
+            eind[l] = stap + L + 1;
             ++actief;
         } else {
-            // An idle lane goes round harmlessly until the others are done.
+            // An idle lane goes round on NaNs, which no comparison picks up, until the others
+            // are done.
             punt[l] = -1;
-            x[l] = 0;
-            y[l] = 0;
-            tx[l] = ~uint64_t(0);
-            ty[l] = ~uint64_t(0);
-            tel[l] = INT32_MIN / 2;
-            lam[l] = 0;
-            macht[l] = INT32_MAX;
+            x[l] = std::numeric_limits<double>::quiet_NaN();
+            y[l] = x[l];
+            eind[l] = INT64_MAX;
         }
+        kx[l] = lx[l] = x[l];
+        ky[l] = ly[l] = y[l];
+        kTijd[l] = lTijd[l] = stap;
+        volgendEind = std::min(volgendEind, eind[l]);
     };
     auto klaar = [&](int l) {
-        uit[punt[l]] = Uitkomst(x[l], y[l], a, b);
+        laatsteX[punt[l]] = x[l];
+        laatsteY[punt[l]] = y[l];
         --actief;
         begin(l);
     };
-    // The rare cases of a step: the loop ends, the cycle closes, or the saved point moves on.
-    auto bijzonder = [&](int l) {
-        if (punt[l] < 0) {
-            x[l] = 0;
-            y[l] = 0;
-            tel[l] = INT32_MIN / 2;
-            return;
-        }
-        if (x[l] > G || y[l] > G || tel[l] > L) {
+    // A cycle of lam steps closes now: only the remainder of the steps left is still to go.
+    auto cyclus = [&](int l, int64_t lam) {
+        const int64_t rest = (eind[l] - stap) % lam;
+        eind[l] = stap + rest;
+        volgendEind = std::min(volgendEind, eind[l]);
+        if (rest == 0)
             klaar(l);
-            return;
-        }
-        if (Bits(x[l]) == tx[l] && Bits(y[l]) == ty[l]) {
-            const int32_t rest = (L + 1 - tel[l]) % lam[l];
-            tel[l] = L + 1 - rest;
-            if (rest == 0)
-                klaar(l);
-            return;
-        }
-        if (lam[l] == macht[l]) {
-            tx[l] = Bits(x[l]);
-            ty[l] = Bits(y[l]);
-            macht[l] = macht[l] <= INT32_MAX / 2 ? macht[l] * 2 : INT32_MAX;
-            lam[l] = 0;
-        }
     };
 
     for (int l = 0; l < K; ++l)
         begin(l);
     while (actief > 0) {
+#pragma GCC unroll 16
         for (int l = 0; l < K; ++l) {
             const Extended ex = x[l];
             const Extended ey = y[l];
             x[l] = static_cast<double>(ex * ex - ey * ey + a);
             y[l] = static_cast<double>(2.0L * ex * ey + b);
+            // Keeps each lane's step in one piece: hoisting the loads of all lanes first would
+            // spill the 80-bit values to memory. The processor overlaps the lanes by itself.
+            asm volatile("" ::: "memory");
         }
-        for (int l = 0; l < K; ++l) {
-            ++tel[l];
-            ++lam[l];
-            const bool stop = (x[l] > G) | (y[l] > G) | (tel[l] > L);
-            const bool cyclus = (Bits(x[l]) == tx[l]) & (Bits(y[l]) == ty[l]);
-            if (stop | cyclus | (lam[l] == macht[l])) [[unlikely]]
-                bijzonder(l);
+        ++stap;
+        // Comparisons only, two lanes at a time: the escape test (every step) and the two cycle
+        // tests (every fourth step, which only delays finding a cycle) give a bit per lane that
+        // needs attention.
+        unsigned lanen = 0;
+        if (stap % 4 != 0) {
+            const __m128d g = _mm_set1_pd(G);
+            for (int l = 0; l < K; l += 2) {
+                const __m128d px = _mm_load_pd(x + l);
+                const __m128d py = _mm_load_pd(y + l);
+                const __m128d ontsnapt = _mm_or_pd(_mm_cmpgt_pd(px, g), _mm_cmpgt_pd(py, g));
+                lanen |= unsigned(_mm_movemask_pd(ontsnapt)) << l;
+            }
+        } else {
+            const __m128d g = _mm_set1_pd(G);
+            for (int l = 0; l < K; l += 2) {
+                const __m128d px = _mm_load_pd(x + l);
+                const __m128d py = _mm_load_pd(y + l);
+                const __m128d ontsnapt = _mm_or_pd(_mm_cmpgt_pd(px, g), _mm_cmpgt_pd(py, g));
+                const __m128d kort = _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(kx + l)),
+                                                _mm_cmpeq_pd(py, _mm_load_pd(ky + l)));
+                const __m128d lang = _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(lx + l)),
+                                                _mm_cmpeq_pd(py, _mm_load_pd(ly + l)));
+                lanen |= unsigned(_mm_movemask_pd(_mm_or_pd(ontsnapt, _mm_or_pd(kort, lang)))) << l;
+            }
+        }
+        if (stap >= volgendEind) [[unlikely]] {
+            volgendEind = INT64_MAX;
+            for (int l = 0; l < K; ++l) {
+                if (stap >= eind[l])
+                    lanen |= 1u << l;
+                volgendEind = std::min(volgendEind, eind[l]);
+            }
+        }
+        while (lanen != 0) {
+            const int l = std::countr_zero(lanen);
+            lanen &= lanen - 1;
+            if (x[l] > G || y[l] > G || stap >= eind[l])
+                klaar(l);
+            else if (x[l] == kx[l] && y[l] == ky[l])
+                cyclus(l, stap - kTijd[l]);
+            else if (x[l] == lx[l] && y[l] == ly[l])
+                cyclus(l, stap - lTijd[l]);
+        }
+        if (stap % kortInterval == 0) {
+            for (int l = 0; l < K; ++l) {
+                kx[l] = x[l];
+                ky[l] = y[l];
+                kTijd[l] = stap;
+            }
+            if (stap % langInterval == 0) {
+                for (int l = 0; l < K; ++l) {
+                    lx[l] = x[l];
+                    ly[l] = y[l];
+                    lTijd[l] = stap;
+                }
+            }
         }
     }
 }
@@ -156,7 +200,10 @@ void KleurReeks(const double* xs, const double* ys, int n, int32_t L, double G, 
 {
     if (n <= 0)
         return;
-    KleurReeksK<6>(xs, ys, n, L, G, a, b, uit);
+    std::vector<double> laatsteX(n), laatsteY(n);
+    BanenK<12>(xs, ys, n, L, G, a, b, laatsteX.data(), laatsteY.data());
+    for (int k = 0; k < n; ++k)
+        uit[k] = Uitkomst(laatsteX[k], laatsteY[k], a, b);
 }
 
 namespace {
@@ -238,11 +285,11 @@ void RoosterBerekenen(const RandRooster& rooster,
     struct Gedeeld {
         std::atomic<int> volgendeRij{0};
         std::atomic<bool> stoppen{false};
-        std::mutex mutex;
-        std::condition_variable klaarCv;
-        std::vector<char> klaar;
+        std::unique_ptr<std::atomic<uint8_t>[]> klaar;
     } gedeeld;
-    gedeeld.klaar.assign(rijen, 0);
+    gedeeld.klaar.reset(new std::atomic<uint8_t>[rijen]);
+    for (int r = 0; r < rijen; ++r)
+        gedeeld.klaar[r].store(0, std::memory_order_relaxed);
 
     auto werker = [&]() {
         RekenModusHerstellen();
@@ -256,11 +303,8 @@ void RoosterBerekenen(const RandRooster& rooster,
             if (r >= rijen)
                 return;
             rekenRij(r, xs, ys, welke, res);
-            {
-                std::lock_guard<std::mutex> slot(gedeeld.mutex);
-                gedeeld.klaar[r] = 1;
-            }
-            gedeeld.klaarCv.notify_all();
+            gedeeld.klaar[r].store(1, std::memory_order_release);
+            gedeeld.klaar[r].notify_one();
         }
     };
 
@@ -292,8 +336,8 @@ void RoosterBerekenen(const RandRooster& rooster,
         if (werkers.empty()) {
             rekenRij(r, xs, ys, welke, res);
         } else {
-            std::unique_lock<std::mutex> slot(gedeeld.mutex);
-            gedeeld.klaarCv.wait(slot, [&] { return gedeeld.klaar[r] != 0; });
+            while (gedeeld.klaar[r].load(std::memory_order_acquire) == 0)
+                gedeeld.klaar[r].wait(0, std::memory_order_acquire);
         }
         vulKopieen(r);
         verwerk(r, uit.data() + static_cast<size_t>(r) * kolommen);

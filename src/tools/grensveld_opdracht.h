@@ -1,0 +1,17 @@
+// The renderer grensveld: draws the first boundary picture for c = A + Bi, zooms in at the given
+// pixels as presses on the picture would, and writes the surface to a PNG or PPM file.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit codes.
+constexpr int GrensveldGelukt = 0;
+constexpr int GrensveldFouteInvoer = 2; // bad argument or value, or the file cannot be written
+constexpr int GrensveldOverloop = 3;    // "Floating point overflow."
+constexpr int GrensveldGeweigerd = 4;   // a zoom beyond the precision of the numbers
+
+// Runs the renderer with the arguments after the program name; normal output (usage, --info) goes
+// to `uit`, one-line error messages to `fout`. Returns the exit code.
+int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout);

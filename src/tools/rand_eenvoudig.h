@@ -1,0 +1,33 @@
+// The boundary pictures the plain way, one orbit and one pixel at a time in the order of the
+// loops: what the benchmarks measure the fast pictures against.
+#pragma once
+
+#include "kwadraat.h"
+#include "randbeeld.h"
+
+inline void EenvoudigEersteBeeld(Canvas& c, const RandBeeld& v, double a, double b)
+{
+    const int i0 = b == 0 ? 0 : -299;
+    for (int n = 224; n >= 0; --n)
+        for (int i = i0; i <= 299; ++i) {
+            const double x0 = NaarDouble(Extended(i) * v.stapX);
+            const double y0 = NaarDouble(Extended(n) * v.stapY);
+            const TColor kleur = PuntKleur(x0, y0, EersteStapGrens, EersteOntsnapGrens, a, b);
+            KleurPunt(c, v, kleur, x0, y0);
+            KleurPunt(c, v, kleur, -x0, -y0);
+            if (b == 0) {
+                KleurPunt(c, v, kleur, -x0, y0);
+                KleurPunt(c, v, kleur, x0, -y0);
+            }
+        }
+}
+
+inline void EenvoudigZoomBeeld(Canvas& c, const RandBeeld& v, double a, double b)
+{
+    for (int i = -224; i <= 224; ++i)
+        for (int j = -299; j <= 299; ++j) {
+            const double x0 = NaarDouble(Extended(v.centrumX) + Extended(j) * v.stapX);
+            const double y0 = NaarDouble(Extended(v.centrumY) - Extended(i) * v.stapY);
+            c.SetPixel(300 + j, 225 + i, PuntKleur(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b));
+        }
+}

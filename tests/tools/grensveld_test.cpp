@@ -1,0 +1,268 @@
+// The renderer grensveld: its command line, exit codes, files and panel texts, and the pictures
+// against the core's pictures for the same c and presses.
+#include "grensveld_opdracht.h"
+#include "randbeeld.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A fresh directory per test, removed afterwards.
+class Grensveld : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char sjabloon[] = "/tmp/grensveld-test-XXXXXX";
+        ASSERT_NE(mkdtemp(sjabloon), nullptr);
+        map = sjabloon;
+    }
+    void TearDown() override { std::system(("rm -rf '" + map + "'").c_str()); }
+
+    std::string Pad(const std::string& naam) const { return map + "/" + naam; }
+
+    std::set<std::string> Bestanden() const
+    {
+        std::set<std::string> namen;
+        if (DIR* d = opendir(map.c_str())) {
+            while (dirent* e = readdir(d)) {
+                const std::string n = e->d_name;
+                if (n != "." && n != "..")
+                    namen.insert(n);
+            }
+            closedir(d);
+        }
+        return namen;
+    }
+
+    int Draai(std::vector<std::string> args)
+    {
+        uit.str("");
+        fout.str("");
+        return GrensveldUitvoeren(args, uit, fout);
+    }
+
+    std::string map;
+    std::ostringstream uit, fout;
+};
+
+std::string Inhoud(const std::string& pad)
+{
+    std::ifstream f(pad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// What the window's surface shows after Teken and the presses, computed by the core.
+std::vector<uint32_t> Verwacht(double a, double b, const std::vector<std::pair<int, int>>& drukken)
+{
+    RandBeeld v;
+    Canvas c(RandBreedte, RandHoogte, clSilver);
+    PaintBoxPaint(c, v);
+    EersteBeeldTekenen(c, v, a, b);
+    for (auto [k, r] : drukken)
+        EXPECT_TRUE(v.InZoomen(k, r));
+    if (!drukken.empty()) {
+        c.Clear(clSilver);
+        TekenKader(c);
+        ZoomBeeldTekenen(c, v, a, b);
+    }
+    return std::vector<uint32_t>(c.Data(), c.Data() + RandBreedte * RandHoogte);
+}
+
+// The pixels of a P6 file as 0xFFRRGGBB, after checking its header.
+std::vector<uint32_t> LeesPpm(const std::string& pad)
+{
+    const std::string d = Inhoud(pad);
+    const std::string kop = "P6\n601 451\n255\n";
+    EXPECT_EQ(d.substr(0, kop.size()), kop);
+    EXPECT_EQ(d.size(), kop.size() + 601u * 451u * 3u);
+    std::vector<uint32_t> px;
+    for (size_t i = kop.size(); i + 2 < d.size(); i += 3)
+        px.push_back(0xFF000000u | (uint8_t(d[i]) << 16) | (uint8_t(d[i + 1]) << 8) | uint8_t(d[i + 2]));
+    return px;
+}
+
+std::vector<uint32_t> LeesPng(const std::string& pad)
+{
+    QImage beeld(QString::fromStdString(pad), "PNG");
+    EXPECT_EQ(beeld.width(), 601);
+    EXPECT_EQ(beeld.height(), 451);
+    beeld = beeld.convertToFormat(QImage::Format_RGB32);
+    std::vector<uint32_t> px;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            px.push_back(beeld.pixel(x, y));
+    return px;
+}
+
+} // namespace
+
+TEST_F(Grensveld, PicturesEqualTheCoreForTheSameCAndPresses)
+{
+    struct Geval {
+        std::vector<std::string> args;
+        double a, b;
+        std::vector<std::pair<int, int>> drukken;
+    };
+    const Geval gevallen[] = {
+        {{"-1", "0"}, -1, 0, {}},
+        {{"-0.122561", "0.744862"}, -0.122561, 0.744862, {}},
+        {{"--zoom", "450,100", "0.36", "0.1"}, 0.36, 0.1, {{450, 100}}},
+        {{"--zoom=200,300", "--zoom", "0,0", "-0.75", "0"}, -0.75, 0, {{200, 300}, {0, 0}}},
+    };
+    for (const Geval& g : gevallen) {
+        const std::vector<uint32_t> verwacht = Verwacht(g.a, g.b, g.drukken);
+        for (const char* naam : {"beeld.ppm", "beeld.png", "BEELD.PNG"}) {
+            std::vector<std::string> args = g.args;
+            args.push_back(Pad(naam));
+            ASSERT_EQ(Draai(args), 0) << fout.str();
+            EXPECT_EQ(fout.str(), "");
+            EXPECT_EQ(uit.str(), "");
+            const std::string n = naam;
+            const auto px = n.find(".ppm") != std::string::npos ? LeesPpm(Pad(naam)) : LeesPng(Pad(naam));
+            EXPECT_TRUE(px == verwacht) << g.args.back() << " " << naam;
+        }
+    }
+    // Only the three pictures: no temporary files are left.
+    EXPECT_EQ(Bestanden(), (std::set<std::string>{"beeld.ppm", "beeld.png", "BEELD.PNG"}));
+
+    // The colours as they reach the file: red, blue, yellow and the black frame.
+    const auto px = LeesPpm(Pad("beeld.ppm"));
+    std::set<uint32_t> kleuren(px.begin(), px.end());
+    EXPECT_EQ(kleuren, (std::set<uint32_t>{0xFF000000u, 0xFFFF0000u, 0xFF0000FFu, 0xFFFFFF00u}));
+}
+
+TEST_F(Grensveld, InfoPrintsTheFivePanelTexts)
+{
+    ASSERT_EQ(Draai({"--info", "--zoom", "450,100", "--zoom", "300,225", "0", "0", Pad("z.ppm")}), 0);
+    EXPECT_EQ(uit.str(), "2\n16\n(1, 0.833333333333333)\n0.25\n0.1875\n");
+    ASSERT_EQ(Draai({"--zoom", "450,100", "0", "0", "--info", Pad("z.ppm")}), 0);
+    EXPECT_EQ(uit.str(), "1\n4\n(1, 0.833333333333333)\n1\n0.75\n");
+    ASSERT_EQ(Draai({"--info", "0.25", "0", Pad("z.ppm")}), 0);
+    EXPECT_EQ(uit.str(), "0\n1\n(0, 0)\n4\n3\n");
+}
+
+TEST_F(Grensveld, NegativeValuesAreArgumentsAndDoubleDashEndsTheOptions)
+{
+    EXPECT_EQ(Draai({"-0.75", "0", Pad("a.ppm")}), 0) << fout.str();
+    EXPECT_EQ(Draai({"-.5", "-0", Pad("b.ppm")}), 0) << fout.str();
+    EXPECT_EQ(Draai({"--info", "--", "-1", "-0.1", Pad("c.ppm")}), 0) << fout.str();
+    EXPECT_EQ(LeesPpm(Pad("c.ppm")), Verwacht(-1, -0.1, {}));
+    // After "--" an option is a value like any other, and not a number.
+    EXPECT_EQ(Draai({"--", "--info", "0", Pad("d.ppm")}), 2);
+}
+
+TEST_F(Grensveld, WrongArgumentsPrintOneLineAndLeaveNoFile)
+{
+    mkdir(Pad("map.png").c_str(), 0755);
+    const std::vector<std::vector<std::string>> gevallen = {
+        {},
+        {"0", "0"},
+        {"0", "0", Pad("x.ppm"), "extra"},
+        {"--kleur", "0", "0", Pad("x.ppm")},
+        {"-x", "0", "0", Pad("x.ppm")},
+        {"0", "0", Pad("x.ppm"), "--zoom"},
+        {"--zoom", "601,0", "0", "0", Pad("x.ppm")},
+        {"--zoom", "0,451", "0", "0", Pad("x.ppm")},
+        {"--zoom", "-1,5", "0", "0", Pad("x.ppm")},
+        {"--zoom", "1;2", "0", "0", Pad("x.ppm")},
+        {"--zoom", "1,2,3", "0", "0", Pad("x.ppm")},
+        {"--zoom", " 1,2", "0", "0", Pad("x.ppm")},
+        {"abc", "0", Pad("x.ppm")},
+        {"0", "1,5", Pad("x.ppm")}, // the separator is "."
+        {"0", "", Pad("x.ppm")},
+        {"0", "0", Pad("x.bmp")},
+        {"0", "0", Pad("geen/map/x.png")},
+        {"0", "0", Pad("map.png")}, // a directory
+    };
+    for (const auto& args : gevallen) {
+        std::string tekst;
+        for (const auto& a : args)
+            tekst += "[" + a + "] ";
+        EXPECT_EQ(Draai(args), 2) << tekst;
+        const std::string f = fout.str();
+        EXPECT_EQ(f.rfind("grensveld: ", 0), 0u) << tekst << f;
+        EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 1) << tekst << f;
+        EXPECT_EQ(uit.str(), "") << tekst;
+        EXPECT_EQ(Bestanden(), std::set<std::string>{"map.png"}) << tekst;
+    }
+}
+
+TEST_F(Grensveld, OverflowExitsWith3AndRefusedZoomWith4LeavingAnOldFileAlone)
+{
+    const std::string pad = Pad("oud.png");
+    std::ofstream(pad) << "oud";
+    struct Geval {
+        std::vector<std::string> args;
+        int code;
+        std::string melding;
+    };
+    std::vector<std::string> diep;
+    for (int k = 0; k < 40; ++k) {
+        diep.push_back("--zoom");
+        diep.push_back("450,100");
+    }
+    diep.insert(diep.end(), {"0", "0", pad});
+    const Geval gevallen[] = {
+        {{"1E400", "0", pad}, 3, "Floating point overflow.\n"},
+        {{"1e200", "0", pad}, 3, "Floating point overflow.\n"},
+        {{"-3", "-1e30", pad}, 3, "Floating point overflow.\n"},
+        {{"--zoom", "300,119", "0", "-1e30", pad}, 3, "Floating point overflow.\n"},
+        // The first picture overflows: in the window the presses after it would be ignored.
+        {{"--zoom", "300,225", "1e200", "0", pad}, 3, "Floating point overflow.\n"},
+        {diep, 4, "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.\n"},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(Draai(g.args), g.code) << g.args[0];
+        EXPECT_EQ(fout.str(), g.melding);
+        EXPECT_EQ(uit.str(), "");
+        EXPECT_EQ(Inhoud(pad), "oud");
+        EXPECT_EQ(Bestanden(), std::set<std::string>{"oud.png"});
+    }
+    // A success replaces the old file.
+    EXPECT_EQ(Draai({"0", "0", pad}), 0);
+    EXPECT_EQ(LeesPng(pad), Verwacht(0, 0, {}));
+}
+
+TEST_F(Grensveld, HelpPrintsTheUsage)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"0", "--help"}, {"-h"}}) {
+        EXPECT_EQ(Draai(args), 0);
+        EXPECT_NE(uit.str().find("grensveld [--zoom KOLOM,RIJ]... [--info] A B FILE"), std::string::npos);
+        EXPECT_EQ(fout.str(), "");
+    }
+}
+
+TEST_F(Grensveld, TheInstalledProgramGivesTheExitCodes)
+{
+    auto code = [&](const std::string& args) {
+        const std::string opdracht = std::string("'") + GRENSVELD_PROGRAMMA + "' " + args + " >/dev/null 2>&1";
+        const int status = std::system(opdracht.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(code("--help"), 0);
+    EXPECT_EQ(code("-0.75 0 '" + Pad("p.png") + "'"), 0);
+    EXPECT_EQ(code("0 0"), 2);
+    EXPECT_EQ(code("1e200 0 '" + Pad("q.png") + "'"), 3);
+    std::string diep;
+    for (int k = 0; k < 40; ++k)
+        diep += "--zoom 0,0 ";
+    EXPECT_EQ(code(diep + "0 0 '" + Pad("r.png") + "'"), 4);
+    EXPECT_EQ(Bestanden(), std::set<std::string>{"p.png"});
+    EXPECT_EQ(LeesPng(Pad("p.png")), Verwacht(-0.75, 0, {}));
+}
