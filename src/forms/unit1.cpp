@@ -10,8 +10,12 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox::TAboutBox(QWidget* ouder) : TForm(ouder), ui(new Ui::AboutBox)
 {
     ui->setupUi(this);
-    // The 32 x 32 picture is stretched over the whole control.
-    ui->ProgramIcon->setPixmap(QPixmap(":/pictures/about.bmp"));
+    // The 32 x 32 picture is stretched over the whole control, pixel by pixel (no smoothing, so its
+    // 16 colours stay as they are).
+    QPixmap plaatje(":/pictures/about.bmp");
+    if (!plaatje.isNull())
+        plaatje = plaatje.scaled(ui->ProgramIcon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    ui->ProgramIcon->setPixmap(plaatje);
     ui->OwnerLine->setText(BronTekst(":/texts/about-owner.txt").trimmed());
     ui->Comments->setText(BronTekst(":/texts/about-comment.txt").trimmed());
     LayoutToepassen();

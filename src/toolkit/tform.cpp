@@ -147,9 +147,16 @@ void TForm::SetClientSize(int breedte, int hoogte)
 // starts at that size and can be made larger or smaller.
 void TForm::MaatVastzetten()
 {
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    if (buitenMaat_.isValid()) {
+        // The window manager's frame is known once the window exists; before that it counts as
+        // nothing.
+        const QSize rand = frameGeometry().size() - geometry().size();
+        clientBreedte_ = buitenMaat_.width() - rand.width();
+        clientHoogte_ = buitenMaat_.height() - rand.height() - menu;
+    }
     if (clientBreedte_ <= 0 || clientHoogte_ <= 0)
         return;
-    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     const QSize maat(clientBreedte_, clientHoogte_ + menu);
     if (rand_ == TBorderStyle::bsSizeable) {
         setMinimumSize(0, 0);
@@ -223,10 +230,10 @@ void TForm::LayoutToepassen()
             knop->setAutoDefault(true);
     }
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label->pixmap().isNull())
-            label->setTextFormat(Qt::PlainText);
-        if (label->pixmap().isNull())
-            LabelMaat(label);
+        if (label->property("autoSize").isValid() && !label->property("autoSize").toBool())
+            continue; // a picture control keeps its size
+        label->setTextFormat(Qt::PlainText);
+        LabelMaat(label);
     }
 
     // The client area: scrollable for a sizeable window.
@@ -245,13 +252,8 @@ void TForm::LayoutToepassen()
         clientBreedte_ = property("clientBreedte").toInt();
     if (property("clientHoogte").isValid())
         clientHoogte_ = property("clientHoogte").toInt();
-    if (property("buitenBreedte").isValid() && property("buitenHoogte").isValid()) {
-        // The outer size, frame included. The window manager's frame is not known before the
-        // window is shown; the size is given to the window with its menu bar.
-        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        clientBreedte_ = property("buitenBreedte").toInt();
-        clientHoogte_ = property("buitenHoogte").toInt() - menu;
-    }
+    if (property("buitenBreedte").isValid() && property("buitenHoogte").isValid())
+        buitenMaat_ = QSize(property("buitenBreedte").toInt(), property("buitenHoogte").toInt());
     TColor achtergrond;
     if (KleurEigenschap(this, "kleur", achtergrond))
         SetColor(achtergrond);
@@ -268,7 +270,8 @@ void TForm::showEvent(QShowEvent* gebeurtenis)
         return;
     if (!eerderGetoond_) {
         eerderGetoond_ = true;
-        MaatVastzetten();
+        if (!isMaximized())
+            MaatVastzetten();
         if (centreren_) {
             const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
             if (scherm) {

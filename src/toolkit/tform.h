@@ -30,6 +30,9 @@
 //                                          names only family, italic and bold in Designer's font)
 //     fontKleur                    string  colour of its text
 //     kleur                        string  its own background colour (labels, panels, paint boxes)
+//   on a QLabel:
+//     autoSize                     bool    false for a picture control: keeps its size from the
+//                                          layout (default true: the label fits its text)
 //   colour texts: "$BBGGRR" in hexadecimal ("$C0C0C0" is silver, "$0000FF" red), a constant of
 //   canvas.h ("clNavy") or a system colour ("clBtnFace", "clBtnShadow", "clWindow",
 //   "clWindowText", "clGradientInactiveCaption"); system colours come from the application palette.
@@ -124,6 +127,7 @@ private:
     bool eerderGetoond_ = false;
     int clientBreedte_ = 0;
     int clientHoogte_ = 0;
+    QSize buitenMaat_; // the outer size, when the layout gives that instead of the client size
     TColor kleur_ = 0;
     bool kleurGezet_ = false;
     QScrollArea* schuifVlak_ = nullptr;

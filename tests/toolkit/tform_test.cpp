@@ -128,12 +128,13 @@ TEST_F(FormTest, ClosingTheMainWindowEndsTheLoopAtOnce)
         hoofd.Show();
         ander.Show();
         int latereGebeurtenissen = 0;
+        QObject context; // an event left in the queue dies with this round
         const int code = DraaiLus([&] {
             if (sluitKnop)
                 hoofd.windowHandle()->close();
             else
                 hoofd.Close();
-            QTimer::singleShot(0, [&] { ++latereGebeurtenissen; });
+            QTimer::singleShot(0, &context, [&] { ++latereGebeurtenissen; });
         });
         EXPECT_EQ(code, 0);
         EXPECT_EQ(latereGebeurtenissen, 0) << "sluitknop " << sluitKnop;
