@@ -51,6 +51,9 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     aantalIterLabel = ui->aantalIterLabel;
     muisCoordLabel = ui->muisCoordLabel;
 
+    // The cursor's coordinates are a read-out only: the mouse goes through them to the plot.
+    muisCoordLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
     const QVariant itemHoogte = coordComboBox->property("itemHoogte");
     if (itemHoogte.isValid())
         coordComboBox->view()->setItemDelegate(new VasteItemHoogte(itemHoogte.toInt(), coordComboBox));

@@ -283,6 +283,19 @@ TEST_F(BaanFormTest, MouseOverThePlot)
     // moving sets no start point
     EXPECT_EQ(v->Orbit().X(), 0.0);
     EXPECT_EQ(Tekst(v->coordLabel), "--");
+
+    // The handlers take the pixel the event carries, wherever the cursor is by then.
+    MuisNaar(v->PaintBox, 375, 300);
+    const QPointF p(450, 450);
+    QMouseEvent beweging(QEvent::MouseMove, p, v->PaintBox->mapToGlobal(p), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v->PaintBox, &beweging);
+    EXPECT_EQ(Tekst(v->muisCoordLabel), "(1.00, -1.00)");
+    QMouseEvent druk(QEvent::MouseButtonPress, p, v->PaintBox->mapToGlobal(p), Qt::RightButton,
+        Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(v->PaintBox, &druk);
+    EXPECT_EQ(Tekst(v->coordLabel), "(1, -1) ");
+    EXPECT_EQ(Pixel(450, 450), clBlack);
 }
 
 TEST_F(BaanFormTest, MousePressAfterTheFirstPressDoesNothing)
