@@ -37,8 +37,7 @@ void Baan::TekenLijn(double x0, double y0, double x1, double y1)
 {
     Canvas& plot = venster_.Plot();
     plot.SetPenColor(clBlack);
-    plot.MoveTo(XNaarPixel(x0, schaal_), YNaarPixel(y0, schaal_));
-    plot.LineTo(XNaarPixel(x1, schaal_), YNaarPixel(y1, schaal_));
+    TekenPlotLijn(plot, schaal_, x0, y0, x1, y1);
 }
 
 void Baan::TekenButtonClick()
@@ -100,10 +99,10 @@ void Baan::Stap()
         // drawn after the line that arrives at it.
         Canvas& plot = venster_.Plot();
         plot.SetPenColor(clBlack);
-        plot.MoveTo(XNaarPixel(baanX_[0], schaal_), YNaarPixel(baanY_[0], schaal_));
+        // (The first line, to index 0 itself, draws nothing.)
         TekenPlus(plot, schaal_, clBlue, baanX_[0], baanY_[0]);
-        for (int i = 0; i < iterNr_; ++i) {
-            plot.LineTo(XNaarPixel(baanX_[i], schaal_), YNaarPixel(baanY_[i], schaal_));
+        for (int i = 1; i < iterNr_; ++i) {
+            TekenPlotLijn(plot, schaal_, baanX_[i - 1], baanY_[i - 1], baanX_[i], baanY_[i]);
             TekenPlus(plot, schaal_, clBlue, baanX_[i], baanY_[i]);
         }
     }

@@ -2,14 +2,69 @@
 
 #include <cmath>
 
+namespace {
+
+// The pixel coordinates before rounding.
+Extended KolomWaarde(double x, int32_t schaal)
+{
+    return Extended(x) * 300 / schaal + 300;
+}
+
+Extended RijWaarde(double y, int32_t schaal)
+{
+    return (Extended(schaal) - y) / schaal * 300;
+}
+
+} // namespace
+
 int64_t XNaarPixel(double x, int32_t schaal)
 {
-    return Afronden(Extended(x) * 300 / schaal + 300);
+    return Afronden(KolomWaarde(x, schaal));
 }
 
 int64_t YNaarPixel(double y, int32_t schaal)
 {
-    return Afronden((Extended(schaal) - y) / schaal * 300);
+    return Afronden(RijWaarde(y, schaal));
+}
+
+void TekenPlotLijn(Canvas& canvas, int32_t schaal, double x0, double y0, double x1, double y1)
+{
+    Extended k0 = KolomWaarde(x0, schaal), r0 = RijWaarde(y0, schaal);
+    Extended k1 = KolomWaarde(x1, schaal), r1 = RijWaarde(y1, schaal);
+    constexpr Extended ver = 4611686018427387904.0L; // 2^62
+    if (fabsl(k0) >= ver || fabsl(r0) >= ver || fabsl(k1) >= ver || fabsl(r1) >= ver) {
+        // Cut the segment to the square [-2^61, 2^61]^2 (Liang-Barsky); the plot lies deep inside.
+        constexpr Extended grens = 2305843009213693952.0L; // 2^61
+        const Extended dk = k1 - k0, dr = r1 - r0;
+        Extended t0 = 0, t1 = 1;
+        bool zichtbaar = true;
+        auto rand = [&](Extended p, Extended q) {
+            if (p == 0) {
+                if (q < 0)
+                    zichtbaar = false;
+            } else if (p < 0) {
+                t0 = fmaxl(t0, q / p);
+            } else {
+                t1 = fminl(t1, q / p);
+            }
+        };
+        rand(-dk, k0 + grens);
+        rand(dk, grens - k0);
+        rand(-dr, r0 + grens);
+        rand(dr, grens - r0);
+        if (!zichtbaar || t0 > t1) {
+            canvas.MoveTo(0, -(int64_t(1) << 61)); // far above the plot; the next line starts anew
+            return;
+        }
+        const Extended nk0 = t0 > 0 ? k0 + t0 * dk : k0, nr0 = t0 > 0 ? r0 + t0 * dr : r0;
+        const Extended nk1 = t1 < 1 ? k0 + t1 * dk : k1, nr1 = t1 < 1 ? r0 + t1 * dr : r1;
+        k0 = nk0;
+        r0 = nr0;
+        k1 = nk1;
+        r1 = nr1;
+    }
+    canvas.MoveTo(Afronden(k0), Afronden(r0));
+    canvas.LineTo(Afronden(k1), Afronden(r1));
 }
 
 double PixelNaarX(int32_t kolom, int32_t schaal)
@@ -26,10 +81,14 @@ double PixelNaarY(int32_t rij, int32_t schaal)
 
 void TekenPlus(Canvas& canvas, int32_t schaal, TColor kleur, double x, double y)
 {
-    const int64_t k = XNaarPixel(x, schaal);
-    const int64_t r = YNaarPixel(y, schaal);
     // A marker whose centre lies two or more pixels outside the plot shows nothing; skipping it
     // also keeps k - 1 and r + 1 away from the ends of the 64-bit range.
+    const Extended kw = KolomWaarde(x, schaal);
+    const Extended rw = RijWaarde(y, schaal);
+    if (!(kw > -2 && rw > -2 && kw < canvas.Breedte() + 1 && rw < canvas.Hoogte() + 1))
+        return;
+    const int64_t k = Afronden(kw);
+    const int64_t r = Afronden(rw);
     if (k < -1 || r < -1 || k > canvas.Breedte() || r > canvas.Hoogte())
         return;
     canvas.SetPixel(k, r, kleur);

@@ -23,8 +23,16 @@ int64_t YNaarPixel(double y, int32_t schaal);
 double PixelNaarX(int32_t kolom, int32_t schaal);
 double PixelNaarY(int32_t rij, int32_t schaal);
 
+// A black-pen line (in the canvas's pen colour) from the pixel of world (x0, y0) up to, not
+// including, the pixel of world (x1, y1): MoveTo and LineTo of the two pixels. A point whose pixel
+// lies 2^62 or more pixels away (a very large a or b) is not an error: the segment is first cut
+// where it leaves a square of 2^61 pixels around the plot, which leaves every pixel of the plot as
+// the whole segment would draw it.
+void TekenPlotLijn(Canvas& canvas, int32_t schaal, double x0, double y0, double x1, double y1);
+
 // The five-pixel plus at the pixel of world (x, y): centre, left, right, up, down, in that order.
-// The pen position is left alone.
+// The pen position is left alone. A plus two or more pixels outside the plot shows nothing and is
+// skipped, however far away its point lies.
 void TekenPlus(Canvas& canvas, int32_t schaal, TColor kleur, double x, double y);
 
 // The yellow unit circle: two polylines of 300 segments from (-1, 0) to (1, 0), over the top and

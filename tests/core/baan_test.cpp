@@ -213,9 +213,13 @@ TEST(BaanPlot, PlusLosesWhatFallsOutsideThePlot)
         EXPECT_EQ(c.PenX(), 7);
         EXPECT_EQ(c.PenY(), 9);
     }
-    // Far beyond the 64-bit pixel range the marker is an error, as every far mapping is.
+    // Far beyond the 64-bit pixel range the marker is simply not there.
     Canvas c(PlotGrootte, PlotGrootte, Achtergrond);
-    EXPECT_THROW(TekenPlus(c, 2, clRed, 1e300, 0), EInvalidOp);
+    for (double ver : {1e18, 1e300, -1e300, 1.7e308}) {
+        TekenPlus(c, 2, clRed, ver, 0);
+        TekenPlus(c, 2, clRed, 0, ver);
+    }
+    EXPECT_TRUE(PixelsIn(c, clRed).empty());
 }
 
 TEST(BaanPlot, BackgroundFrameAxesAndTicks)
@@ -452,21 +456,29 @@ TEST_F(BaanTest, FarPointsAreClippedNotWrapped)
     }
 }
 
-TEST_F(BaanTest, AstronomicallyFarPointEndsThePressWithInvalidOp)
+TEST_F(BaanTest, AstronomicallyFarPointIsDrawnAsFarAsItCrossesThePlot)
 {
-    // At 1e18 the pixel no longer fits in 64 bits: the error ends the press after the point is
-    // stored and the plot widened, before the labels and the counter.
-    Stappen("1e18", "0", 0, 0, 1);
-    venster.log.clear();
-    EXPECT_THROW(baan.TekenButtonClick(), EInvalidOp);
-    EXPECT_EQ(venster.log,
-        (std::vector<std::string>{"aantalIterLabel=1 ", "uit TekenButton", "herteken"}));
-    EXPECT_EQ(baan.IterNr(), 1);
-    EXPECT_EQ(baan.BaanX(1), 1e18);
-    EXPECT_EQ(Tekst(BaanDeel::actCoordLabel), "(0, 0) ");
-    baan.ResetButtonClick();
-    EXPECT_TRUE(baan.TekenAan());
-    EXPECT_EQ(baan.BaanX(1), 0.0);
+    // Beyond 2^63 pixels no pixel coordinate exists; the press still completes like any press
+    // whose point leaves the largest square, and the line runs from the start to the plot's edge.
+    struct Geval {
+        const char* a;
+        const char* b;
+        int dk, dr; // direction of the line in pixels
+    };
+    for (const Geval& g : {Geval{"1e18", "0", 1, 0}, Geval{"-1e300", "0", -1, 0},
+                           Geval{"1e300", "1e300", 1, -1}, Geval{"0", "-1.5e300", 0, 1}}) {
+        baan.ResetButtonClick();
+        venster.plot.Clear(clWhite);
+        Stappen(g.a, g.b, 0, 0, 1);
+        ASSERT_NO_THROW(baan.TekenButtonClick()) << g.a << " " << g.b;
+        EXPECT_FALSE(baan.TekenAan());
+        EXPECT_EQ(baan.IterNr(), 2);
+        EXPECT_EQ(baan.Schaal(), 10);
+        EXPECT_EQ(Tekst(BaanDeel::aantalIterLabel), "1 ");
+        EXPECT_EQ(Tekst(BaanDeel::actCoordLabel), "(" + GetalTekst(baan.BaanX(1)) + ", " + GetalTekst(baan.BaanY(1)) + ") ");
+        for (int t = 1; t <= 300; ++t)
+            EXPECT_EQ(Pixel(300 + t * g.dk, 300 + t * g.dr), clBlack) << g.a << " " << g.b << " " << t;
+    }
 }
 
 TEST_F(BaanTest, BoundedOrbitFillsTheStoreAndStops)
