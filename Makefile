@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install clean
+.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install screenshots clean
 
 all: build
 
@@ -54,6 +54,11 @@ package: build
 
 install: build
 	@cmake --install $(BUILD)
+
+# The README's pictures, made again from the real windows under a virtual X server.
+screenshots: build
+	@bash scripts/setup.sh deps/screenshot-packages.txt
+	@xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD)/src/tools/schermafdrukken/zwierlijn-schermafdrukken docs/screenshots
 
 clean:
 	rm -rf $(BUILD)

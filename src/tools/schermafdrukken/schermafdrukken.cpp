@@ -1,0 +1,84 @@
+// Makes the README's screenshots from the real windows: the opening window, the orbit window with
+// a stepped orbit, and the boundary window after a zoom.
+//
+//   zwierlijn-schermafdrukken FOLDER
+#include "baanunit.h"
+#include "randunit.h"
+#include "toolkit.h"
+#include "unit3.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+void Verwerk()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+bool Bewaar(QWidget* venster, const QString& map, const QString& naam)
+{
+    Verwerk();
+    const QString pad = QDir(map).filePath(naam);
+    if (!venster->grab().save(pad)) {
+        std::fprintf(stderr, "zwierlijn-schermafdrukken: cannot write %s\n", qPrintable(pad));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(pad));
+    return true;
+}
+
+void Enter(QLineEdit* veld, const char* tekst, void (TBaanForm::*handler)(char&))
+{
+    veld->setText(QString::fromUtf8(tekst));
+    char toets = 13;
+    (BaanForm->*handler)(toets);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zwierlijn-schermafdrukken FOLDER\n");
+        return 2;
+    }
+    const QString map = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(map);
+    ToolkitStarten();
+    ZetDecimaalTeken('.');
+    MaakVensters();
+
+    OpeningForm->Show();
+    bool goed = Bewaar(OpeningForm, map, "opening.png");
+
+    // An orbit of c = -0.5 + 0.55i from (0.2, -0.4), winding towards its attracting point.
+    BaanForm->Show();
+    BaanForm->aEdit->setText("-0.5");
+    BaanForm->bEdit->setText("0.55");
+    Enter(BaanForm->xEdit, "0.2", &TBaanForm::xEditKeyPress);
+    Enter(BaanForm->yEdit, "-0.4", &TBaanForm::yEditKeyPress);
+    for (int i = 0; i < 14; ++i)
+        BaanForm->TekenButtonClick();
+    BaanForm->PaintBoxMouseMove(0, 470, 180);
+    goed = Bewaar(BaanForm, map, "zwierlijn.png") && goed;
+    BaanForm->Close();
+
+    // The preset a = -0.122561, b = 0.744862, drawn and zoomed in once.
+    RandForm->Show();
+    RandForm->abKeuzeComboBox->setCurrentIndex(8);
+    RandForm->abKeuzeComboBoxSelect();
+    RandForm->TekenButtonClick();
+    RandForm->PaintBoxMouseDown(TMouseButton::mbLeft, 0, 352, 170);
+    goed = Bewaar(RandForm, map, "grensveld.png") && goed;
+
+    RuimVenstersOp();
+    return goed ? 0 : 1;
+}
