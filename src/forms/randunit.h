@@ -1,19 +1,48 @@
-// The boundary window "Grensveld".
+// The boundary window "Grensveld": for c = a + bi every pixel of a 600 x 450 view of the plane is the
+// start of an orbit, coloured red (it runs off), blue (it comes to rest) or yellow (neither). A
+// press on the picture zooms in four times around the pressed point. The view and the pictures
+// live in the core (randbeeld.h); this window holds the controls and the parameter.
 #pragma once
 
+#include "randbeeld.h"
 #include "tform.h"
+#include "tpaintbox.h"
 
+#include <QString>
 #include <memory>
 
 namespace Ui {
 class RandForm;
 }
 
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
 class TRandForm : public TForm {
     Q_OBJECT
 public:
     explicit TRandForm(QWidget* ouder = nullptr);
     ~TRandForm() override;
+
+    // Enter (13) in the a or b field reads and checks the value; other keys edit the field.
+    void aEditKeyPress(char& key);
+    void bEditKeyPress(char& key);
+    // An item of the preset list, picked or reached by typing.
+    void abKeuzeComboBoxSelect();
+    // "Teken": the first picture for the a and b in the fields.
+    void TekenButtonClick();
+    // "Reset": back to the initial view with its axes and unit circle.
+    void ResetButtonClick();
+    // "Reset a en b": both fields back to 0.
+    void ResetABButtonClick();
+    // A press on the picture: zoom in around the pressed pixel.
+    void PaintBoxMouseDown(TMouseButton knop, TShiftState shift, int x, int y);
+    // Frame, axes, tick marks, labels and unit circle.
+    void PaintBoxPaint();
 
     // Menu "Bestand" > "Openen" > "Zwierlijn" / "Toelichting", "Bestand" > "Sluiten" /
     // "Afsluiten", "Help" > "Help" / "About".
@@ -24,12 +53,45 @@ public:
     void Help2Click();
     void About1Click();
 
+    // The parameter and the view, for looking at the window's state.
+    double A() const { return a_; }
+    double B() const { return b_; }
+    const RandBeeld& Beeld() const { return beeld_; }
+
+    // The controls.
+    TPaintBox* PaintBox;
+    QFrame* invulPanel;
+    QLineEdit* aEdit;
+    QLineEdit* bEdit;
+    QComboBox* abKeuzeComboBox;
+    QPushButton* ResetABButton;
+    QPlainTextEdit* UitlegMemo;
+    QPushButton* TekenButton;
+    QPushButton* ResetButton;
+    QLabel* ZoomLabel;
+    QFrame* Panel1;
+    QLabel* AantalLabel;
+    QLabel* VergrotingLabel;
+    QLabel* CoordLabel;
+    QLabel* BreedteLabel;
+    QLabel* HoogteLabel;
+
 protected:
-    // Takes the opening window's position (top first, then left).
+    // Takes the opening window's position and starts from the initial view.
     void FormShow() override;
 
 private:
+    void InvoerAan(bool aan);
+    void LijstAanvullen(const QString& getypt);
+    // Runs a picture: busy cursor, the rows shown while they come in.
+    template <typename Tekenen>
+    void Rekenen(Tekenen&& tekenen);
+
     std::unique_ptr<Ui::RandForm> ui;
+    QString vorigGetypt_; // the preset list's text at the last keystroke
+    double a_ = 0;
+    double b_ = 0;
+    RandBeeld beeld_;
 };
 
 extern TRandForm* RandForm;
