@@ -149,7 +149,11 @@ RandPaneel PaneelTeksten(const RandBeeld& beeld)
     RandPaneel p;
     p.aantal = GeheelTekst(beeld.aantalZoom);
     p.vergroting = GetalTekst(beeld.vergroting);
-    p.coord = "(" + GetalTekst(beeld.centrumX) + ", " + GetalTekst(beeld.centrumY) + ")";
+    p.coord = "(";
+    p.coord += GetalTekst(beeld.centrumX);
+    p.coord += ", ";
+    p.coord += GetalTekst(beeld.centrumY);
+    p.coord += ")";
     p.breedte = GetalTekst(2 * Extended(beeld.halfBreedte));
     p.hoogte = GetalTekst(2 * Extended(beeld.halfHoogte));
     return p;
