@@ -2,9 +2,6 @@
 
 #include "randbeeld.h"
 
-#include <QImage>
-#include <QString>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <zlib.h>
 
 namespace {
 
@@ -217,12 +215,55 @@ void SchrijfPpm(const Canvas& c, const std::string& pad, const std::string& doel
         throw FouteInvoer("kan '" + doel + "' niet schrijven");
 }
 
+// PNG: 8-bit RGB, no interlace, every row with filter type 0, compressed with zlib.
 void SchrijfPng(const Canvas& c, const std::string& pad, const std::string& doel)
 {
-    const QImage beeld(reinterpret_cast<const uchar*>(c.Data()), c.Breedte(), c.Hoogte(),
-                       c.Breedte() * 4, QImage::Format_RGB32);
-    if (!beeld.save(QString::fromStdString(pad), "PNG"))
-        throw FouteInvoer("kan '" + doel + "' niet schrijven");
+    const auto fout = [&] { return FouteInvoer("kan '" + doel + "' niet schrijven"); };
+    const size_t rijLengte = 1 + static_cast<size_t>(c.Breedte()) * 3;
+    std::vector<unsigned char> ruw(rijLengte * c.Hoogte());
+    for (int y = 0; y < c.Hoogte(); ++y) {
+        unsigned char* r = ruw.data() + y * rijLengte;
+        r[0] = 0;
+        const uint32_t* p = c.Data() + static_cast<size_t>(y) * c.Breedte();
+        for (int x = 0; x < c.Breedte(); ++x) {
+            r[1 + 3 * x] = static_cast<unsigned char>((p[x] >> 16) & 0xFF);
+            r[2 + 3 * x] = static_cast<unsigned char>((p[x] >> 8) & 0xFF);
+            r[3 + 3 * x] = static_cast<unsigned char>(p[x] & 0xFF);
+        }
+    }
+    uLongf lengte = compressBound(static_cast<uLong>(ruw.size()));
+    std::vector<unsigned char> gepakt(lengte);
+    if (compress2(gepakt.data(), &lengte, ruw.data(), static_cast<uLong>(ruw.size()), 6) != Z_OK)
+        throw fout();
+    gepakt.resize(lengte);
+
+    std::ofstream f(pad, std::ios::binary | std::ios::trunc);
+    const auto schrijf32 = [&](uint32_t w) {
+        const char b[4] = {char(w >> 24), char(w >> 16), char(w >> 8), char(w)};
+        f.write(b, 4);
+    };
+    const auto blok = [&](const char* soort, const unsigned char* data, size_t n) {
+        schrijf32(static_cast<uint32_t>(n));
+        f.write(soort, 4);
+        f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
+        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(soort), 4);
+        if (n > 0)
+            crc = crc32(crc, data, static_cast<uInt>(n));
+        schrijf32(static_cast<uint32_t>(crc));
+    };
+    f.write("\x89PNG\r\n\x1a\n", 8);
+    const uint32_t b = static_cast<uint32_t>(c.Breedte()), h = static_cast<uint32_t>(c.Hoogte());
+    const unsigned char kop[13] = {static_cast<unsigned char>(b >> 24), static_cast<unsigned char>(b >> 16),
+                                   static_cast<unsigned char>(b >> 8), static_cast<unsigned char>(b),
+                                   static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
+                                   static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h),
+                                   8, 2, 0, 0, 0};
+    blok("IHDR", kop, sizeof kop);
+    blok("IDAT", gepakt.data(), gepakt.size());
+    blok("IEND", nullptr, 0);
+    f.close();
+    if (!f)
+        throw fout();
 }
 
 } // namespace
