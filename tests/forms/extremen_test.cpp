@@ -1,0 +1,311 @@
+// Extreme values on the real windows: numbers beyond the double range (1E400), beyond the range of
+// the reading itself (1E5000), parameters of 1E300 and the like, a huge angle and the deepest zoom.
+// Each ends in the right message box, and what a handler did before an error stays done.
+#include "baanunit.h"
+#include "randunit.h"
+#include "unit3.h"
+#include "venster_hulp.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace venster_hulp;
+
+namespace {
+
+const std::string Overloop = "Floating point overflow.";
+
+std::string Tekst(const QLabel* l)
+{
+    return l->text().toStdString();
+}
+std::string Tekst(const QLineEdit* e)
+{
+    return e->text().toStdString();
+}
+
+// Types a text into a field without pressing Enter, as a user may leave it.
+void ZetIn(QLineEdit* veld, const char* tekst)
+{
+    veld->selectAll();
+    Toets(veld, Qt::Key_Delete);
+    Typ(veld, tekst);
+}
+
+std::vector<uint32_t> Beeld(TPaintBox* box)
+{
+    const Canvas& c = box->Canvas();
+    return {c.Data(), c.Data() + c.Breedte() * c.Hoogte()};
+}
+
+class Extremen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ToolkitStarten();
+        ZetDecimaalTeken('.');
+        MaakVensters();
+        Application::ZetBeeindigd(false);
+        berichten.emplace();
+    }
+    void TearDown() override
+    {
+        berichten.reset();
+        RuimVenstersOp();
+        Verwerk();
+    }
+
+    TBaanForm* Baan()
+    {
+        OpeningForm->Show();
+        BaanForm->Show();
+        QApplication::setActiveWindow(BaanForm);
+        Verwerk();
+        return BaanForm;
+    }
+    TRandForm* Rand()
+    {
+        OpeningForm->Show();
+        RandForm->Show();
+        QApplication::setActiveWindow(RandForm);
+        Verwerk();
+        return RandForm;
+    }
+
+    std::vector<std::string> Info() const { return berichten->Teksten(DialogKind::Informatie); }
+    std::vector<std::string> Fouten() const { return berichten->Teksten(DialogKind::FoutRapport); }
+    void Vergeet() { berichten->berichten.clear(); }
+
+    std::optional<BerichtenOpnemer> berichten;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The orbit window
+
+// Each field of the orbit window with a number beyond the double range, one beyond the reading and
+// a huge angle. Before each case the window holds a = 0.5, b = -0.25, the start point (0.75, -1)
+// and the angle 0 unread, so that "unchanged" is visible.
+TEST_F(Extremen, OrbitFieldsWithHugeNumbers)
+{
+    struct Geval {
+        const char* veld;
+        const char* tekst;
+        DialogKind soort;       // the one box shown
+        const char* bericht;
+        double a, b, x, y;      // the values afterwards
+        const char* coordLabel; // afterwards
+        const char* focus;      // where the focus ends
+    };
+    const char* voor = "(0.75, -1) ";
+    const Geval gevallen[] = {
+        // beyond the double range: the error report, the value and the labels unchanged
+        {"aEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "bEdit"},
+        {"aEdit", "-1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "bEdit"},
+        {"bEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "xEdit"},
+        {"xEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "yEdit"},
+        {"yEdit", "-1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "TekenButton"},
+        {"betaEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "betaEdit"},
+        {"betaEdit", "1E4000", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "betaEdit"},
+        // beyond the reading: the field's own message; x, y and the angle go on with the old value
+        {"aEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal in!", 0.5, -0.25, 0.75, -1, voor, "aEdit"},
+        {"bEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal in!", 0.5, -0.25, 0.75, -1, voor, "bEdit"},
+        {"xEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, -1, "(0.75, -1)", "xEdit"},
+        {"yEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, -1, voor, "TekenButton"},
+        {"betaEdit", "1E5000", DialogKind::Informatie, "Vul een getal in tussen -360 en +360!", 0.5, -0.25, 1, 0, "(1, 0) ", "TekenButton"},
+        // in the double range but far outside [-2, 2]: the range message and the coordinate 0
+        {"xEdit", "1E300", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0, -1, "(0, -1)", "yEdit"},
+        {"yEdit", "-1.7E308", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, 0, "(0.75, 0) ", "TekenButton"},
+        // a huge angle: its sine and cosine are 0, without a message
+        {"betaEdit", "1E30", DialogKind::Informatie, nullptr, 0.5, -0.25, 0, 0, "(0, 0) ", "TekenButton"},
+        {"betaEdit", "-1E300", DialogKind::Informatie, nullptr, 0.5, -0.25, 0, 0, "(0, 0) ", "TekenButton"},
+    };
+    TBaanForm* v = Baan();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.veld) + " " + g.tekst);
+        v->ResetButtonClick();
+        TypEnEnter(v->aEdit, "0.5");
+        TypEnEnter(v->bEdit, "-0.25");
+        TypEnEnter(v->xEdit, "0.75");
+        TypEnEnter(v->yEdit, "-1");
+        ASSERT_EQ(Tekst(v->coordLabel), voor);
+        Vergeet();
+        const std::vector<uint32_t> plotVoor = Beeld(v->PaintBox);
+
+        auto* veld = v->findChild<QLineEdit*>(g.veld);
+        ASSERT_NE(veld, nullptr);
+        veld->setFocus();
+        TypEnEnter(veld, g.tekst);
+
+        if (g.bericht) {
+            ASSERT_EQ(berichten->berichten.size(), 1u);
+            EXPECT_EQ(berichten->berichten[0].soort, g.soort);
+            EXPECT_EQ(berichten->berichten[0].tekst, g.bericht);
+        } else {
+            EXPECT_TRUE(berichten->berichten.empty());
+        }
+        EXPECT_EQ(v->Orbit().A(), g.a);
+        EXPECT_EQ(v->Orbit().B(), g.b);
+        EXPECT_EQ(v->Orbit().X(), g.x);
+        EXPECT_EQ(v->Orbit().Y(), g.y);
+        EXPECT_EQ(v->Orbit().BaanX(0), g.x);
+        EXPECT_EQ(v->Orbit().BaanY(0), g.y);
+        EXPECT_EQ(Tekst(v->coordLabel), g.coordLabel);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), g.focus);
+        // the typed text stays in its field
+        EXPECT_EQ(Tekst(veld), g.tekst);
+
+        const std::string veldNaam = g.veld;
+        if (veldNaam == "betaEdit") {
+            if (g.soort == DialogKind::FoutRapport) {
+                // the handler ended at the reading: the fields and the plot as they were
+                EXPECT_EQ(Tekst(v->xEdit), "0.75");
+                EXPECT_EQ(Tekst(v->yEdit), "-1");
+                EXPECT_TRUE(Beeld(v->PaintBox) == plotVoor);
+            } else {
+                // the point on the circle, in the fields and as a black pixel
+                EXPECT_EQ(Tekst(v->xEdit), GetalTekst(g.x));
+                EXPECT_EQ(Tekst(v->yEdit), GetalTekst(g.y));
+                EXPECT_EQ(Pixel(v->PaintBox, XNaarPixel(g.x, 2), YNaarPixel(g.y, 2)), clBlack);
+            }
+        }
+    }
+}
+
+// "Teken" with a or b beyond the double range or beyond the reading: the first press reports the
+// error and leaves the orbit locked, every further press reports it again, and Reset unlocks the
+// inputs with the typed texts kept.
+TEST_F(Extremen, OrbitFirstPressWithHugeAOrB)
+{
+    struct Geval {
+        const char* a;
+        const char* b;
+        const char* fout;
+        double aNa; // a afterwards: read when only b failed
+    };
+    const Geval gevallen[] = {
+        {"1E400", "0", "Floating point overflow.", 0.5},
+        {"-1E400", "1E400", "Floating point overflow.", 0.5},
+        {"0.125", "-1E400", "Floating point overflow.", 0.125},
+        {"1E5000", "0", "'1E5000' is not a valid floating point value.", 0.5},
+        {"-2", "-1E5000", "'-1E5000' is not a valid floating point value.", -2},
+    };
+    TBaanForm* v = Baan();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.a) + " " + g.b);
+        v->ResetButtonClick();
+        TypEnEnter(v->aEdit, "0.5");
+        TypEnEnter(v->bEdit, "0.5");
+        TypEnEnter(v->xEdit, "1");
+        TypEnEnter(v->yEdit, "1");
+        ZetIn(v->aEdit, g.a);
+        ZetIn(v->bEdit, g.b);
+        const std::string coordVoor = Tekst(v->coordLabel);
+        Vergeet();
+        const std::vector<uint32_t> plotVoor = Beeld(v->PaintBox);
+
+        for (int druk = 0; druk < 2; ++druk) {
+            Klik(v->TekenButton);
+            EXPECT_EQ(Fouten(), std::vector<std::string>(druk + 1, g.fout));
+            EXPECT_TRUE(Info().empty());
+            EXPECT_EQ(v->Orbit().IterNr(), 0);
+            EXPECT_EQ(v->Orbit().A(), g.aNa);
+            EXPECT_EQ(v->Orbit().B(), 0.5);
+            EXPECT_EQ(Tekst(v->aantalIterLabel), "0 ");
+            EXPECT_EQ(Tekst(v->coordLabel), coordVoor);
+            EXPECT_EQ(Tekst(v->actCoordLabel), "--");
+            EXPECT_EQ(Tekst(v->xEdit), "");
+            EXPECT_EQ(Tekst(v->yEdit), "");
+            for (QWidget* w : std::initializer_list<QWidget*>{v->aEdit, v->bEdit, v->xEdit, v->yEdit,
+                                                            v->ResetABButton, v->coordComboBox})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(v->TekenButton->isEnabled());
+            EXPECT_TRUE(v->ResetButton->isEnabled());
+            EXPECT_TRUE(v->betaEdit->isEnabled());
+            EXPECT_TRUE(Beeld(v->PaintBox) == plotVoor);
+        }
+        Klik(v->ResetButton);
+        EXPECT_TRUE(v->aEdit->isEnabled());
+        EXPECT_TRUE(v->coordComboBox->isEnabled());
+        EXPECT_EQ(Tekst(v->aEdit), g.a);
+        EXPECT_EQ(Tekst(v->bEdit), g.b);
+    }
+}
+
+// A parameter far outside the plot: the first step leaves the largest square at once. No error
+// reaches the user; "Teken" is disabled, the point is stored and shown, and the plot is redrawn at
+// scale 10 with the start point's blue plus. Nothing of the far point wraps round onto the plot.
+TEST_F(Extremen, OrbitWithAHugeParameterFinishesWithoutError)
+{
+    struct Geval {
+        const char* a;
+        const char* b;
+        double x, y;
+        const char* act;
+    };
+    const Geval gevallen[] = {
+        {"1E300", "1E300", 1e300, 1e300, "(1E300, 1E300) "},
+        {"-1E300", "1E300", -1e300, 1e300, "(-1E300, 1E300) "},
+        {"1.7E308", "-1.7E308", 1.7e308, -1.7e308, "(1.7E308, -1.7E308) "},
+        {"0", "-1E300", 0, -1e300, "(0, -1E300) "},
+        {"1E18", "0", 1e18, 0, "(1E18, 0) "},
+        {"1E7", "-1E7", 1e7, -1e7, "(10000000, -10000000) "},
+        {"-1E16", "3E9", -1e16, 3e9, "(-1E16, 3000000000) "},
+    };
+    TBaanForm* v = Baan();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.a) + " " + g.b);
+        v->ResetButtonClick();
+        TypEnEnter(v->aEdit, g.a);
+        TypEnEnter(v->bEdit, g.b);
+        KiesUitLijst(v->coordComboBox, 0); // start at (0, 0)
+        Vergeet();
+        Klik(v->TekenButton);
+        Klik(v->TekenButton);
+        EXPECT_TRUE(berichten->berichten.empty());
+        EXPECT_FALSE(v->TekenButton->isEnabled());
+        EXPECT_EQ(v->Orbit().IterNr(), 2);
+        EXPECT_EQ(v->Orbit().Schaal(), 10);
+        EXPECT_EQ(v->Orbit().X(), g.x);
+        EXPECT_EQ(v->Orbit().Y(), g.y);
+        EXPECT_EQ(v->Orbit().BaanX(1), g.x);
+        EXPECT_EQ(v->Orbit().BaanY(1), g.y);
+        EXPECT_EQ(Tekst(v->aantalIterLabel), "1 ");
+        EXPECT_EQ(Tekst(v->actCoordLabel), g.act);
+
+        // The plot at scale 10: the unit circle of radius 30, the start point's plus with a black
+        // centre (the line leaves from it), and no red anywhere: the new point's plus is far away.
+        TPaintBox* p = v->PaintBox;
+        EXPECT_EQ(Pixel(p, 300, 270), clYellow);
+        EXPECT_EQ(Pixel(p, 300, 300), clBlack);
+        int blauw = 0;
+        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            blauw += Pixel(p, 300 + dx, 300 + dy) == clBlue;
+        EXPECT_GE(blauw, 3);
+        int rood = 0;
+        for (int y = 0; y < 601; ++y)
+            for (int x = 0; x < 601; ++x)
+                rood += Pixel(p, x, y) == clRed;
+        EXPECT_EQ(rood, 0);
+        // the frame's corner and the scale's label stay
+        EXPECT_EQ(Pixel(p, 0, 0), clBlack);
+        EXPECT_EQ(Pixel(p, 600, 600), clBlack);
+
+        // further presses do nothing; Reset starts again
+        Klik(v->TekenButton);
+        EXPECT_EQ(v->Orbit().IterNr(), 2);
+        Klik(v->ResetButton);
+        EXPECT_TRUE(v->TekenButton->isEnabled());
+        EXPECT_EQ(v->Orbit().Schaal(), 2);
+        EXPECT_TRUE(berichten->berichten.empty());
+    }
+}
