@@ -1,6 +1,8 @@
 // Benchmarks of the boundary pictures: the fast pictures (all cores, interleaved orbits, exact
 // cycle skipping) against the plain one-orbit-at-a-time loops on the same machine in the same run.
-// After the usual table it prints the ratios: plain time / fast time.
+// After the usual table it prints the ratios: plain time / fast time, on the wall clock (what a
+// user waits) and in processor time summed over all threads (the work itself, which other load
+// on the machine hardly changes).
 #include "rand_eenvoudig.h"
 #include "randbeeld.h"
 
@@ -80,11 +82,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
+            if (r.run_type == Run::RT_Iteration) {
                 tijden[Kort(r.benchmark_name())] = r.GetAdjustedRealTime();
+                cpuTijden[Kort(r.benchmark_name())] = r.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> tijden;
+    std::map<std::string, double> cpuTijden;
 };
 
 std::string Naam(const char* groep, const char* manier, const std::string& c)
@@ -98,40 +103,50 @@ void Registreer(const char* groep, Soort soort, const std::vector<Geval>& gevall
         benchmark::RegisterBenchmark(Naam(groep, "plat", g.naam).c_str(), Teken, soort, false, g.a, g.b)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
+            ->MeasureProcessCPUTime()
             ->Iterations(1);
         benchmark::RegisterBenchmark(Naam(groep, "snel", g.naam).c_str(), Teken, soort, true, g.a, g.b)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
+            ->MeasureProcessCPUTime()
             ->MinTime(0.3);
     }
 }
 
-double Verhouding(const Verzamelaar& v, const char* groep, const std::string& c)
+double Verhouding(const std::map<std::string, double>& tijden, const char* groep, const std::string& c)
 {
-    const auto plat = v.tijden.find(Naam(groep, "plat", c));
-    const auto snel = v.tijden.find(Naam(groep, "snel", c));
-    if (plat == v.tijden.end() || snel == v.tijden.end() || snel->second <= 0)
+    const auto plat = tijden.find(Naam(groep, "plat", c));
+    const auto snel = tijden.find(Naam(groep, "snel", c));
+    if (plat == tijden.end() || snel == tijden.end() || snel->second <= 0)
         return 0;
     return plat->second / snel->second;
 }
 
+double Mediaan(std::vector<double> r)
+{
+    std::sort(r.begin(), r.end());
+    const size_t n = r.size();
+    return n % 2 ? r[n / 2] : (r[n / 2 - 1] + r[n / 2]) / 2;
+}
+
 void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<Geval>& gevallen)
 {
-    std::vector<double> alle;
-    std::printf("\n%s: plain / fast\n", groep);
+    std::vector<double> wand, cpu;
+    std::printf("\n%s: plain / fast        wall clock   processor time\n", groep);
     for (const Geval& g : gevallen) {
-        const double r = Verhouding(v, groep, g.naam);
-        if (r <= 0)
+        const double w = Verhouding(v.tijden, groep, g.naam);
+        const double c = Verhouding(v.cpuTijden, groep, g.naam);
+        if (w <= 0 || c <= 0)
             continue;
-        alle.push_back(r);
-        std::printf("  %-22s %7.1fx\n", g.naam.c_str(), r);
+        wand.push_back(w);
+        cpu.push_back(c);
+        std::printf("  %-22s %13.1fx %15.1fx\n", g.naam.c_str(), w, c);
     }
-    if (alle.empty())
+    if (wand.empty())
         return;
-    std::sort(alle.begin(), alle.end());
-    const size_t n = alle.size();
-    const double mediaan = n % 2 ? alle[n / 2] : (alle[n / 2 - 1] + alle[n / 2]) / 2;
-    std::printf("  %-22s %7.1fx   (lowest %.1fx)\n", "median", mediaan, alle.front());
+    std::printf("  %-22s %13.1fx %15.1fx\n", "median", Mediaan(wand), Mediaan(cpu));
+    std::printf("  %-22s %13.1fx %15.1fx\n", "lowest", *std::min_element(wand.begin(), wand.end()),
+                *std::min_element(cpu.begin(), cpu.end()));
 }
 
 } // namespace
