@@ -309,3 +309,229 @@ TEST_F(Extremen, OrbitWithAHugeParameterFinishesWithoutError)
         EXPECT_TRUE(berichten->berichten.empty());
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The boundary window
+
+// a and b beyond the double range, beyond the reading and far outside [-2, 2], with Enter. The
+// window holds a = 0.25 and b = -0.5 before each case, and the preset list shows item 2.
+TEST_F(Extremen, BoundaryFieldsWithHugeNumbers)
+{
+    struct Geval {
+        bool isA;
+        const char* tekst;
+        DialogKind soort;
+        const char* bericht;
+        double a, b;
+        const char* veldNa; // the field's text afterwards
+        const char* focus;
+        bool lijstKies;     // the preset list back at "Kies"
+    };
+    const Geval gevallen[] = {
+        // the overflow ends the handler: the focus has moved on, the list is not reset
+        {true, "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.25, -0.5, "1E400", "bEdit", false},
+        {true, "-1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.25, -0.5, "-1E400", "bEdit", false},
+        {false, "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.25, -0.5, "1E400", "TekenButton", false},
+        // not a number: the message, the old value
+        {true, "1E5000", DialogKind::Informatie, "Kies a tussen -2 en 2!", 0.25, -0.5, "1E5000", "aEdit", true},
+        {false, "1E5000", DialogKind::Informatie, "Kies b tussen -2 en 2!", 0.25, -0.5, "1E5000", "bEdit", true},
+        // out of range: the message, but the value stays; b's field is emptied
+        {true, "1E300", DialogKind::Informatie, "Kies a tussen -2 en 2!", 1e300, -0.5, "1E300", "aEdit", true},
+        {false, "-1.7E308", DialogKind::Informatie, "Kies b tussen -2 en 2!", 0.25, -1.7e308, "", "bEdit", true},
+    };
+    TRandForm* v = Rand();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.isA ? "a " : "b ") + g.tekst);
+        TypEnEnter(v->aEdit, "0.25");
+        TypEnEnter(v->bEdit, "-0.5");
+        KiesUitLijst(v->abKeuzeComboBox, 2);
+        TypEnEnter(v->aEdit, "0.25");
+        TypEnEnter(v->bEdit, "-0.5");
+        v->abKeuzeComboBox->setCurrentIndex(2);
+        ASSERT_EQ(v->A(), 0.25);
+        ASSERT_EQ(v->B(), -0.5);
+        Vergeet();
+
+        QLineEdit* veld = g.isA ? v->aEdit : v->bEdit;
+        veld->setFocus();
+        TypEnEnter(veld, g.tekst);
+        ASSERT_EQ(berichten->berichten.size(), 1u);
+        EXPECT_EQ(berichten->berichten[0].soort, g.soort);
+        EXPECT_EQ(berichten->berichten[0].tekst, g.bericht);
+        EXPECT_EQ(v->A(), g.a);
+        EXPECT_EQ(v->B(), g.b);
+        EXPECT_EQ(Tekst(veld), g.veldNa);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), g.focus);
+        EXPECT_EQ(v->abKeuzeComboBox->currentIndex(), g.lijstKies ? 0 : 2);
+        EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    }
+}
+
+// Teken with a or b beyond the double range or beyond the reading: the error report, nothing
+// drawn, no zoom allowed; a already holds its new value when only b failed.
+TEST_F(Extremen, BoundaryTekenWithHugeNumbersDrawsNothing)
+{
+    struct Geval {
+        const char* a;
+        const char* b;
+        const char* fout;
+        double aNa;
+    };
+    const Geval gevallen[] = {
+        {"1E400", "0", "Floating point overflow.", 0.25},
+        {"0.5", "-1E400", "Floating point overflow.", 0.5},
+        {"1E5000", "0", "'1E5000' is not a valid floating point value.", 0.25},
+        {"-1", "1E5000", "'1E5000' is not a valid floating point value.", -1},
+    };
+    TRandForm* v = Rand();
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.a) + " " + g.b);
+        Klik(v->ResetButton);
+        TypEnEnter(v->aEdit, "0.25");
+        TypEnEnter(v->bEdit, "0.25");
+        ZetIn(v->aEdit, g.a);
+        ZetIn(v->bEdit, g.b);
+        Vergeet();
+        const std::vector<uint32_t> voor = Beeld(v->PaintBox);
+        Klik(v->TekenButton);
+        EXPECT_EQ(Fouten(), std::vector<std::string>{g.fout});
+        EXPECT_TRUE(Info().empty());
+        EXPECT_EQ(v->A(), g.aNa);
+        EXPECT_EQ(v->B(), 0.25);
+        EXPECT_TRUE(Beeld(v->PaintBox) == voor);
+        EXPECT_FALSE(v->ZoomLabel->isVisible());
+        EXPECT_FALSE(v->Beeld().zoomToegestaan);
+        // a press on the picture does nothing
+        MuisKlik(v->PaintBox, 450, 100);
+        EXPECT_EQ(v->Beeld().aantalZoom, 0);
+        EXPECT_TRUE(Beeld(v->PaintBox) == voor);
+    }
+}
+
+// A first picture whose orbits leave the double range: the error report, and what was painted
+// before the first such point stays. With a = b = 1E300 that is the very first point, so nothing
+// is painted; with a = -3 and b = -1E25 the orbits of the start points with x^2 - y^2 < 2.5 escape
+// within two steps, the others overflow: the rows from the top down to that boundary are painted
+// red (and their mirror images at the bottom), the rest of the picture is untouched.
+TEST_F(Extremen, BoundaryFirstPictureOverflowKeepsWhatWasPainted)
+{
+    TRandForm* v = Rand();
+    const std::vector<uint32_t> leeg = Beeld(v->PaintBox);
+
+    ZetIn(v->aEdit, "1E300");
+    ZetIn(v->bEdit, "1E300");
+    Klik(v->TekenButton);
+    EXPECT_EQ(Fouten(), std::vector<std::string>{Overloop});
+    EXPECT_EQ(v->A(), 1e300);
+    EXPECT_EQ(v->B(), 1e300);
+    EXPECT_TRUE(Beeld(v->PaintBox) == leeg);
+    EXPECT_FALSE(v->Beeld().zoomToegestaan);
+    Vergeet();
+
+    ZetIn(v->aEdit, "-3");
+    ZetIn(v->bEdit, "-1E25");
+    Klik(v->TekenButton);
+    EXPECT_EQ(Fouten(), std::vector<std::string>{Overloop});
+    EXPECT_FALSE(v->Beeld().zoomToegestaan);
+    EXPECT_FALSE(v->ZoomLabel->isVisible());
+    // rows 1-42 and 408-449 (the rows n = 224 down to 183 and their mirrors) all red inside the
+    // frame; row 43 and 407 (n = 182, whose first point overflows) and everything between as before
+    TPaintBox* p = v->PaintBox;
+    const int breedte = p->Canvas().Breedte();
+    for (int rij = 0; rij <= 450; ++rij) {
+        const bool rood = (rij >= 1 && rij <= 42) || (rij >= 408 && rij <= 449);
+        int anders = 0;
+        for (int kolom = 0; kolom <= 600; ++kolom) {
+            const bool binnen = kolom >= 1 && kolom <= 599 && rood;
+            const uint32_t verwacht = binnen ? PixelWaarde(clRed) : leeg[size_t(rij) * breedte + kolom];
+            anders += p->Canvas().Data()[size_t(rij) * breedte + kolom] != verwacht;
+        }
+        EXPECT_EQ(anders, 0) << "row " << rij;
+    }
+    // the picture was not finished, so a press does not zoom
+    MuisKlik(p, 300, 225);
+    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+}
+
+// A zoomed picture with a value of a kept after its range message (1E300): the zoom itself is
+// done (inputs locked, the panel filled, the surface cleared with its frame), then the picture
+// ends at its first point with the overflow. Reset brings the window back.
+TEST_F(Extremen, BoundaryZoomedPictureOverflowAfterTheZoom)
+{
+    TRandForm* v = Rand();
+    Klik(v->TekenButton); // c = 0
+    ASSERT_TRUE(v->Beeld().zoomToegestaan);
+    TypEnEnter(v->aEdit, "1E300");
+    EXPECT_EQ(Info(), std::vector<std::string>{"Kies a tussen -2 en 2!"});
+    EXPECT_EQ(v->A(), 1e300);
+    Vergeet();
+
+    MuisKlik(v->PaintBox, 450, 100);
+    EXPECT_EQ(Fouten(), std::vector<std::string>{Overloop});
+    EXPECT_EQ(v->Beeld().aantalZoom, 1);
+    EXPECT_FALSE(v->aEdit->isEnabled());
+    EXPECT_FALSE(v->TekenButton->isEnabled());
+    EXPECT_TRUE(v->Panel1->isVisible());
+    EXPECT_EQ(Tekst(v->AantalLabel), "1");
+    EXPECT_EQ(Tekst(v->VergrotingLabel), "4");
+    EXPECT_EQ(Tekst(v->CoordLabel), "(1, 0.833333333333333)");
+    EXPECT_EQ(Tekst(v->BreedteLabel), "1");
+    EXPECT_EQ(Tekst(v->HoogteLabel), "0.75");
+    // the cleared surface with its frame, and not one pixel of a picture
+    TPaintBox* p = v->PaintBox;
+    for (int rij = 0; rij <= 450; ++rij)
+        for (int kolom = 0; kolom <= 600; ++kolom) {
+            const bool kader = rij == 0 || rij == 450 || kolom == 0 || kolom == 600;
+            ASSERT_EQ(Pixel(p, kolom, rij), kader ? clBlack : p->Color()) << kolom << ", " << rij;
+        }
+
+    Klik(v->ResetButton);
+    EXPECT_TRUE(v->aEdit->isEnabled());
+    EXPECT_FALSE(v->Panel1->isVisible());
+    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(Fouten().size(), 1u);
+}
+
+// The deepest zoom: around the point 1.5 (where every orbit of c = 0 runs off at once) the view
+// shrinks fourfold per press until neighbouring pixels would show the same number; that press is
+// refused with a message and changes neither the view, the panel nor the picture.
+TEST_F(Extremen, DeepestZoomIsRefusedWithAMessage)
+{
+    TRandForm* v = Rand();
+    Klik(v->TekenButton);
+    MuisKlik(v->PaintBox, 525, 225); // centre 1.5
+    ASSERT_EQ(v->Beeld().centrumX, 1.5);
+    int zooms = 1;
+    while (Info().empty() && zooms < 100) {
+        const RandBeeld voor = v->Beeld();
+        const std::vector<uint32_t> beeldVoor = Beeld(v->PaintBox);
+        const std::string aantalVoor = Tekst(v->AantalLabel);
+        MuisKlik(v->PaintBox, 300, 225);
+        if (!Info().empty()) {
+            EXPECT_EQ(Info(), std::vector<std::string>{"Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt."});
+            EXPECT_EQ(v->Beeld().aantalZoom, voor.aantalZoom);
+            EXPECT_EQ(v->Beeld().halfBreedte, voor.halfBreedte);
+            EXPECT_EQ(v->Beeld().centrumX, voor.centrumX);
+            EXPECT_EQ(Tekst(v->AantalLabel), aantalVoor);
+            EXPECT_TRUE(Beeld(v->PaintBox) == beeldVoor);
+            break;
+        }
+        ++zooms;
+        ASSERT_EQ(v->Beeld().aantalZoom, zooms);
+    }
+    EXPECT_TRUE(Fouten().empty());
+    // 4^n times finer than 1/150 per pixel: the last accepted view still has 600 distinct columns
+    // around 1.5, where doubles lie 2^-52 apart
+    EXPECT_GE(zooms, 20);
+    EXPECT_LE(zooms, 26);
+    const RandBeeld& b = v->Beeld();
+    EXPECT_LT(b.KolomNaarX(1), b.KolomNaarX(2));
+    EXPECT_LT(b.KolomNaarX(598), b.KolomNaarX(599));
+    EXPECT_GT(b.RijNaarY(1), b.RijNaarY(2));
+    // a press keeps being refused; Reset starts over
+    Vergeet();
+    MuisKlik(v->PaintBox, 300, 225);
+    EXPECT_EQ(Info().size(), 1u);
+    Klik(v->ResetButton);
+    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+}
