@@ -226,8 +226,14 @@ void TForm::LayoutToepassen()
             else
                 Achtergrond(w, kleur);
         }
-        if (auto* knop = qobject_cast<QPushButton*>(w))
+        if (auto* knop = qobject_cast<QPushButton*>(w)) {
+            // Remember the layout's default button: a button with the focus also counts as
+            // default while it has it, but only the layout's own is pressed by an Enter that
+            // no control took.
+            if (knop->isDefault())
+                knop->setProperty("layoutStandaard", true);
             knop->setAutoDefault(true);
+        }
     }
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label->property("autoSize").isValid() && !label->property("autoSize").toBool())
@@ -295,7 +301,7 @@ void TForm::keyPressEvent(QKeyEvent* gebeurtenis)
 {
     if (gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) {
         for (QPushButton* knop : findChildren<QPushButton*>())
-            if (knop->isDefault() && knop->isEnabled() && knop->isVisible()) {
+            if (knop->property("layoutStandaard").toBool() && knop->isEnabled() && knop->isVisible()) {
                 knop->click();
                 return;
             }
