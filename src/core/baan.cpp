@@ -23,16 +23,6 @@ void Baan::FormCreate()
     iterNr_ = 0;
 }
 
-std::string Baan::PuntTekst(double x, double y) const
-{
-    std::string tekst = "(";
-    tekst += GetalTekst(x);
-    tekst += ", ";
-    tekst += GetalTekst(y);
-    tekst += ")";
-    return tekst;
-}
-
 void Baan::TekenLijn(double x0, double y0, double x1, double y1)
 {
     Canvas& plot = venster_.Plot();

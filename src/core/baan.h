@@ -118,7 +118,6 @@ private:
     // is not a number. A number beyond the double range raises EOverflow.
     bool LeesGetal(BaanDeel veld, double& waarde);
     void ZetStartPunt(double x, double y);
-    std::string PuntTekst(double x, double y) const;
     void TekenLijn(double x0, double y0, double x1, double y1);
     void Stap();
 

@@ -57,6 +57,8 @@ inline double NaarDouble(Extended waarde)
 std::string GetalTekst(Extended waarde);
 // Fixed text with exactly two decimals and no leading zero (the pattern "#.00": ".50", "-2.00").
 std::string TweeDecimalenTekst(Extended waarde);
+// A point as "(x, y)", both in general number text.
+std::string PuntTekst(double x, double y);
 // Integer text ("-5").
 std::string GeheelTekst(int32_t waarde);
 // Reads a typed number; raises EConvertError("'<text>' is not a valid floating point value").

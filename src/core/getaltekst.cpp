@@ -266,3 +266,13 @@ Extended TekstNaarGetal(const std::string& tekst)
         throw ongeldig();
     return negatief ? -waarde : waarde;
 }
+
+std::string PuntTekst(double x, double y)
+{
+    std::string tekst = "(";
+    tekst += GetalTekst(x);
+    tekst += ", ";
+    tekst += GetalTekst(y);
+    tekst += ")";
+    return tekst;
+}

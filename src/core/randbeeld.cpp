@@ -144,22 +144,6 @@ bool RandBeeld::InZoomen(int32_t kolom, int32_t rij)
     return true;
 }
 
-namespace {
-
-// "(x, y)" in general number text. Kept out of line: inlined into its caller, GCC 12 warns
-// falsely (-Wrestrict) about the string appends.
-[[gnu::noinline]] std::string PuntTekst(double x, double y)
-{
-    std::string tekst = "(";
-    tekst += GetalTekst(x);
-    tekst += ", ";
-    tekst += GetalTekst(y);
-    tekst += ")";
-    return tekst;
-}
-
-} // namespace
-
 RandPaneel PaneelTeksten(const RandBeeld& beeld)
 {
     RandPaneel p;
