@@ -455,9 +455,7 @@ protected:
                 EXPECT_EQ(Tekst(v->yEdit), GetalTekst(o.Y())) << actie;
             } else {
                 const std::string tekst = Munt(50) ? WillekeurigeTekst() : Kies(std::vector<std::string>{"30°", "1°", "Kies"});
-                // Enter only on a text that is no item: on an item's text it also presses "Teken"
-                // (see EnterOnAnItemInTheOrbitPresetListOnlyChoosesThePoint below).
-                const bool enter = v->coordComboBox->findText(QString::fromStdString(tekst)) < 0 && Munt(50);
+                const bool enter = Munt(50);
                 actie = "orbit: preset list typed \"" + tekst + "\"" + (enter ? " Enter" : "") + ", then left";
                 QLineEdit* veld = v->coordComboBox->lineEdit();
                 veld->setFocus();
