@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -167,6 +168,18 @@ inline TColor Pixel(TPaintBox* box, int x, int y)
 inline TColor SchermPixel(QWidget* w, int x, int y)
 {
     return VanQColor(w->grab().toImage().pixelColor(x, y));
+}
+
+// The text a control shows: an edit field's or label's text, a list's current text.
+inline std::string Tekst(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->text().toStdString();
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->text().toStdString();
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText().toStdString();
+    return {};
 }
 
 // Runs `actie` on the real modal box (QMessageBox) as soon as it is up; use it before the call that

@@ -20,16 +20,6 @@ using namespace venster_hulp;
 
 namespace {
 
-std::string Tekst(const QLabel* label)
-{
-    return label->text().toStdString();
-}
-
-std::string Tekst(const QLineEdit* veld)
-{
-    return veld->text().toStdString();
-}
-
 class BaanFormTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -23,15 +23,6 @@ namespace {
 
 const std::string Overloop = "Floating point overflow.";
 
-std::string Tekst(const QLabel* l)
-{
-    return l->text().toStdString();
-}
-std::string Tekst(const QLineEdit* e)
-{
-    return e->text().toStdString();
-}
-
 // Types a text into a field without pressing Enter, as a user may leave it.
 void ZetIn(QLineEdit* veld, const char* tekst)
 {

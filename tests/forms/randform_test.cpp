@@ -24,16 +24,6 @@ using namespace venster_hulp;
 
 namespace {
 
-std::string Tekst(const QLabel* label)
-{
-    return label->text().toStdString();
-}
-
-std::string Tekst(const QLineEdit* veld)
-{
-    return veld->text().toStdString();
-}
-
 using Drukken = std::vector<std::pair<int, int>>;
 
 // What the surface shows after "Teken" and the presses, computed by the core.

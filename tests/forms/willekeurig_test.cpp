@@ -39,17 +39,6 @@ namespace {
 
 const std::string Overloop = "Floating point overflow.";
 
-std::string Tekst(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text().toStdString();
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text().toStdString();
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText().toStdString();
-    return {};
-}
-
 std::string Conversie(const std::string& tekst)
 {
     return "'" + tekst + "' is not a valid floating point value.";
