@@ -39,6 +39,20 @@ namespace {
 
 const std::string Overloop = "Floating point overflow.";
 
+// Types `tekst` over the text of a preset list, with Enter when asked, then leaves the list for
+// `daarna` (leaving the field with an item's text chooses that item).
+void TypInLijst(QComboBox* lijst, const std::string& tekst, bool enter, QWidget* daarna)
+{
+    QLineEdit* veld = lijst->lineEdit();
+    veld->setFocus();
+    veld->selectAll();
+    Toets(veld, Qt::Key_Delete);
+    Typ(veld, QString::fromStdString(tekst));
+    if (enter)
+        Enter(veld);
+    daarna->setFocus();
+}
+
 std::string Conversie(const std::string& tekst)
 {
     return "'" + tekst + "' is not a valid floating point value.";
@@ -446,15 +460,7 @@ protected:
                 const std::string tekst = Munt(50) ? WillekeurigeTekst() : Kies(std::vector<std::string>{"30°", "1°", "Kies"});
                 const bool enter = Munt(50);
                 actie = "orbit: preset list typed \"" + tekst + "\"" + (enter ? " Enter" : "") + ", then left";
-                QLineEdit* veld = v->coordComboBox->lineEdit();
-                veld->setFocus();
-                veld->selectAll();
-                Toets(veld, Qt::Key_Delete);
-                Typ(veld, QString::fromStdString(tekst));
-                if (enter)
-                    Enter(veld);
-                // leaving the field with an item's text chooses that item
-                v->ResetButton->setFocus();
+                TypInLijst(v->coordComboBox, tekst, enter, v->ResetButton);
             }
             Berichten({}, 0);
             AlleenVeranderd(voor, {v->xEdit, v->yEdit, v->coordComboBox, v->coordLabel});
@@ -612,15 +618,7 @@ protected:
                 const std::string tekst = Munt(60) ? Kies(begin) : WillekeurigeTekst();
                 const bool enter = Munt(30);
                 actie = "boundary: preset list typed \"" + tekst + "\"" + (enter ? " Enter" : "") + ", then left";
-                QLineEdit* veld = v->abKeuzeComboBox->lineEdit();
-                veld->setFocus();
-                veld->selectAll();
-                Toets(veld, Qt::Key_Delete);
-                Typ(veld, QString::fromStdString(tekst));
-                if (enter)
-                    Enter(veld);
-                // leaving the field with an item's text chooses that item
-                v->ResetButton->setFocus();
+                TypInLijst(v->abKeuzeComboBox, tekst, enter, v->ResetButton);
             }
             Berichten({}, 0);
             AlleenVeranderd(voor, {v->aEdit, v->bEdit, v->abKeuzeComboBox});
