@@ -1,6 +1,6 @@
 // The program: sets up the forms layer, creates the six windows and runs until the opening window
 // is closed or "Afsluiten" is confirmed.
-#include "baanunit.h"
+#include "openingform.h"
 #include "toolkit.h"
 
 #include <QApplication>

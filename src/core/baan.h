@@ -1,6 +1,6 @@
 // The orbit of the window "Zwierlijn": c = a + bi, the current point, the store of the start point
 // and 50 steps, the step counter and the plot's scale, and what every control of the window does
-// with them. The window itself (src/forms/unit3) only passes its events on and carries out what
+// with them. The window itself (src/forms/baanform) only passes its events on and carries out what
 // the orbit asks of it through BaanVenster, in the order asked.
 #pragma once
 

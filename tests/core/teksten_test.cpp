@@ -19,7 +19,7 @@
 
 namespace {
 
-const std::filesystem::path bronmap = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+const std::filesystem::path bronmap = ZW_BRONMAP;
 
 std::string LeesBestand(const std::string& relatief)
 {

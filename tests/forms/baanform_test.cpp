@@ -1,7 +1,7 @@
 // The orbit window driven through its real widgets: layout, typing with Enter, the preset list,
 // the angle field, the mouse over the plot, "Teken" and "Reset", read back from the widgets and
 // from the plot's surface pixel by pixel.
-#include "unit3.h"
+#include "baanform.h"
 
 #include "venster_hulp.h"
 

@@ -2,8 +2,8 @@
 // and its completion, "Teken", presses on the picture with the zoom panel, the refused zoom,
 // "Reset", "Reset a en b", showing the window again, and the pictures read back pixel by pixel
 // against the core's pictures for the same c and presses.
-#include "baanunit.h"
-#include "randunit.h"
+#include "openingform.h"
+#include "randform.h"
 
 #include "venster_hulp.h"
 

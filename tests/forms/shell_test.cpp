@@ -1,11 +1,11 @@
 // The program's shell: start-up, the menus and buttons that move between the six windows, quitting,
 // the About box, and the four windows without computation as the user sees them.
-#include "baanunit.h"
-#include "randunit.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
+#include "openingform.h"
+#include "randform.h"
+#include "aboutbox.h"
+#include "toelichtingform.h"
+#include "baanform.h"
+#include "helpform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>

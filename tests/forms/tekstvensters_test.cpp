@@ -1,9 +1,9 @@
 // The windows that only show: the help and explanation texts in their read-only memos, the opening
 // picture and the About picture, read back from what the real widgets paint.
-#include "baanunit.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit4.h"
+#include "openingform.h"
+#include "aboutbox.h"
+#include "toelichtingform.h"
+#include "helpform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>
@@ -22,7 +22,7 @@ using namespace venster_hulp;
 
 namespace {
 
-const std::filesystem::path bronmap = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+const std::filesystem::path bronmap = ZW_BRONMAP;
 
 // A picture as the source tree holds it.
 QImage BronPlaatje(const char* naam)

@@ -4,12 +4,12 @@
 // no error but the arithmetic and conversion errors where they can arise, only the messages the
 // action can give, the orbit's counter, scale and current point, the enabled states of both windows,
 // the zoom panel matching the view, and field texts changed only by the actions that change them.
-#include "baanunit.h"
-#include "randunit.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
+#include "openingform.h"
+#include "randform.h"
+#include "aboutbox.h"
+#include "toelichtingform.h"
+#include "baanform.h"
+#include "helpform.h"
 #include "venster_hulp.h"
 
 #include <QComboBox>

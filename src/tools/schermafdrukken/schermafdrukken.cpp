@@ -2,10 +2,10 @@
 // a stepped orbit, and the boundary window after a zoom.
 //
 //   zwierlijn-schermafdrukken FOLDER
-#include "baanunit.h"
-#include "randunit.h"
+#include "openingform.h"
+#include "randform.h"
 #include "toolkit.h"
-#include "unit3.h"
+#include "baanform.h"
 
 #include <QApplication>
 #include <QComboBox>

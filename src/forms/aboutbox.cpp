@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "aboutbox.h"
 
 #include "toolkit.h"
 #include "ui_AboutBox.h"

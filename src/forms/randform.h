@@ -44,15 +44,6 @@ public:
     // Frame, axes, tick marks, labels and unit circle.
     void PaintBoxPaint();
 
-    // Menu "Bestand" > "Openen" > "Zwierlijn" / "Toelichting", "Bestand" > "Sluiten" /
-    // "Afsluiten", "Help" > "Help" / "About".
-    void Zwierlijn1Click();
-    void Toelichting1Click();
-    void Sluiten1Click();
-    void Afsluiten1Click();
-    void Help2Click();
-    void About1Click();
-
     // The parameter and the view, for looking at the window's state.
     double A() const { return a_; }
     double B() const { return b_; }

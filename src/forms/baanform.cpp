@@ -1,12 +1,8 @@
-#include "unit3.h"
+#include "baanform.h"
 
-#include "baanunit.h"
-#include "randunit.h"
+#include "navigatie.h"
 #include "toolkit.h"
 #include "ui_BaanForm.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit4.h"
 
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
@@ -58,12 +54,12 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     if (itemHoogte.isValid())
         coordComboBox->view()->setItemDelegate(new VasteItemHoogte(itemHoogte.toInt(), coordComboBox));
 
-    Verbind(ui->Toelichting1, &QAction::triggered, [this] { Toelichting1Click(); });
-    Verbind(ui->Grensveld1, &QAction::triggered, [this] { Grensveld1Click(); });
-    Verbind(ui->Sluiten1, &QAction::triggered, [this] { Sluiten1Click(); });
-    Verbind(ui->Afsluiten1, &QAction::triggered, [this] { Afsluiten1Click(); });
-    Verbind(ui->Help2, &QAction::triggered, [this] { Help2Click(); });
-    Verbind(ui->About1, &QAction::triggered, [this] { About1Click(); });
+    VerbindNavigatie(this, {{ui->Toelichting1, Naar::Toelichting},
+                            {ui->Grensveld1, Naar::Grensveld},
+                            {ui->Sluiten1, Naar::Sluiten},
+                            {ui->Afsluiten1, Naar::Afsluiten},
+                            {ui->Help2, Naar::Help},
+                            {ui->About1, Naar::About}});
 
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
@@ -170,13 +166,6 @@ void TBaanForm::coordComboBoxSelect()
 {
     baan_.coordComboBoxSelect(coordComboBox->currentIndex());
 }
-
-void TBaanForm::Toelichting1Click() { OpenVenster(ToelichtingForm); }
-void TBaanForm::Grensveld1Click() { OpenVenster(RandForm); }
-void TBaanForm::Sluiten1Click() { Close(); }
-void TBaanForm::Afsluiten1Click() { AfsluitenNaBevestiging(); }
-void TBaanForm::Help2Click() { OpenVenster(HelpForm); }
-void TBaanForm::About1Click() { AboutBox->Show(); }
 
 // ---------------------------------------------------------------------------------------------
 // What the orbit asks of the window

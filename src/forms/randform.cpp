@@ -1,12 +1,8 @@
-#include "randunit.h"
+#include "randform.h"
 
-#include "baanunit.h"
+#include "navigatie.h"
 #include "toolkit.h"
 #include "ui_RandForm.h"
-#include "unit1.h"
-#include "unit2.h"
-#include "unit3.h"
-#include "unit4.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,12 +77,12 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     // The preset list completes typed text itself (see LijstAanvullen).
     abKeuzeComboBox->setCompleter(nullptr);
 
-    Verbind(ui->Zwierlijn1, &QAction::triggered, [this] { Zwierlijn1Click(); });
-    Verbind(ui->Toelichting1, &QAction::triggered, [this] { Toelichting1Click(); });
-    Verbind(ui->Sluiten1, &QAction::triggered, [this] { Sluiten1Click(); });
-    Verbind(ui->Afsluiten1, &QAction::triggered, [this] { Afsluiten1Click(); });
-    Verbind(ui->Help2, &QAction::triggered, [this] { Help2Click(); });
-    Verbind(ui->About1, &QAction::triggered, [this] { About1Click(); });
+    VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
+                            {ui->Toelichting1, Naar::Toelichting},
+                            {ui->Sluiten1, Naar::Sluiten},
+                            {ui->Afsluiten1, Naar::Afsluiten},
+                            {ui->Help2, Naar::Help},
+                            {ui->About1, Naar::About}});
 
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
@@ -106,8 +102,10 @@ TRandForm::~TRandForm() = default;
 
 void TRandForm::FormShow()
 {
-    SetTop(OpeningForm->Top());
-    SetLeft(OpeningForm->Left());
+    if (const TForm* opening = Venster(Naar::Opening)) {
+        SetTop(opening->Top());
+        SetLeft(opening->Left());
+    }
     beeld_.BeeldHerstellen();
     // Left after a zoom: back to the state Reset gives, so the inputs are usable again.
     if (!TekenButton->isEnabled()) {
@@ -288,9 +286,3 @@ void TRandForm::PaintBoxPaint()
     ::PaintBoxPaint(PaintBox->Canvas(), beeld_);
 }
 
-void TRandForm::Zwierlijn1Click() { OpenVenster(BaanForm); }
-void TRandForm::Toelichting1Click() { OpenVenster(ToelichtingForm); }
-void TRandForm::Sluiten1Click() { Close(); }
-void TRandForm::Afsluiten1Click() { AfsluitenNaBevestiging(); }
-void TRandForm::Help2Click() { OpenVenster(HelpForm); }
-void TRandForm::About1Click() { AboutBox->Show(); }

@@ -15,15 +15,6 @@ public:
     explicit THelpForm(QWidget* ouder = nullptr);
     ~THelpForm() override;
 
-    // Menu "Bestand" > "Openen" > "Zwierlijn" / "Grensveld" / "Toelichting", "Bestand" >
-    // "Sluiten" / "Afsluiten", "About" > "About".
-    void Programma1Click();
-    void Grensveld1Click();
-    void Toelichting1Click();
-    void Sluiten1Click();
-    void Afsluiten1Click();
-    void About2Click();
-
 private:
     std::unique_ptr<Ui::HelpForm> ui;
 };

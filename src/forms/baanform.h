@@ -47,15 +47,6 @@ public:
     // An item chosen in the preset list.
     void coordComboBoxSelect();
 
-    // Menu "Bestand" > "Openen" > "Toelichting" / "Grensveld", "Bestand" > "Sluiten" /
-    // "Afsluiten", "Help" > "Help" / "About".
-    void Toelichting1Click();
-    void Grensveld1Click();
-    void Sluiten1Click();
-    void Afsluiten1Click();
-    void Help2Click();
-    void About1Click();
-
     // The orbit, for looking at its state.
     const Baan& Orbit() const { return baan_; }
 

@@ -1,0 +1,24 @@
+#include "helpform.h"
+
+#include "navigatie.h"
+#include "toolkit.h"
+#include "ui_HelpForm.h"
+
+THelpForm* HelpForm = nullptr;
+
+THelpForm::THelpForm(QWidget* ouder) : TForm(ouder), ui(new Ui::HelpForm)
+{
+    ui->setupUi(this);
+    LayoutToepassen();
+    ui->Memo1->setPlainText(BronTekst(":/texts/help.txt"));
+
+    VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
+                            {ui->Grensveld1, Naar::Grensveld},
+                            {ui->Toelichting1, Naar::Toelichting},
+                            {ui->Sluiten1, Naar::Sluiten},
+                            {ui->Afsluiten1, Naar::Afsluiten},
+                            {ui->About2, Naar::About}});
+}
+
+THelpForm::~THelpForm() = default;
+

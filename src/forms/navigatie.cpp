@@ -1,0 +1,60 @@
+#include "navigatie.h"
+
+#include "toolkit.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <array>
+
+namespace {
+
+std::array<TForm*, int(Naar::Afsluiten) + 1> vensters{};
+
+} // namespace
+
+TForm* Venster(Naar doel)
+{
+    return vensters[std::size_t(doel)];
+}
+
+void RegistreerVenster(Naar doel, TForm* venster)
+{
+    vensters[std::size_t(doel)] = venster;
+}
+
+void AfsluitenNaBevestiging()
+{
+    if (Bevestig("Weet U zeker dat U wilt afsluiten?"))
+        Application::Terminate();
+}
+
+void Navigeer(TForm* venster, Naar doel)
+{
+    switch (doel) {
+    case Naar::Sluiten:
+        venster->Close();
+        return;
+    case Naar::Afsluiten:
+        AfsluitenNaBevestiging();
+        return;
+    case Naar::About:
+        if (TForm* box = Venster(doel))
+            box->Show();
+        return;
+    default:
+        if (TForm* doelVenster = Venster(doel))
+            venster->OpenVenster(doelVenster);
+        return;
+    }
+}
+
+void VerbindNavigatie(TForm* venster, std::initializer_list<NavigatieRegel> regels)
+{
+    for (const NavigatieRegel& regel : regels) {
+        const Naar doel = regel.doel;
+        if (regel.actie)
+            Verbind(regel.actie, &QAction::triggered, [venster, doel] { Navigeer(venster, doel); });
+        else if (regel.knop)
+            Verbind(regel.knop, &QPushButton::clicked, [venster, doel] { Navigeer(venster, doel); });
+    }
+}

@@ -1,0 +1,71 @@
+#include "openingform.h"
+
+#include "randform.h"
+#include "navigatie.h"
+#include "toolkit.h"
+#include "ui_OpeningForm.h"
+#include "aboutbox.h"
+#include "toelichtingform.h"
+#include "baanform.h"
+#include "helpform.h"
+
+#include <QPixmap>
+
+TOpeningForm* OpeningForm = nullptr;
+
+TOpeningForm::TOpeningForm(QWidget* ouder) : TForm(ouder), ui(new Ui::OpeningForm)
+{
+    ui->setupUi(this);
+    // The picture is drawn at its own size in the control's top-left corner; what it leaves free
+    // shows the window's background.
+    ui->Illustratie->setPixmap(QPixmap(":/pictures/opening.bmp"));
+    LayoutToepassen();
+
+    VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
+                            {ui->Grensveld1, Naar::Grensveld},
+                            {ui->Uitleg1, Naar::Toelichting},
+                            {ui->Afsluiten1, Naar::Afsluiten},
+                            {ui->Help2, Naar::Help},
+                            {ui->About1, Naar::About},
+                            {ui->btToelichting, Naar::Toelichting},
+                            {ui->BaanButton, Naar::Zwierlijn},
+                            {ui->RandButton, Naar::Grensveld}});
+}
+
+TOpeningForm::~TOpeningForm() = default;
+
+void MaakVensters()
+{
+    OpeningForm = new TOpeningForm;
+    TForm::SetMainForm(OpeningForm);
+    ToelichtingForm = new TToelichtingForm;
+    BaanForm = new TBaanForm;
+    AboutBox = new TAboutBox;
+    HelpForm = new THelpForm;
+    RandForm = new TRandForm;
+    RegistreerVenster(Naar::Opening, OpeningForm);
+    RegistreerVenster(Naar::Toelichting, ToelichtingForm);
+    RegistreerVenster(Naar::Zwierlijn, BaanForm);
+    RegistreerVenster(Naar::About, AboutBox);
+    RegistreerVenster(Naar::Help, HelpForm);
+    RegistreerVenster(Naar::Grensveld, RandForm);
+}
+
+void RuimVenstersOp()
+{
+    for (Naar doel : {Naar::Opening, Naar::Toelichting, Naar::Zwierlijn, Naar::About, Naar::Help, Naar::Grensveld})
+        RegistreerVenster(doel, nullptr);
+    delete RandForm;
+    RandForm = nullptr;
+    delete HelpForm;
+    HelpForm = nullptr;
+    delete AboutBox;
+    AboutBox = nullptr;
+    delete BaanForm;
+    BaanForm = nullptr;
+    delete ToelichtingForm;
+    ToelichtingForm = nullptr;
+    delete OpeningForm;
+    OpeningForm = nullptr;
+}
+

@@ -1,0 +1,29 @@
+// The opening window, the main window of the program, and the program's start-up: the six windows
+// are made here.
+#pragma once
+
+#include "tform.h"
+
+#include <memory>
+
+namespace Ui {
+class OpeningForm;
+}
+
+class TOpeningForm : public TForm {
+    Q_OBJECT
+public:
+    explicit TOpeningForm(QWidget* ouder = nullptr);
+    ~TOpeningForm() override;
+
+private:
+    std::unique_ptr<Ui::OpeningForm> ui;
+};
+
+extern TOpeningForm* OpeningForm;
+
+// Creates the six windows, all hidden, registers them for navigation (navigatie.h), in the order opening window, explanation window, orbit
+// window, About box, help window, boundary window; the opening window is the main window.
+void MaakVensters();
+// Destroys the six windows and clears their references.
+void RuimVenstersOp();

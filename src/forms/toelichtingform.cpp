@@ -1,0 +1,24 @@
+#include "toelichtingform.h"
+
+#include "navigatie.h"
+#include "toolkit.h"
+#include "ui_ToelichtingForm.h"
+
+TToelichtingForm* ToelichtingForm = nullptr;
+
+TToelichtingForm::TToelichtingForm(QWidget* ouder) : TForm(ouder), ui(new Ui::ToelichtingForm)
+{
+    ui->setupUi(this);
+    LayoutToepassen();
+    ui->Memo1->setPlainText(BronTekst(":/texts/toelichting.txt"));
+
+    VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
+                            {ui->Grensveld1, Naar::Grensveld},
+                            {ui->Sluiten1, Naar::Sluiten},
+                            {ui->Afsluiten1, Naar::Afsluiten},
+                            {ui->Help2, Naar::Help},
+                            {ui->About1, Naar::About}});
+}
+
+TToelichtingForm::~TToelichtingForm() = default;
+
