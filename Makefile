@@ -2,8 +2,10 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# WERROR=ON turns every compiler warning into an error (as CI builds).
+WERROR ?= OFF
 
-.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install screenshots clean
+.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install screenshots format tidy clean
 
 all: build
 
@@ -11,7 +13,7 @@ setup:
 	@bash scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZW_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -27,7 +29,7 @@ unit-tests: build
 
 SAN_BUILD ?= build-sanitize
 sanitize-tests: setup
-	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZW_SANITIZE=ON -DZW_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target zw-tests
 	@cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
@@ -59,6 +61,14 @@ install: build
 screenshots: build
 	@bash scripts/setup.sh deps/screenshot-packages.txt
 	@xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD)/src/tools/schermafdrukken/zwierlijn-schermafdrukken docs/screenshots
+
+# Formats every C++ file as .clang-format says; `tidy` runs the checks of .clang-tidy on every source.
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	@clang-format -i $(SOURCES)
+
+tidy: configure
+	@run-clang-tidy -p $(BUILD) -quiet 'src/.*\.cpp$$' 'tests/.*\.cpp$$'
 
 clean:
 	rm -rf $(BUILD)

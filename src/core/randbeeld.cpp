@@ -126,10 +126,10 @@ bool RandBeeld::InZoomen(int32_t kolom, int32_t rij)
     nieuw.stapX = NaarDouble(Extended(nieuw.halfBreedte) / 300);
     nieuw.stapY = NaarDouble(Extended(nieuw.halfHoogte) / 225);
     nieuw.aantalZoom = aantalZoom + 1;
-    const Extended vergroting = Macht(zoomFactor, nieuw.aantalZoom);
-    if (!(vergroting <= DBL_MAX))
+    const Extended nieuweVergroting = Macht(zoomFactor, nieuw.aantalZoom);
+    if (!(nieuweVergroting <= DBL_MAX))
         return false;
-    nieuw.vergroting = NaarDouble(vergroting);
+    nieuw.vergroting = NaarDouble(nieuweVergroting);
 
     // Every column and every row of the new picture must start on a world point of its own.
     std::vector<double> xs, ys;

@@ -26,8 +26,8 @@ enum class Naar {
 
 // A menu item or a button and the command it runs.
 struct NavigatieRegel {
-    NavigatieRegel(QAction* item, Naar doel) : actie(item), doel(doel) {}
-    NavigatieRegel(QPushButton* knop, Naar doel) : knop(knop), doel(doel) {}
+    NavigatieRegel(QAction* item, Naar opdracht) : actie(item), doel(opdracht) {}
+    NavigatieRegel(QPushButton* button, Naar opdracht) : knop(button), doel(opdracht) {}
     QAction* actie = nullptr;
     QPushButton* knop = nullptr;
     Naar doel;

@@ -180,7 +180,7 @@ TEST_P(Memoteksten, CarriesItsFactsAndNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpEnToelichting, Memoteksten, ::testing::ValuesIn(memoTeksten),
-                         [](const auto& info) { return std::string(info.index == 0 ? "Help" : "Toelichting"); });
+                         [](const auto& param) { return std::string(param.index == 0 ? "Help" : "Toelichting"); });
 
 // The About box shows these as label texts: one line each (the comment label wraps it itself).
 TEST(AboutTeksten, CommentIsOneParagraphOfTwoSentencesAndOwnerOneLine)

@@ -343,8 +343,8 @@ protected:
         const int32_t nVoor = o.IterNr();
         const double aVoor = o.A(), bVoor = o.B();
         // a locked orbit soon makes the user press Reset
-        const bool vast = nVoor == 0 && !v->aEdit->isEnabled();
-        const int keuze = vast && Munt(30) ? 61 : Getal(100);
+        const bool opgesloten = nVoor == 0 && !v->aEdit->isEnabled();
+        const int keuze = opgesloten && Munt(30) ? 61 : Getal(100);
         if (keuze < 30) { // type into a field, mostly with Enter
             QLineEdit* velden[] = {v->aEdit, v->bEdit, v->xEdit, v->yEdit, v->betaEdit};
             QLineEdit* veld = velden[Getal(5)];

@@ -64,7 +64,9 @@ protected:
 std::string Inhoud(const std::string& pad)
 {
     std::ifstream f(pad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    std::ostringstream inhoud;
+    inhoud << f.rdbuf();
+    return inhoud.str();
 }
 
 // What the window's surface shows after Teken and the presses, computed by the core.
