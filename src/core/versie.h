@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version of the program and the text that both programs print for --version.
 #pragma once
 
