@@ -51,6 +51,8 @@ int main(int argc, char** argv)
                      rest.first().toLocal8Bit().constData());
         return 2;
     }
+    // The desktop entry the windows belong to (the task bar shows its name and icon).
+    QGuiApplication::setDesktopFileName("nl.zwierlijn.zwierlijn");
     ToolkitStarten();
     MaakVensters();
     const int code = Application::Run();

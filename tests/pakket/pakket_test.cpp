@@ -248,3 +248,30 @@ TEST_F(Pakketten, DesktopEntryAndMetainfoValidate)
         EXPECT_FALSE(std::regex_search(u.uit + u.fout, std::regex(R"((^|\n)[EWIP]: )"))) << u.uit << u.fout;
     }
 }
+
+TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
+{
+    const std::string programma = pakket->wortel + "/usr/bin/zwierlijn";
+    struct Geval {
+        std::string argumenten;
+        int code;
+        std::string fout; // what the error message must hold
+    };
+    const Geval gevallen[] = {
+        {"--bogus", 2, "zwierlijn: onbekend argument '--bogus' (zie zwierlijn --help)"},
+        {"bestand.png", 2, "'bestand.png'"},
+        // Qt takes its own options out; what is left is refused all the same.
+        {"-platform offscreen extra", 2, "'extra'"},
+        {"-style fusion -platform offscreen --versie", 2, "'--versie'"},
+        // --help and --version answer wherever they stand.
+        {"-platform offscreen --version", 0, ""},
+        {"--bogus --help", 0, ""},
+    };
+    for (const Geval& g : gevallen) {
+        const Uitkomst u = Voer(Samen("env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ", Aanhalen(programma)) + " " + g.argumenten);
+        EXPECT_EQ(u.code, g.code) << g.argumenten << "\n" << u.fout;
+        EXPECT_NE(u.fout.find(g.fout), std::string::npos) << g.argumenten << "\n" << u.fout;
+        if (g.code == 0)
+            EXPECT_NE(u.uit, "") << g.argumenten;
+    }
+}
