@@ -1,6 +1,7 @@
 #include "grensveld_opdracht.h"
 
 #include "randbeeld.h"
+#include "versie.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,6 +32,7 @@ const char* const gebruik =
     "                    ingezoomd, vergrotingsfactor, coordinaten van het centrum, breedte en\n"
     "                    hoogte van het beeldvenster\n"
     "  --help            deze uitleg\n"
+    "  --version         versie en licentie\n"
     "  --                einde van de opties\n"
     "\n"
     "A en B zijn getallen met een punt als decimaalteken; negatieve getallen mogen gewoon\n"
@@ -273,6 +275,15 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
     RekenModusHerstellen();
     ZetDecimaalTeken('.');
     try {
+        // --version answers at once, whatever else is on the line (up to a "--").
+        for (const std::string& arg : argumenten) {
+            if (arg == "--")
+                break;
+            if (arg == "--version") {
+                uit << VersieTekst("grensveld");
+                return GrensveldGelukt;
+            }
+        }
         const Opdracht o = Lees(argumenten);
         if (o.help) {
             uit << gebruik;
