@@ -50,6 +50,8 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     // The cursor's coordinates are a read-out only: the mouse goes through them to the plot.
     muisCoordLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    for (const HoekKeuze& keuze : HoekKeuzes)
+        coordComboBox->addItem(QString::fromUtf8(keuze.tekst));
     const QVariant itemHoogte = coordComboBox->property("itemHoogte");
     if (itemHoogte.isValid())
         coordComboBox->view()->setItemDelegate(new VasteItemHoogte(itemHoogte.toInt(), coordComboBox));
