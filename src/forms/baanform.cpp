@@ -198,25 +198,12 @@ Canvas& TBaanForm::Plot()
 
 std::string TBaanForm::Tekst(BaanDeel deel)
 {
-    QWidget* w = Besturing(deel);
-    if (auto* veld = qobject_cast<QLineEdit*>(w))
-        return veld->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text().toStdString();
-    if (auto* lijst = qobject_cast<QComboBox*>(w))
-        return lijst->currentText().toStdString();
-    return {};
+    return BesturingTekst(Besturing(deel));
 }
 
 void TBaanForm::ZetTekst(BaanDeel deel, const std::string& tekst)
 {
-    QWidget* w = Besturing(deel);
-    if (auto* veld = qobject_cast<QLineEdit*>(w))
-        veld->setText(QString::fromStdString(tekst));
-    else if (auto* label = qobject_cast<QLabel*>(w))
-        ::ZetTekst(label, tekst);
-    else if (auto* lijst = qobject_cast<QComboBox*>(w))
-        lijst->setEditText(QString::fromStdString(tekst));
+    ZetBesturingTekst(Besturing(deel), tekst);
 }
 
 void TBaanForm::ZetIngeschakeld(BaanDeel deel, bool aan)

@@ -183,30 +183,16 @@ Canvas& TRandForm::Tekenvlak()
 
 std::string TRandForm::Tekst(RandDeel deel)
 {
-    QWidget* w = Besturing(deel);
-    if (auto* veld = qobject_cast<QLineEdit*>(w))
-        return veld->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text().toStdString();
-    if (auto* lijst = qobject_cast<QComboBox*>(w))
-        return lijst->currentText().toStdString();
-    return {};
+    return BesturingTekst(Besturing(deel));
 }
 
 void TRandForm::ZetTekst(RandDeel deel, const std::string& tekst)
 {
-    QWidget* w = Besturing(deel);
-    if (auto* veld = qobject_cast<QLineEdit*>(w)) {
-        // Emptied with clear(), so that the user can still undo it.
-        if (tekst.empty())
-            veld->clear();
-        else
-            veld->setText(QString::fromStdString(tekst));
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        ::ZetTekst(label, tekst);
-    } else if (auto* lijst = qobject_cast<QComboBox*>(w)) {
-        lijst->setEditText(QString::fromStdString(tekst));
-    }
+    // An edit field is emptied with clear(), so that the user can still undo it.
+    if (auto* veld = qobject_cast<QLineEdit*>(Besturing(deel)); veld && tekst.empty())
+        veld->clear();
+    else
+        ZetBesturingTekst(Besturing(deel), tekst);
 }
 
 void TRandForm::ZetIngeschakeld(RandDeel deel, bool aan)

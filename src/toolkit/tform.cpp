@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -321,6 +323,27 @@ void ZetTekst(QLabel* label, const std::string& tekst)
 {
     label->setText(QString::fromStdString(tekst));
     LabelMaat(label);
+}
+
+std::string BesturingTekst(const QWidget* besturing)
+{
+    if (auto* veld = qobject_cast<const QLineEdit*>(besturing))
+        return veld->text().toStdString();
+    if (auto* label = qobject_cast<const QLabel*>(besturing))
+        return label->text().toStdString();
+    if (auto* lijst = qobject_cast<const QComboBox*>(besturing))
+        return lijst->currentText().toStdString();
+    return {};
+}
+
+void ZetBesturingTekst(QWidget* besturing, const std::string& tekst)
+{
+    if (auto* veld = qobject_cast<QLineEdit*>(besturing))
+        veld->setText(QString::fromStdString(tekst));
+    else if (auto* label = qobject_cast<QLabel*>(besturing))
+        ZetTekst(label, tekst);
+    else if (auto* lijst = qobject_cast<QComboBox*>(besturing))
+        lijst->setEditText(QString::fromStdString(tekst));
 }
 
 namespace Application {

@@ -136,6 +136,10 @@ private:
 // Sets a label's text and sizes the label to it (labels without word wrap take the width and
 // height of their text; with word wrap only the height follows).
 void ZetTekst(QLabel* label, const std::string& tekst);
+// The text of an edit field, a label or a drop-down list (its edit text); empty for other controls.
+std::string BesturingTekst(const QWidget* besturing);
+// Sets that text: an edit field's, a label's through ZetTekst, a drop-down list's edit text.
+void ZetBesturingTekst(QWidget* besturing, const std::string& tekst);
 
 // The program as a whole.
 namespace Application {
