@@ -110,20 +110,6 @@ std::string TForm::Caption() const
     return windowTitle().toStdString();
 }
 
-void TForm::SetCaption(const std::string& titel)
-{
-    setWindowTitle(QString::fromStdString(titel));
-}
-
-void TForm::SetBorderStyle(TBorderStyle stijl, bool minimaliseren, bool maximaliseren)
-{
-    rand_ = stijl;
-    minKnop_ = minimaliseren && stijl != TBorderStyle::bsDialog;
-    maxKnop_ = maximaliseren && stijl != TBorderStyle::bsDialog;
-    VensterVlaggen();
-    MaatVastzetten();
-}
-
 void TForm::VensterVlaggen()
 {
     Qt::WindowFlags vlaggen = (rand_ == TBorderStyle::bsDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint

@@ -84,17 +84,11 @@ public:
     void SetTop(int boven);
 
     std::string Caption() const;
-    void SetCaption(const std::string& titel);
-    void SetBorderStyle(TBorderStyle stijl, bool minimaliseren = true, bool maximaliseren = true);
     TBorderStyle BorderStyle() const { return rand_; }
     void SetClientSize(int breedte, int hoogte);
-    // Size of the client area (the area below the menu bar) as the layout gives it.
-    int ClientWidth() const { return clientBreedte_; }
-    int ClientHeight() const { return clientHoogte_; }
     void SetColor(TColor kleur);
     TColor Color() const { return kleur_; }
     void SetCentreren(bool centreren) { centreren_ = centreren; }
-    bool Centreren() const { return centreren_; }
 
     // The main window: the first TForm created, unless another is set.
     static TForm* MainForm();
