@@ -213,7 +213,7 @@ void TBaanForm::ZetIngeschakeld(BaanDeel deel, bool aan)
 
 void TBaanForm::ZetFocus(BaanDeel deel)
 {
-    SetFocus(Besturing(deel));
+    VraagFocus(Besturing(deel));
 }
 
 void TBaanForm::PlaatsMuisLabel(int links, int boven)
@@ -233,5 +233,5 @@ void TBaanForm::Bericht(const std::string& tekst)
 
 void TBaanForm::HertekenPlot()
 {
-    PaintBox->Repaint();
+    PaintBox->LeegEnHerteken();
 }

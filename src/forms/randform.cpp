@@ -207,7 +207,7 @@ void TRandForm::ZetZichtbaar(RandDeel deel, bool zichtbaar)
 
 void TRandForm::ZetFocus(RandDeel deel)
 {
-    SetFocus(Besturing(deel));
+    VraagFocus(Besturing(deel));
 }
 
 void TRandForm::KiesItem(int index)
@@ -230,7 +230,7 @@ void TRandForm::NaarOpeningsPositie()
 
 void TRandForm::HertekenVlak()
 {
-    PaintBox->Repaint();
+    PaintBox->LeegEnHerteken();
 }
 
 void TRandForm::WisVlak()
