@@ -205,7 +205,7 @@ void Baan::betaEditEnter()
         venster_.Bericht(BerichtHoek);
         venster_.ZetFocus(BaanDeel::betaEdit);
     }
-    const Extended r = Pi * beta_ / 180;
+    const Extended r = GradenNaarRadialen(beta_);
     x_ = NaarDouble(Cosinus(r));
     y_ = NaarDouble(Sinus(r));
     baanX_[0] = x_;

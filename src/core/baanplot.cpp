@@ -1,5 +1,7 @@
 #include "baanplot.h"
 
+#include "assenstelsel.h"
+
 #include <cmath>
 
 namespace {
@@ -99,53 +101,16 @@ void TekenPlus(Canvas& canvas, int32_t schaal, TColor kleur, double x, double y)
     canvas.Gewijzigd();
 }
 
-namespace {
-
-// One half of the unit circle, from (-1, 0) to (1, 0); teken = +1 over the top, -1 below.
-void HalveCirkel(Canvas& canvas, int32_t schaal, int teken)
-{
-    canvas.MoveTo(XNaarPixel(-1, schaal), YNaarPixel(0, schaal));
-    for (int i = -150; i <= 150; ++i) {
-        const double cirkelX = NaarDouble(Extended(i) / 150);
-        const Extended wortel = sqrtl(1 - Extended(cirkelX) * cirkelX);
-        const double cirkelY = NaarDouble(teken > 0 ? wortel : -wortel);
-        canvas.LineTo(XNaarPixel(cirkelX, schaal), YNaarPixel(cirkelY, schaal));
-    }
-}
-
-} // namespace
-
 void TekenCirkel(Canvas& canvas, int32_t schaal)
 {
-    canvas.SetPenColor(clYellow);
-    HalveCirkel(canvas, schaal, +1);
-    HalveCirkel(canvas, schaal, -1);
+    TekenEenheidscirkel(
+        canvas, [schaal](double x) { return XNaarPixel(x, schaal); },
+        [schaal](double y) { return YNaarPixel(y, schaal); });
 }
 
 void TekenPlotAchtergrond(Canvas& canvas, int32_t schaal)
 {
-    canvas.SetPenColor(clBlack);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(0, 600);
-    canvas.LineTo(600, 600);
-    canvas.LineTo(600, 0);
-    canvas.LineTo(0, 0);
-
-    canvas.SetPenColor(clBlue);
-    canvas.MoveTo(0, 300);
-    canvas.LineTo(600, 300);
-    canvas.MoveTo(300, 0);
-    canvas.LineTo(300, 600);
-
-    canvas.SetPenColor(clGreen);
-    for (int i = 0; i <= 7; ++i) {
-        canvas.MoveTo(75 * i, 303);
-        canvas.LineTo(75 * i, 297);
-    }
-    for (int i = 0; i <= 7; ++i) {
-        canvas.MoveTo(303, 75 * i);
-        canvas.LineTo(297, 75 * i);
-    }
+    TekenAssen(canvas, PlotGrootte - 1, PlotGrootte - 1);
 
     // The scale is even, so its halves are exact.
     const int32_t half = schaal / 2;

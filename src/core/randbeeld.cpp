@@ -1,5 +1,6 @@
 #include "randbeeld.h"
 
+#include "assenstelsel.h"
 #include "kwadraat.h"
 #include "randrekenen.h"
 
@@ -157,33 +158,12 @@ RandPaneel PaneelTeksten(const RandBeeld& beeld)
 
 void TekenKader(Canvas& canvas)
 {
-    canvas.SetPenColor(clBlack);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(0, 2 * RandMidRij);
-    canvas.LineTo(2 * RandMidKolom, 2 * RandMidRij);
-    canvas.LineTo(2 * RandMidKolom, 0);
-    canvas.LineTo(0, 0);
+    ::TekenKader(canvas, 2 * RandMidKolom, 2 * RandMidRij);
 }
 
 void PaintBoxPaint(Canvas& canvas, const RandBeeld& beeld)
 {
-    TekenKader(canvas);
-
-    canvas.SetPenColor(clBlue);
-    canvas.MoveTo(0, RandMidRij);
-    canvas.LineTo(2 * RandMidKolom, RandMidRij);
-    canvas.MoveTo(RandMidKolom, 0);
-    canvas.LineTo(RandMidKolom, 2 * RandMidRij);
-
-    canvas.SetPenColor(clGreen);
-    for (int k = 0; k <= 7; ++k) {
-        canvas.MoveTo(75 * k, RandMidRij + 3);
-        canvas.LineTo(75 * k, RandMidRij - 3);
-    }
-    for (int k = 0; k <= 5; ++k) {
-        canvas.MoveTo(RandMidKolom + 3, 75 * k);
-        canvas.LineTo(RandMidKolom - 3, 75 * k);
-    }
+    TekenAssen(canvas, 2 * RandMidKolom, 2 * RandMidRij);
 
     const Extended hb = RandBeeld::beginHalfBreedte;
     const Extended hh = RandBeeld::beginHalfHoogte;
@@ -199,15 +179,9 @@ void PaintBoxPaint(Canvas& canvas, const RandBeeld& beeld)
 
 void TekenEenheidscirkel(Canvas& canvas, const RandBeeld& beeld)
 {
-    canvas.SetPenColor(clYellow);
-    for (const int teken : {1, -1}) {
-        canvas.MoveTo(beeld.XNaarKolom(-1), beeld.YNaarRij(0));
-        for (int i = -150; i <= 150; ++i) {
-            const double x = NaarDouble(Extended(i) / 150);
-            const double y = NaarDouble(teken * sqrtl(1 - Extended(x) * x));
-            canvas.LineTo(beeld.XNaarKolom(x), beeld.YNaarRij(y));
-        }
-    }
+    ::TekenEenheidscirkel(
+        canvas, [&beeld](double x) { return beeld.XNaarKolom(x); },
+        [&beeld](double y) { return beeld.YNaarRij(y); });
 }
 
 TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
@@ -221,9 +195,9 @@ TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
     const WereldPunt w = KwadraatStap(z.x, z.y, a, b);
     const double d = KwadraatAfstand(z.x, z.y, w.x, w.y);
     const double m = KwadraatAfstand(z.x, z.y, 0, 0);
-    if (m > 1000)
+    if (m > RoodGrens)
         return clRed;
-    if (d < 0.001)
+    if (d < BlauwGrens)
         return clBlue;
     return clYellow;
 }

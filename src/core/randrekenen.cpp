@@ -35,9 +35,9 @@ RandUitkomst Uitkomst(double x, double y, double a, double b)
     const double m = static_cast<double>(ex * ex + ey * ey);
     if (std::isinf(d) || std::isinf(m))
         return RandUitkomst::Overloop;
-    if (m > 1000)
+    if (m > RoodGrens)
         return RandUitkomst::Rood;
-    if (d < 0.001)
+    if (d < BlauwGrens)
         return RandUitkomst::Blauw;
     return RandUitkomst::Geel;
 }

@@ -7,6 +7,12 @@
 #include <functional>
 #include <vector>
 
+// The colouring of the point z on which an orbit's loop ends, w being one step further: red when
+// |z|^2 > RoodGrens, otherwise blue when |w - z|^2 < BlauwGrens, otherwise yellow. Both squared
+// distances are rounded to doubles before the comparison.
+constexpr double RoodGrens = 1000;
+constexpr double BlauwGrens = 0.001;
+
 enum class RandUitkomst : uint8_t {
     Rood,     // the orbit runs off
     Blauw,    // the orbit comes to rest on a point

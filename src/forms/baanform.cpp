@@ -50,6 +50,8 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     // The cursor's coordinates are a read-out only: the mouse goes through them to the plot.
     muisCoordLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    for (const HoekKeuze& keuze : HoekKeuzes)
+        coordComboBox->addItem(QString::fromUtf8(keuze.tekst));
     const QVariant itemHoogte = coordComboBox->property("itemHoogte");
     if (itemHoogte.isValid())
         coordComboBox->view()->setItemDelegate(new VasteItemHoogte(itemHoogte.toInt(), coordComboBox));
@@ -196,25 +198,12 @@ Canvas& TBaanForm::Plot()
 
 std::string TBaanForm::Tekst(BaanDeel deel)
 {
-    QWidget* w = Besturing(deel);
-    if (auto* veld = qobject_cast<QLineEdit*>(w))
-        return veld->text().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text().toStdString();
-    if (auto* lijst = qobject_cast<QComboBox*>(w))
-        return lijst->currentText().toStdString();
-    return {};
+    return BesturingTekst(Besturing(deel));
 }
 
 void TBaanForm::ZetTekst(BaanDeel deel, const std::string& tekst)
 {
-    QWidget* w = Besturing(deel);
-    if (auto* veld = qobject_cast<QLineEdit*>(w))
-        veld->setText(QString::fromStdString(tekst));
-    else if (auto* label = qobject_cast<QLabel*>(w))
-        ::ZetTekst(label, tekst);
-    else if (auto* lijst = qobject_cast<QComboBox*>(w))
-        lijst->setEditText(QString::fromStdString(tekst));
+    ZetBesturingTekst(Besturing(deel), tekst);
 }
 
 void TBaanForm::ZetIngeschakeld(BaanDeel deel, bool aan)
@@ -224,7 +213,7 @@ void TBaanForm::ZetIngeschakeld(BaanDeel deel, bool aan)
 
 void TBaanForm::ZetFocus(BaanDeel deel)
 {
-    SetFocus(Besturing(deel));
+    VraagFocus(Besturing(deel));
 }
 
 void TBaanForm::PlaatsMuisLabel(int links, int boven)
@@ -244,5 +233,5 @@ void TBaanForm::Bericht(const std::string& tekst)
 
 void TBaanForm::HertekenPlot()
 {
-    PaintBox->Repaint();
+    PaintBox->LeegEnHerteken();
 }

@@ -17,36 +17,6 @@ TRandForm* RandForm = nullptr;
 
 namespace {
 
-// The values behind the items of the preset list (item 0, "Kies", has none).
-struct Voorkeuze {
-    double a;
-    double b;
-};
-const Voorkeuze voorkeuzen[] = {
-    {0, 0},                   // "Kies"
-    {-1.754878, 0},           // a = -1.754878    b = 0
-    {0.36, 0.1},              // a = 0.36    b = 0.1
-    {-1.25, 0},               // a = -1.25     b = 0
-    {-1, 0},                  // a = -1     b = 0
-    {-0.75, 0},               // a = -0.75    b = 0
-    {0.25, 0},                // a = 0.25    b = 0
-    {0.365, 0.1},             // a = 0.365     b = 0.1
-    {-0.122561, 0.744862},    // a = -0.122561   b = 0.744862
-    {-0.8, 0.1},              // a = -0.8  b = 0.1
-    {-1.25, 0.01},            // a = -1.25     b = 0.01
-    {0.25, 0.25},             // a = 0.25     b = 0.25
-    {-0.318472, 0.041257},    // a = -0.318472    b = 0.041257
-    {-0.95, 0.25},            // a = -0.95     b = 0.25
-    {0.15, 0.6},              // a=0.15  b=0.6 (stof!  inzoomen!)
-};
-
-const char* const zoomGeweigerd = "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
-
-std::string Tekst(const QLineEdit* veld)
-{
-    return veld->text().toStdString();
-}
-
 // While a picture is computed the surface is shown again every so many rows.
 constexpr int rijenPerTussenbeeld = 32;
 
@@ -74,6 +44,8 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     BreedteLabel = ui->BreedteLabel;
     HoogteLabel = ui->HoogteLabel;
 
+    for (const RandKeuze& keuze : RandKeuzes)
+        abKeuzeComboBox->addItem(QString::fromUtf8(keuze.tekst));
     // The preset list completes typed text itself (see LijstAanvullen).
     abKeuzeComboBox->setCompleter(nullptr);
 
@@ -102,81 +74,30 @@ TRandForm::~TRandForm() = default;
 
 void TRandForm::FormShow()
 {
-    if (const TForm* opening = Venster(Naar::Opening)) {
-        SetTop(opening->Top());
-        SetLeft(opening->Left());
-    }
-    beeld_.BeeldHerstellen();
-    // Left after a zoom: back to the state Reset gives, so the inputs are usable again.
-    if (!TekenButton->isEnabled()) {
-        InvoerAan(true);
-        ZoomLabel->hide();
-        Panel1->hide();
-    }
-    PaintBox->Repaint();
-    SetFocus(aEdit);
+    rand_.FormShow();
 }
 
-void TRandForm::InvoerAan(bool aan)
-{
-    for (QWidget* w : {static_cast<QWidget*>(aEdit), static_cast<QWidget*>(bEdit),
-                       static_cast<QWidget*>(abKeuzeComboBox), static_cast<QWidget*>(ResetABButton),
-                       static_cast<QWidget*>(TekenButton)})
-        w->setEnabled(aan);
-}
-
-// Enter moves on to b; a value that is no number or lies outside [-2, 2] brings a message and the
-// focus back. The preset list shows "Kies" again either way. The Enter itself goes no further: the
-// button that has just received the focus must not take it as its own press.
+// Enter is handled here and goes no further: the button that has just received the focus must not
+// take it as its own press. Other keys edit the field.
 void TRandForm::aEditKeyPress(char& key)
 {
     if (key != 13)
         return;
     key = 0;
-    SetFocus(bEdit);
-    try {
-        a_ = NaarDouble(TekstNaarGetal(Tekst(aEdit)));
-    } catch (const EConvertError&) {
-        ShowMessage("Kies a tussen -2 en 2!");
-        SetFocus(aEdit);
-    }
-    if (a_ < -2 || a_ > 2) {
-        ShowMessage("Kies a tussen -2 en 2!");
-        SetFocus(aEdit);
-    }
-    abKeuzeComboBox->setCurrentIndex(0);
+    rand_.aEditEnter();
 }
 
-// As for a, with the focus moving on to "Teken"; a b outside [-2, 2] also empties the field.
 void TRandForm::bEditKeyPress(char& key)
 {
     if (key != 13)
         return;
     key = 0;
-    SetFocus(TekenButton);
-    try {
-        b_ = NaarDouble(TekstNaarGetal(Tekst(bEdit)));
-    } catch (const EConvertError&) {
-        ShowMessage("Kies b tussen -2 en 2!");
-        SetFocus(bEdit);
-    }
-    if (b_ < -2 || b_ > 2) {
-        ShowMessage("Kies b tussen -2 en 2!");
-        bEdit->clear();
-        SetFocus(bEdit);
-    }
-    abKeuzeComboBox->setCurrentIndex(0);
+    rand_.bEditEnter();
 }
 
 void TRandForm::abKeuzeComboBoxSelect()
 {
-    const int index = abKeuzeComboBox->currentIndex();
-    if (index >= 1 && index < int(std::size(voorkeuzen))) {
-        a_ = voorkeuzen[index].a;
-        b_ = voorkeuzen[index].b;
-    }
-    aEdit->setText(QString::fromStdString(GetalTekst(a_)));
-    bEdit->setText(QString::fromStdString(GetalTekst(b_)));
+    rand_.abKeuzeComboBoxSelect(abKeuzeComboBox->currentIndex());
 }
 
 // Typing in the list's field completes to the first item that begins with the typed text (in any
@@ -206,8 +127,118 @@ void TRandForm::LijstAanvullen(const QString& getypt)
     }
 }
 
-template <typename Tekenen>
-void TRandForm::Rekenen(Tekenen&& tekenen)
+void TRandForm::TekenButtonClick()
+{
+    rand_.TekenButtonClick();
+}
+
+void TRandForm::ResetButtonClick()
+{
+    rand_.ResetButtonClick();
+}
+
+void TRandForm::ResetABButtonClick()
+{
+    rand_.ResetABButtonClick();
+}
+
+// Zooms around the pixel the press carries.
+void TRandForm::PaintBoxMouseDown(TMouseButton, TShiftState, int x, int y)
+{
+    rand_.PaintBoxMouseDown(x, y);
+}
+
+void TRandForm::PaintBoxPaint()
+{
+    rand_.PaintBoxPaint(PaintBox->Canvas());
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the model asks of the window
+
+QWidget* TRandForm::Besturing(RandDeel deel) const
+{
+    switch (deel) {
+    case RandDeel::aEdit: return aEdit;
+    case RandDeel::bEdit: return bEdit;
+    case RandDeel::abKeuzeComboBox: return abKeuzeComboBox;
+    case RandDeel::ResetABButton: return ResetABButton;
+    case RandDeel::TekenButton: return TekenButton;
+    case RandDeel::ResetButton: return ResetButton;
+    case RandDeel::ZoomLabel: return ZoomLabel;
+    case RandDeel::Panel1: return Panel1;
+    case RandDeel::AantalLabel: return AantalLabel;
+    case RandDeel::VergrotingLabel: return VergrotingLabel;
+    case RandDeel::CoordLabel: return CoordLabel;
+    case RandDeel::BreedteLabel: return BreedteLabel;
+    case RandDeel::HoogteLabel: return HoogteLabel;
+    }
+    return nullptr;
+}
+
+Canvas& TRandForm::Tekenvlak()
+{
+    return PaintBox->Canvas();
+}
+
+std::string TRandForm::Tekst(RandDeel deel)
+{
+    return BesturingTekst(Besturing(deel));
+}
+
+void TRandForm::ZetTekst(RandDeel deel, const std::string& tekst)
+{
+    // An edit field is emptied with clear(), so that the user can still undo it.
+    if (auto* veld = qobject_cast<QLineEdit*>(Besturing(deel)); veld && tekst.empty())
+        veld->clear();
+    else
+        ZetBesturingTekst(Besturing(deel), tekst);
+}
+
+void TRandForm::ZetIngeschakeld(RandDeel deel, bool aan)
+{
+    Besturing(deel)->setEnabled(aan);
+}
+
+void TRandForm::ZetZichtbaar(RandDeel deel, bool zichtbaar)
+{
+    Besturing(deel)->setVisible(zichtbaar);
+}
+
+void TRandForm::ZetFocus(RandDeel deel)
+{
+    VraagFocus(Besturing(deel));
+}
+
+void TRandForm::KiesItem(int index)
+{
+    abKeuzeComboBox->setCurrentIndex(index);
+}
+
+void TRandForm::Bericht(const std::string& tekst)
+{
+    ShowMessage(tekst);
+}
+
+void TRandForm::NaarOpeningsPositie()
+{
+    if (const TForm* opening = Venster(Naar::Opening)) {
+        SetTop(opening->Top());
+        SetLeft(opening->Left());
+    }
+}
+
+void TRandForm::HertekenVlak()
+{
+    PaintBox->LeegEnHerteken();
+}
+
+void TRandForm::WisVlak()
+{
+    PaintBox->Canvas().Clear(PaintBox->Color());
+}
+
+void TRandForm::Rekenen(const std::function<void(const RandVoortgang&)>& tekenen)
 {
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     struct Herstel {
@@ -220,69 +251,3 @@ void TRandForm::Rekenen(Tekenen&& tekenen)
             PaintBox->repaint();
     });
 }
-
-void TRandForm::TekenButtonClick()
-{
-    a_ = NaarDouble(TekstNaarGetal(Tekst(aEdit)));
-    b_ = NaarDouble(TekstNaarGetal(Tekst(bEdit)));
-    Rekenen([this](const RandVoortgang& voortgang) {
-        EersteBeeldTekenen(PaintBox->Canvas(), beeld_, a_, b_, voortgang);
-    });
-    ZoomLabel->show();
-    beeld_.zoomToegestaan = true;
-    SetFocus(ResetButton);
-}
-
-void TRandForm::ResetButtonClick()
-{
-    InvoerAan(true);
-    beeld_.BeeldHerstellen();
-    PaintBox->Repaint();
-    ZoomLabel->hide();
-    Panel1->hide();
-    SetFocus(aEdit);
-}
-
-void TRandForm::ResetABButtonClick()
-{
-    aEdit->setText("0");
-    bEdit->setText("0");
-    abKeuzeComboBox->setCurrentIndex(0);
-    SetFocus(aEdit);
-}
-
-// Zooms around the pixel the press carries. A zoom beyond the precision of the numbers is refused
-// with a message; picture and panel stay as they were.
-void TRandForm::PaintBoxMouseDown(TMouseButton, TShiftState, int x, int y)
-{
-    if (!beeld_.zoomToegestaan)
-        return;
-    if (!beeld_.InZoomen(x, y)) {
-        ShowMessage(zoomGeweigerd);
-        return;
-    }
-    InvoerAan(false);
-
-    TPaintSurface& c = PaintBox->Canvas();
-    c.Clear(PaintBox->Color());
-    TekenKader(c);
-
-    const RandPaneel p = PaneelTeksten(beeld_);
-    ZetTekst(AantalLabel, p.aantal);
-    ZetTekst(VergrotingLabel, p.vergroting);
-    ZetTekst(CoordLabel, p.coord);
-    ZetTekst(BreedteLabel, p.breedte);
-    ZetTekst(HoogteLabel, p.hoogte);
-    Panel1->show();
-
-    Rekenen([this](const RandVoortgang& voortgang) {
-        ZoomBeeldTekenen(PaintBox->Canvas(), beeld_, a_, b_, voortgang);
-    });
-    SetFocus(ResetButton);
-}
-
-void TRandForm::PaintBoxPaint()
-{
-    ::PaintBoxPaint(PaintBox->Canvas(), beeld_);
-}
-

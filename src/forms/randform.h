@@ -1,10 +1,11 @@
 // The boundary window "Grensveld": for c = a + bi every pixel of a 600 x 450 view of the plane is the
 // start of an orbit, coloured red (it runs off), blue (it comes to rest) or yellow (neither). A
-// press on the picture zooms in four times around the pressed point. The view and the pictures
-// live in the core (randbeeld.h); this window holds the controls and the parameter.
+// press on the picture zooms in four times around the pressed point. The rules of every input, the
+// view and the pictures live in the core (rand.h, randbeeld.h); this window holds the controls,
+// passes their events on and carries out what the model asks.
 #pragma once
 
-#include "randbeeld.h"
+#include "rand.h"
 #include "tform.h"
 #include "tpaintbox.h"
 
@@ -22,7 +23,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TRandForm : public TForm {
+class TRandForm : public TForm, private RandVenster {
     Q_OBJECT
 public:
     explicit TRandForm(QWidget* ouder = nullptr);
@@ -37,7 +38,7 @@ public:
     void TekenButtonClick();
     // "Reset": back to the initial view with its axes and unit circle.
     void ResetButtonClick();
-    // "Reset a en b": both fields back to 0.
+    // "Reset a en b": both fields back to 0, the list back to "Kies".
     void ResetABButtonClick();
     // A press on the picture: zoom in around the pressed pixel.
     void PaintBoxMouseDown(TMouseButton knop, TShiftState shift, int x, int y);
@@ -45,9 +46,9 @@ public:
     void PaintBoxPaint();
 
     // The parameter and the view, for looking at the window's state.
-    double A() const { return a_; }
-    double B() const { return b_; }
-    const RandBeeld& Beeld() const { return beeld_; }
+    double A() const { return rand_.A(); }
+    double B() const { return rand_.B(); }
+    const RandBeeld& Beeld() const { return rand_.Beeld(); }
 
     // The controls.
     TPaintBox* PaintBox;
@@ -72,17 +73,27 @@ protected:
     void FormShow() override;
 
 private:
-    void InvoerAan(bool aan);
+    // What the model asks of the window.
+    Canvas& Tekenvlak() override;
+    std::string Tekst(RandDeel deel) override;
+    void ZetTekst(RandDeel deel, const std::string& tekst) override;
+    void ZetIngeschakeld(RandDeel deel, bool aan) override;
+    void ZetZichtbaar(RandDeel deel, bool zichtbaar) override;
+    void ZetFocus(RandDeel deel) override;
+    void KiesItem(int index) override;
+    void Bericht(const std::string& tekst) override;
+    void NaarOpeningsPositie() override;
+    void HertekenVlak() override;
+    void WisVlak() override;
+    // Busy cursor, the rows shown while they come in.
+    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override;
+
+    QWidget* Besturing(RandDeel deel) const;
     void LijstAanvullen(const QString& getypt);
-    // Runs a picture: busy cursor, the rows shown while they come in.
-    template <typename Tekenen>
-    void Rekenen(Tekenen&& tekenen);
 
     std::unique_ptr<Ui::RandForm> ui;
     QString vorigGetypt_; // the preset list's text at the last keystroke
-    double a_ = 0;
-    double b_ = 0;
-    RandBeeld beeld_;
+    Rand rand_{*this};
 };
 
 extern TRandForm* RandForm;

@@ -74,7 +74,7 @@ void OnSelect(QComboBox* lijst, std::function<void()> handler)
     Verbind(lijst, &QComboBox::activated, std::move(handler));
 }
 
-void SetFocus(QWidget* besturing)
+void VraagFocus(QWidget* besturing)
 {
     if (!besturing || !besturing->isEnabled() || besturing->isHidden())
         return;

@@ -43,4 +43,4 @@ void OnSelect(QComboBox* lijst, std::function<void()> handler);
 // Moves the input focus to a control. Focusing a disabled or hidden control is no error: the focus
 // simply stays where it is. A control in a window that is not shown yet becomes the control that
 // gets the focus when the window is activated.
-void SetFocus(QWidget* besturing);
+void VraagFocus(QWidget* besturing);

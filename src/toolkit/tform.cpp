@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -106,20 +108,6 @@ void TForm::SetTop(int boven) { move(Left(), boven); }
 std::string TForm::Caption() const
 {
     return windowTitle().toStdString();
-}
-
-void TForm::SetCaption(const std::string& titel)
-{
-    setWindowTitle(QString::fromStdString(titel));
-}
-
-void TForm::SetBorderStyle(TBorderStyle stijl, bool minimaliseren, bool maximaliseren)
-{
-    rand_ = stijl;
-    minKnop_ = minimaliseren && stijl != TBorderStyle::bsDialog;
-    maxKnop_ = maximaliseren && stijl != TBorderStyle::bsDialog;
-    VensterVlaggen();
-    MaatVastzetten();
 }
 
 void TForm::VensterVlaggen()
@@ -321,6 +309,27 @@ void ZetTekst(QLabel* label, const std::string& tekst)
 {
     label->setText(QString::fromStdString(tekst));
     LabelMaat(label);
+}
+
+std::string BesturingTekst(const QWidget* besturing)
+{
+    if (auto* veld = qobject_cast<const QLineEdit*>(besturing))
+        return veld->text().toStdString();
+    if (auto* label = qobject_cast<const QLabel*>(besturing))
+        return label->text().toStdString();
+    if (auto* lijst = qobject_cast<const QComboBox*>(besturing))
+        return lijst->currentText().toStdString();
+    return {};
+}
+
+void ZetBesturingTekst(QWidget* besturing, const std::string& tekst)
+{
+    if (auto* veld = qobject_cast<QLineEdit*>(besturing))
+        veld->setText(QString::fromStdString(tekst));
+    else if (auto* label = qobject_cast<QLabel*>(besturing))
+        ZetTekst(label, tekst);
+    else if (auto* lijst = qobject_cast<QComboBox*>(besturing))
+        lijst->setEditText(QString::fromStdString(tekst));
 }
 
 namespace Application {

@@ -84,17 +84,11 @@ public:
     void SetTop(int boven);
 
     std::string Caption() const;
-    void SetCaption(const std::string& titel);
-    void SetBorderStyle(TBorderStyle stijl, bool minimaliseren = true, bool maximaliseren = true);
     TBorderStyle BorderStyle() const { return rand_; }
     void SetClientSize(int breedte, int hoogte);
-    // Size of the client area (the area below the menu bar) as the layout gives it.
-    int ClientWidth() const { return clientBreedte_; }
-    int ClientHeight() const { return clientHoogte_; }
     void SetColor(TColor kleur);
     TColor Color() const { return kleur_; }
     void SetCentreren(bool centreren) { centreren_ = centreren; }
-    bool Centreren() const { return centreren_; }
 
     // The main window: the first TForm created, unless another is set.
     static TForm* MainForm();
@@ -136,6 +130,10 @@ private:
 // Sets a label's text and sizes the label to it (labels without word wrap take the width and
 // height of their text; with word wrap only the height follows).
 void ZetTekst(QLabel* label, const std::string& tekst);
+// The text of an edit field, a label or a drop-down list (its edit text); empty for other controls.
+std::string BesturingTekst(const QWidget* besturing);
+// Sets that text: an edit field's, a label's through ZetTekst, a drop-down list's edit text.
+void ZetBesturingTekst(QWidget* besturing, const std::string& tekst);
 
 // The program as a whole.
 namespace Application {

@@ -150,7 +150,7 @@ TPaintSurface& TPaintBox::Canvas()
     return *oppervlak_;
 }
 
-void TPaintBox::Repaint()
+void TPaintBox::LeegEnHerteken()
 {
     TPaintSurface& c = Canvas();
     geschilderd_ = true;
@@ -183,7 +183,7 @@ void TPaintBox::AllesTonen()
 void TPaintBox::paintEvent(QPaintEvent* gebeurtenis)
 {
     if (!geschilderd_)
-        Repaint();
+        LeegEnHerteken();
     TPaintSurface& c = Canvas();
     QPainter p(this);
     const QImage beeld = AlsBeeld(c);

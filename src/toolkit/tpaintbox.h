@@ -73,9 +73,10 @@ public:
 
     // The forced full repaint: clears the surface to the paint box's colour, sets the brush to that
     // colour and the canvas font to the paint box's font, runs OnPaint and shows the result. The
-    // surface is complete when Repaint returns. It also runs by itself the first time the paint
-    // box is shown, unless a Repaint came earlier.
-    void Repaint();
+    // surface is complete when LeegEnHerteken returns. It also runs by itself the first time the paint
+    // box is shown, unless a LeegEnHerteken came earlier. (QWidget::repaint() only shows the surface
+    // again, as it is.)
+    void LeegEnHerteken();
     // Shows the surface again (after pixels were set directly on it).
     void Invalidate();
 

@@ -1,5 +1,6 @@
 #include "grensveld_opdracht.h"
 
+#include "rand.h"
 #include "randbeeld.h"
 #include "versie.h"
 
@@ -42,7 +43,15 @@ const char* const gebruik =
     "Afsluitcodes: 0 gelukt; 2 fout argument of bestand niet te schrijven (er blijft dan geen\n"
     "bestand achter); 3 \"Floating point overflow.\"; 4 verder inzoomen kan niet.\n";
 
-const char* const weigering = "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
+// The usage text, with the values of the window's preset list as examples of A and B.
+std::string Gebruik()
+{
+    std::string tekst = gebruik;
+    tekst += "\nDe voorkeuzen van het venster Grensveld (A B):\n";
+    for (int i = 1; i < AantalRandKeuzes; ++i)
+        tekst += "  " + GetalTekst(RandKeuzes[i].a) + " " + GetalTekst(RandKeuzes[i].b) + "\n";
+    return tekst;
+}
 
 // A wrong argument: one line for the user, exit code 2.
 struct FouteInvoer : std::runtime_error {
@@ -286,7 +295,7 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         }
         const Opdracht o = Lees(argumenten);
         if (o.help) {
-            uit << gebruik;
+            uit << Gebruik();
             return GrensveldGelukt;
         }
         if (o.waarden.size() != 3)
@@ -307,7 +316,7 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         beeld.zoomToegestaan = true;
         for (const auto& [kolom, rij] : o.zooms) {
             if (!beeld.InZoomen(kolom, rij)) {
-                fout << weigering << "\n";
+                fout << BerichtZoomGeweigerd << "\n";
                 return GrensveldGeweigerd;
             }
         }

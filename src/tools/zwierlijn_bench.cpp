@@ -3,8 +3,9 @@
 // After the usual table it prints the ratios: plain time / fast time, on the wall clock (what a
 // user waits) and in processor time summed over all threads (the work itself, which other load
 // on the machine hardly changes).
-#include "rand_eenvoudig.h"
+#include "rand.h"
 #include "randbeeld.h"
+#include "randeenvoudig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,15 +22,21 @@ struct Geval {
     double a, b;
 };
 
-const std::vector<Geval> voorkeuzen = {
-    {"-1.754878", -1.754878, 0},        {"0.36+0.1i", 0.36, 0.1},
-    {"-1.25", -1.25, 0},                {"-1", -1, 0},
-    {"-0.75", -0.75, 0},                {"0.25", 0.25, 0},
-    {"0.365+0.1i", 0.365, 0.1},         {"-0.122561+0.744862i", -0.122561, 0.744862},
-    {"-0.8+0.1i", -0.8, 0.1},           {"-1.25+0.01i", -1.25, 0.01},
-    {"0.25+0.25i", 0.25, 0.25},         {"-0.318472+0.041257i", -0.318472, 0.041257},
-    {"-0.95+0.25i", -0.95, 0.25},       {"0.15+0.6i", 0.15, 0.6},
-};
+// The values of the window's preset list, named "a" or "a+bi".
+std::vector<Geval> Voorkeuzen()
+{
+    std::vector<Geval> uit;
+    for (int i = 1; i < AantalRandKeuzes; ++i) {
+        const RandKeuze& k = RandKeuzes[i];
+        std::string naam = GetalTekst(k.a);
+        if (k.b > 0)
+            naam += '+';
+        if (k.b != 0)
+            naam += GetalTekst(k.b) + 'i';
+        uit.push_back({naam, k.a, k.b});
+    }
+    return uit;
+}
 
 const std::vector<Geval> begrensd = {
     {"0.25", 0.25, 0}, {"-0.75", -0.75, 0}, {"0.25+0.25i", 0.25, 0.25}};
@@ -154,6 +161,7 @@ void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<Gev
 int main(int argc, char** argv)
 {
     RekenModusHerstellen();
+    const std::vector<Geval> voorkeuzen = Voorkeuzen();
     Registreer("zoom-centre-bounded", Soort::ZoomMidden, begrensd);
     Registreer("first-picture", Soort::Eerste, voorkeuzen);
     Registreer("zoom-centre", Soort::ZoomMidden, voorkeuzen);

@@ -1,7 +1,8 @@
 // The fast boundary pictures against the plain one-orbit-at-a-time loops: every colour, every
 // pixel, the painting order and the place where an overflow stops a picture.
-#include "rand_orakel.h"
+#include "rand.h"
 #include "randbeeld.h"
+#include "randeenvoudig.h"
 #include "randrekenen.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,6 @@ namespace {
 
 struct C {
     double a, b;
-};
-
-// The recommended values of the window's preset list.
-const C voorkeuzen[] = {
-    {-1.754878, 0}, {0.36, 0.1},  {-1.25, 0},          {-1, 0},
-    {-0.75, 0},     {0.25, 0},    {0.365, 0.1},        {-0.122561, 0.744862},
-    {-0.8, 0.1},    {-1.25, 0.01}, {0.25, 0.25},       {-0.318472, 0.041257},
-    {-0.95, 0.25},  {0.15, 0.6},
 };
 
 // A surface as the window has it before a picture: background, frame, axes, labels, circle.
@@ -44,7 +37,7 @@ std::string Verschil(const Canvas& p, const Canvas& q)
 RandUitkomst OrakelUitkomst(double x0, double y0, int L, double G, double a, double b)
 {
     try {
-        const TColor k = orakel::Kleur(x0, y0, L, G, a, b);
+        const TColor k = PuntKleur(x0, y0, L, G, a, b);
         return k == clRed ? RandUitkomst::Rood : k == clBlue ? RandUitkomst::Blauw : RandUitkomst::Geel;
     } catch (const EOverflow&) {
         return RandUitkomst::Overloop;
@@ -134,7 +127,10 @@ TEST(RandRekenen, InterleavedOrbitsClassifyEveryPointAsTheLoopDoes)
 
 TEST(RandRekenen, FirstPictureEqualsThePlainLoops)
 {
-    std::vector<C> gevallen(std::begin(voorkeuzen), std::end(voorkeuzen));
+    // The values of the window's preset list, and a few more.
+    std::vector<C> gevallen;
+    for (int i = 1; i < AantalRandKeuzes; ++i)
+        gevallen.push_back({RandKeuzes[i].a, RandKeuzes[i].b});
     gevallen.push_back({0, 0});
     gevallen.push_back({-2, 0});
     gevallen.push_back({0.2502, 0});
@@ -143,7 +139,7 @@ TEST(RandRekenen, FirstPictureEqualsThePlainLoops)
     for (const C c : gevallen) {
         Oppervlak snel(v), plat(v);
         EersteBeeldTekenen(snel.canvas, v, c.a, c.b);
-        orakel::EersteBeeld(plat.canvas, v, c.a, c.b);
+        EenvoudigEersteBeeld(plat.canvas, v, c.a, c.b);
         EXPECT_EQ(Verschil(snel.canvas, plat.canvas), "") << "c = " << c.a << " + " << c.b << "i";
     }
 }
@@ -165,13 +161,13 @@ TEST(RandRekenen, ChainsOfZoomsEqualThePlainLoops)
         RandBeeld v;
         Oppervlak snel(v), plat(v);
         EersteBeeldTekenen(snel.canvas, v, k.c.a, k.c.b);
-        orakel::EersteBeeld(plat.canvas, v, k.c.a, k.c.b);
+        EenvoudigEersteBeeld(plat.canvas, v, k.c.a, k.c.b);
         for (auto [kolom, rij] : k.drukken) {
             ASSERT_TRUE(v.InZoomen(kolom, rij));
             LeegKader(snel.canvas);
             LeegKader(plat.canvas);
             ZoomBeeldTekenen(snel.canvas, v, k.c.a, k.c.b);
-            orakel::ZoomBeeld(plat.canvas, v, k.c.a, k.c.b);
+            EenvoudigZoomBeeld(plat.canvas, v, k.c.a, k.c.b);
             EXPECT_EQ(Verschil(snel.canvas, plat.canvas), "")
                 << "c = " << k.c.a << " + " << k.c.b << "i, zoom " << v.aantalZoom;
         }
@@ -186,7 +182,7 @@ TEST(RandRekenen, DeepZoomEqualsThePlainLoops)
     }
     Canvas snel(RandBreedte, RandHoogte, clSilver), plat(RandBreedte, RandHoogte, clSilver);
     ZoomBeeldTekenen(snel, v, -0.75, 0.1);
-    orakel::ZoomBeeld(plat, v, -0.75, 0.1);
+    EenvoudigZoomBeeld(plat, v, -0.75, 0.1);
     EXPECT_EQ(Verschil(snel, plat), "");
 }
 
@@ -216,12 +212,12 @@ TEST(RandRekenen, OverflowStopsThePictureWhereTheLoopsStop)
                 if (metMotor)
                     EersteBeeldTekenen(c, v, g.c.a, g.c.b, [&](int k, int) { voortgang = k; });
                 else
-                    orakel::EersteBeeld(c, v, g.c.a, g.c.b);
+                    EenvoudigEersteBeeld(c, v, g.c.a, g.c.b);
             } else {
                 if (metMotor)
                     ZoomBeeldTekenen(c, v, g.c.a, g.c.b, [&](int k, int) { voortgang = k; });
                 else
-                    orakel::ZoomBeeld(c, v, g.c.a, g.c.b);
+                    EenvoudigZoomBeeld(c, v, g.c.a, g.c.b);
             }
         };
         EXPECT_THROW(teken(snel.canvas, true), EOverflow) << g.c.a << " " << g.c.b;

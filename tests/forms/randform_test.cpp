@@ -83,7 +83,7 @@ protected:
     // The surface of the ready state: frame, axes, ticks, labels and circle.
     std::vector<uint32_t> Klaarbeeld()
     {
-        v->PaintBox->Repaint();
+        v->PaintBox->LeegEnHerteken();
         return Beeld();
     }
 

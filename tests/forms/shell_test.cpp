@@ -565,7 +565,7 @@ TEST_F(Memo, TextWindowsHoldTheirTextReadOnlyInComicAt16Pixels)
 
         // Typing changes nothing; selecting and copying work.
         const QString tekst = memo->toPlainText();
-        SetFocus(memo);
+        VraagFocus(memo);
         Typ(memo, "xyz");
         Toets(memo, Qt::Key_Backspace);
         Toets(memo, Qt::Key_Delete);

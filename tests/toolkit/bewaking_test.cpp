@@ -183,16 +183,16 @@ TEST_F(Bewaking, FocusingADisabledOrHiddenControlLeavesTheFocusWhereItIs)
     laag->addWidget(c);
     venster.setCentralWidget(inhoud);
     venster.show();
-    SetFocus(a);
+    VraagFocus(a);
     EXPECT_EQ(venster.focusWidget(), a);
     b->setEnabled(false);
-    SetFocus(b);
+    VraagFocus(b);
     EXPECT_EQ(venster.focusWidget(), a);
     c->hide();
-    SetFocus(c);
+    VraagFocus(c);
     EXPECT_EQ(venster.focusWidget(), a);
     b->setEnabled(true);
-    SetFocus(b);
+    VraagFocus(b);
     EXPECT_EQ(venster.focusWidget(), b);
     EXPECT_TRUE(berichten.berichten.empty());
 }

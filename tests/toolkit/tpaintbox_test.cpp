@@ -67,7 +67,7 @@ TEST_F(PaintBoxTest, RepaintClearsSetsTheBrushAndRunsThePaintHandler)
     TPaintSurface& c = box->Canvas();
     c.SetPixel(30, 20, clBlue);
     c.SetBrushColor(clYellow);
-    box->Repaint();
+    box->LeegEnHerteken();
     EXPECT_EQ(geschilderd, 1);
     EXPECT_EQ(kwastBijSchilderen, grijs);
     EXPECT_EQ(Pixel(box, 30, 20), grijs);
@@ -87,7 +87,7 @@ TEST_F(PaintBoxTest, AFailingPaintHandlerIsReportedAndRepaintReturns)
         box->Canvas().SetPixel(1, 1, clBlue);
         throw EOverflow();
     };
-    box->Repaint();
+    box->LeegEnHerteken();
     EXPECT_EQ(Pixel(box, 1, 1), clBlue);
     EXPECT_EQ(berichten.Teksten(DialogKind::FoutRapport), std::vector<std::string>{"Floating point overflow."});
 }

@@ -1,6 +1,7 @@
 // The renderer grensveld: its command line, exit codes, files and panel texts, and the pictures
 // against the core's pictures for the same c and presses.
 #include "grensveld_opdracht.h"
+#include "rand.h"
 #include "randbeeld.h"
 
 #include <QImage>
@@ -248,6 +249,30 @@ TEST_F(Grensveld, HelpPrintsTheUsage)
         EXPECT_NE(uit.str().find("grensveld [--zoom KOLOM,RIJ]... [--info] A B FILE"), std::string::npos);
         EXPECT_EQ(fout.str(), "");
     }
+}
+
+TEST_F(Grensveld, HelpListsTheWindowsPresetsAsArguments)
+{
+    ASSERT_EQ(Draai({"--help"}), 0);
+    const std::string tekst = uit.str();
+    const std::string kop = "De voorkeuzen van het venster Grensveld (A B):\n";
+    const size_t begin = tekst.find(kop);
+    ASSERT_NE(begin, std::string::npos);
+    // One "  A B" line per preset, in the list's order, each read back to the preset's values.
+    std::istringstream regels(tekst.substr(begin + kop.size()));
+    std::string regel;
+    int i = 1;
+    for (; std::getline(regels, regel); ++i) {
+        ASSERT_LT(i, AantalRandKeuzes) << regel;
+        ASSERT_EQ(regel.substr(0, 2), "  ") << regel;
+        std::istringstream paar(regel);
+        std::string a, b, rest;
+        paar >> a >> b;
+        EXPECT_FALSE(paar >> rest) << regel;
+        EXPECT_EQ(std::strtod(a.c_str(), nullptr), RandKeuzes[i].a) << regel;
+        EXPECT_EQ(std::strtod(b.c_str(), nullptr), RandKeuzes[i].b) << regel;
+    }
+    EXPECT_EQ(i, AantalRandKeuzes);
 }
 
 TEST_F(Grensveld, TheInstalledProgramGivesTheExitCodes)

@@ -1,15 +1,16 @@
-// The boundary pictures the plain way, one orbit and one pixel at a time in the order of the
-// loops: what the benchmarks measure the fast pictures against.
+// The boundary pictures the plain way: one orbit at a time with PuntKleur, one pixel at a time in
+// the order of the loops, the first picture with the symmetry of f. What the fast pictures of
+// randbeeld.h must equal bit for bit (including where an overflow stops them), and what the
+// benchmarks measure them against.
 #pragma once
 
-#include "kwadraat.h"
 #include "randbeeld.h"
 
 inline void EenvoudigEersteBeeld(Canvas& c, const RandBeeld& v, double a, double b)
 {
-    const int i0 = b == 0 ? 0 : -299;
-    for (int n = 224; n >= 0; --n)
-        for (int i = i0; i <= 299; ++i) {
+    const int i0 = b == 0 ? 0 : -(RandMidKolom - 1);
+    for (int n = RandMidRij - 1; n >= 0; --n)
+        for (int i = i0; i <= RandMidKolom - 1; ++i) {
             const double x0 = NaarDouble(Extended(i) * v.stapX);
             const double y0 = NaarDouble(Extended(n) * v.stapY);
             const TColor kleur = PuntKleur(x0, y0, EersteStapGrens, EersteOntsnapGrens, a, b);
@@ -24,10 +25,11 @@ inline void EenvoudigEersteBeeld(Canvas& c, const RandBeeld& v, double a, double
 
 inline void EenvoudigZoomBeeld(Canvas& c, const RandBeeld& v, double a, double b)
 {
-    for (int i = -224; i <= 224; ++i)
-        for (int j = -299; j <= 299; ++j) {
+    for (int i = -(RandMidRij - 1); i <= RandMidRij - 1; ++i)
+        for (int j = -(RandMidKolom - 1); j <= RandMidKolom - 1; ++j) {
             const double x0 = NaarDouble(Extended(v.centrumX) + Extended(j) * v.stapX);
             const double y0 = NaarDouble(Extended(v.centrumY) - Extended(i) * v.stapY);
-            c.SetPixel(300 + j, 225 + i, PuntKleur(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b));
+            c.SetPixel(RandMidKolom + j, RandMidRij + i,
+                       PuntKleur(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b));
         }
 }

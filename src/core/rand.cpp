@@ -1,0 +1,143 @@
+#include "rand.h"
+
+const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes = {{
+    {"Kies", 0, 0},
+    {"a = -1.754878    b = 0", -1.754878, 0},
+    {"a = 0.36    b = 0.1", 0.36, 0.1},
+    {"a = -1.25     b = 0", -1.25, 0},
+    {"a = -1     b = 0", -1, 0},
+    {"a = -0.75    b = 0", -0.75, 0},
+    {"a = 0.25    b = 0", 0.25, 0},
+    {"a = 0.365     b = 0.1", 0.365, 0.1},
+    {"a = -0.122561   b = 0.744862", -0.122561, 0.744862},
+    {"a = -0.8  b = 0.1", -0.8, 0.1},
+    {"a = -1.25     b = 0.01", -1.25, 0.01},
+    {"a = 0.25     b = 0.25", 0.25, 0.25},
+    {"a = -0.318472    b = 0.041257", -0.318472, 0.041257},
+    {"a = -0.95     b = 0.25", -0.95, 0.25},
+    {"a=0.15  b=0.6 (stof!  inzoomen!)", 0.15, 0.6},
+}};
+
+void Rand::ZetInvoer(bool aan)
+{
+    for (RandDeel deel : {RandDeel::aEdit, RandDeel::bEdit, RandDeel::abKeuzeComboBox,
+                          RandDeel::ResetABButton, RandDeel::TekenButton})
+        venster_.ZetIngeschakeld(deel, aan);
+    invoerAan_ = aan;
+}
+
+void Rand::FormShow()
+{
+    venster_.NaarOpeningsPositie();
+    beeld_.BeeldHerstellen();
+    // Left after a zoom: back to the state Reset gives, so the inputs are usable again.
+    if (!invoerAan_) {
+        ZetInvoer(true);
+        venster_.ZetZichtbaar(RandDeel::ZoomLabel, false);
+        venster_.ZetZichtbaar(RandDeel::Panel1, false);
+    }
+    venster_.HertekenVlak();
+    venster_.ZetFocus(RandDeel::aEdit);
+}
+
+void Rand::VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std::string& melding,
+                     bool legen)
+{
+    venster_.ZetFocus(volgende);
+    try {
+        waarde = NaarDouble(TekstNaarGetal(venster_.Tekst(veld)));
+    } catch (const EConvertError&) {
+        venster_.Bericht(melding);
+        venster_.ZetFocus(veld);
+    }
+    // Tested on the value held now, so after a failed reading on the previous one.
+    if (waarde < -RandGrens || waarde > RandGrens) {
+        venster_.Bericht(melding);
+        if (legen)
+            venster_.ZetTekst(veld, "");
+        venster_.ZetFocus(veld);
+    }
+    venster_.KiesItem(0);
+}
+
+void Rand::aEditEnter()
+{
+    VeldEnter(RandDeel::aEdit, RandDeel::bEdit, a_, BerichtKiesA, false);
+}
+
+void Rand::bEditEnter()
+{
+    VeldEnter(RandDeel::bEdit, RandDeel::TekenButton, b_, BerichtKiesB, true);
+}
+
+void Rand::abKeuzeComboBoxSelect(int index)
+{
+    // "Kies" and an empty selection keep a and b, but still write them into the fields.
+    if (index >= 1 && index < AantalRandKeuzes) {
+        a_ = RandKeuzes[index].a;
+        b_ = RandKeuzes[index].b;
+    }
+    venster_.ZetTekst(RandDeel::aEdit, GetalTekst(a_));
+    venster_.ZetTekst(RandDeel::bEdit, GetalTekst(b_));
+}
+
+void Rand::TekenButtonClick()
+{
+    // No range test and no guard: a text that is no number ends the press here, after a has
+    // perhaps taken its new value, with nothing drawn.
+    a_ = NaarDouble(TekstNaarGetal(venster_.Tekst(RandDeel::aEdit)));
+    b_ = NaarDouble(TekstNaarGetal(venster_.Tekst(RandDeel::bEdit)));
+    venster_.Rekenen([this](const RandVoortgang& voortgang) {
+        EersteBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang);
+    });
+    venster_.ZetZichtbaar(RandDeel::ZoomLabel, true);
+    beeld_.zoomToegestaan = true;
+    venster_.ZetFocus(RandDeel::ResetButton);
+}
+
+void Rand::ResetButtonClick()
+{
+    ZetInvoer(true);
+    beeld_.BeeldHerstellen();
+    venster_.HertekenVlak();
+    venster_.ZetZichtbaar(RandDeel::ZoomLabel, false);
+    venster_.ZetZichtbaar(RandDeel::Panel1, false);
+    venster_.ZetFocus(RandDeel::aEdit);
+}
+
+void Rand::ResetABButtonClick()
+{
+    venster_.ZetTekst(RandDeel::aEdit, "0");
+    venster_.ZetTekst(RandDeel::bEdit, "0");
+    venster_.KiesItem(0);
+    venster_.ZetFocus(RandDeel::aEdit);
+}
+
+// A zoom beyond the precision of the numbers is refused with a message; picture, panel and inputs
+// stay as they were.
+void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
+{
+    if (!beeld_.zoomToegestaan)
+        return;
+    if (!beeld_.InZoomen(kolom, rij)) {
+        venster_.Bericht(BerichtZoomGeweigerd);
+        return;
+    }
+    ZetInvoer(false);
+
+    venster_.WisVlak();
+    TekenKader(venster_.Tekenvlak());
+
+    const RandPaneel p = PaneelTeksten(beeld_);
+    venster_.ZetTekst(RandDeel::AantalLabel, p.aantal);
+    venster_.ZetTekst(RandDeel::VergrotingLabel, p.vergroting);
+    venster_.ZetTekst(RandDeel::CoordLabel, p.coord);
+    venster_.ZetTekst(RandDeel::BreedteLabel, p.breedte);
+    venster_.ZetTekst(RandDeel::HoogteLabel, p.hoogte);
+    venster_.ZetZichtbaar(RandDeel::Panel1, true);
+
+    venster_.Rekenen([this](const RandVoortgang& voortgang) {
+        ZoomBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang);
+    });
+    venster_.ZetFocus(RandDeel::ResetButton);
+}

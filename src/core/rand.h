@@ -1,0 +1,126 @@
+// The boundary window "Grensveld" as rules: c = a + bi read from the fields with its range rule, the
+// preset list, which inputs are enabled when, the view and its zoom flow with the panel texts, and
+// what Reset, "Reset a en b" and showing the window do. The window itself (src/forms/randform) only
+// passes its events on and carries out what the model asks of it through RandVenster, in the order
+// asked. The pictures themselves are drawn by randbeeld.h.
+#pragma once
+
+#include "randbeeld.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+// The parts of the boundary window that the model reads, writes, enables, shows or focuses.
+enum class RandDeel {
+    aEdit,
+    bEdit,
+    abKeuzeComboBox,
+    ResetABButton,
+    TekenButton,
+    ResetButton,
+    ZoomLabel,
+    Panel1,
+    AantalLabel,
+    VergrotingLabel,
+    CoordLabel,
+    BreedteLabel,
+    HoogteLabel,
+};
+
+// What the model needs of its window. Every call takes effect at once, so an error that ends a
+// handler half-way leaves exactly what was done before it.
+class RandVenster {
+public:
+    virtual ~RandVenster() = default;
+    // The drawing surface (601 x 451).
+    virtual Canvas& Tekenvlak() = 0;
+    virtual std::string Tekst(RandDeel deel) = 0;
+    virtual void ZetTekst(RandDeel deel, const std::string& tekst) = 0;
+    virtual void ZetIngeschakeld(RandDeel deel, bool aan) = 0;
+    virtual void ZetZichtbaar(RandDeel deel, bool zichtbaar) = 0;
+    virtual void ZetFocus(RandDeel deel) = 0;
+    // Selects item `index` of the preset list without running its handler.
+    virtual void KiesItem(int index) = 0;
+    // The information message with one OK button; returns when the user has closed it.
+    virtual void Bericht(const std::string& tekst) = 0;
+    // Moves the window to the opening window's position on the screen.
+    virtual void NaarOpeningsPositie() = 0;
+    // The forced full repaint: clear the surface and draw its decorations for the current view
+    // (Rand::PaintBoxPaint) before returning.
+    virtual void HertekenVlak() = 0;
+    // Clears the surface to its background colour, nothing drawn on it.
+    virtual void WisVlak() = 0;
+    // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
+    // progress it is given, so the window can show the rows while they come in.
+    virtual void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) = 0;
+};
+
+// The messages of the window.
+inline const std::string BerichtKiesA = "Kies a tussen -2 en 2!";
+inline const std::string BerichtKiesB = "Kies b tussen -2 en 2!";
+inline const std::string BerichtZoomGeweigerd =
+    "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
+
+// The preset list: its items and the c they choose. Each value is the double nearest to the
+// decimal number in the item's text; item 0, "Kies", chooses nothing.
+struct RandKeuze {
+    const char* tekst;
+    double a;
+    double b;
+};
+constexpr int AantalRandKeuzes = 15;
+extern const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes;
+
+// a and b must lie in [-2, 2], the ends included.
+constexpr double RandGrens = 2;
+
+class Rand {
+public:
+    explicit Rand(RandVenster& venster) : venster_(venster) {}
+
+    // The window is about to be shown: at the opening window's position, the initial view, no zoom
+    // allowed until the next picture, the decorations drawn again and the focus in a. Left after a
+    // zoom, the inputs come back as Reset gives them.
+    void FormShow();
+
+    // Enter in the edit fields: read and check the value, move on.
+    void aEditEnter();
+    void bEditEnter();
+    // An item of the preset list chosen; -1 for no selection.
+    void abKeuzeComboBoxSelect(int index);
+
+    // "Teken": the first picture for the a and b in the fields.
+    void TekenButtonClick();
+    // "Reset": inputs enabled, the initial view with its decorations, panel and prompt hidden.
+    void ResetButtonClick();
+    // "Reset a en b": "0" in both fields and "Kies" in the list; a and b keep their values.
+    void ResetABButtonClick();
+
+    // A press on the picture at pixel (column, row): zoom in four times around it.
+    void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    // The decorations of the current view.
+    void PaintBoxPaint(Canvas& canvas) const { ::PaintBoxPaint(canvas, beeld_); }
+
+    double A() const { return a_; }
+    double B() const { return b_; }
+    const RandBeeld& Beeld() const { return beeld_; }
+    bool InvoerAan() const { return invoerAan_; }
+
+private:
+    // Enter in a or b: the focus on to `volgende`, the text read into `waarde`, and the message
+    // with the focus back when the text is no number (the value is kept) or the value lies outside
+    // [-2, 2] (the value stays; `legen` empties the field). A number beyond the double range raises
+    // EOverflow and leaves the value alone. The preset list shows "Kies" again.
+    void VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std::string& melding,
+                   bool legen);
+    void ZetInvoer(bool aan);
+
+    RandVenster& venster_;
+    double a_ = 0;
+    double b_ = 0;
+    RandBeeld beeld_;
+    // Whether a, b, the preset list, "Reset a en b" and "Teken" are enabled: a zoom disables
+    // them, Reset enables them.
+    bool invoerAan_ = true;
+};

@@ -1,0 +1,491 @@
+// The boundary window's rules without a window: the preset table, reading a and b with their range
+// rule, the three states (ready, drawn, zoomed) and what each handler asks of the window, in order.
+#include "rand.h"
+#include "randeenvoudig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TColor Achtergrond = clSilver;
+
+std::string Naam(RandDeel deel)
+{
+    static const char* const namen[] = {"aEdit", "bEdit", "abKeuzeComboBox", "ResetABButton",
+        "TekenButton", "ResetButton", "ZoomLabel", "Panel1", "AantalLabel", "VergrotingLabel",
+        "CoordLabel", "BreedteLabel", "HoogteLabel"};
+    return namen[static_cast<int>(deel)];
+}
+
+using Log = std::vector<std::string>;
+
+// The window as the model sees it: texts, enabled and visible states, its surface, and a log of
+// every request in the order it came.
+class NepVenster : public RandVenster {
+public:
+    Canvas& Tekenvlak() override { return vlak; }
+    std::string Tekst(RandDeel deel) override { return teksten[deel]; }
+    void ZetTekst(RandDeel deel, const std::string& tekst) override
+    {
+        teksten[deel] = tekst;
+        log.push_back(Naam(deel) + "=" + tekst);
+    }
+    void ZetIngeschakeld(RandDeel deel, bool aan) override
+    {
+        uit[deel] = !aan;
+        log.push_back((aan ? "aan " : "uit ") + Naam(deel));
+    }
+    void ZetZichtbaar(RandDeel deel, bool zichtbaar) override
+    {
+        verborgen[deel] = !zichtbaar;
+        log.push_back((zichtbaar ? "toon " : "verberg ") + Naam(deel));
+    }
+    void ZetFocus(RandDeel deel) override { log.push_back("focus " + Naam(deel)); }
+    void KiesItem(int index) override { log.push_back("item " + std::to_string(index)); }
+    void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
+    void NaarOpeningsPositie() override { log.push_back("positie"); }
+    void HertekenVlak() override
+    {
+        log.push_back("herteken");
+        vlak.Clear(Achtergrond);
+        rand->PaintBoxPaint(vlak);
+    }
+    void WisVlak() override
+    {
+        log.push_back("wis");
+        vlak.Clear(Achtergrond);
+    }
+    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override
+    {
+        log.push_back("rekenen");
+        rijen = 0;
+        tekenen([this](int klaar, int totaal) {
+            rijen = klaar;
+            totaalRijen = totaal;
+        });
+    }
+
+    Canvas vlak{RandBreedte, RandHoogte, Achtergrond};
+    std::map<RandDeel, std::string> teksten;
+    std::map<RandDeel, bool> uit;
+    std::map<RandDeel, bool> verborgen;
+    Log log;
+    int rijen = 0;
+    int totaalRijen = 0;
+    Rand* rand = nullptr;
+};
+
+// The first differing pixel, or "" when the surfaces are equal.
+std::string Verschil(const Canvas& p, const Canvas& q)
+{
+    for (int y = 0; y < p.Hoogte(); ++y)
+        for (int x = 0; x < p.Breedte(); ++x)
+            if (p.Pixel(x, y) != q.Pixel(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "";
+}
+
+const Log invoerUit = {"uit aEdit", "uit bEdit", "uit abKeuzeComboBox", "uit ResetABButton",
+                       "uit TekenButton"};
+const Log invoerAan = {"aan aEdit", "aan bEdit", "aan abKeuzeComboBox", "aan ResetABButton",
+                       "aan TekenButton"};
+
+Log Samen(std::initializer_list<Log> delen)
+{
+    Log uit;
+    for (const Log& d : delen)
+        uit.insert(uit.end(), d.begin(), d.end());
+    return uit;
+}
+
+// The window just created and shown, with "0" in both fields.
+class RandTest : public ::testing::Test {
+protected:
+    RandTest()
+    {
+        ZetDecimaalTeken('.');
+        venster.rand = &rand;
+        venster.teksten[RandDeel::aEdit] = "0";
+        venster.teksten[RandDeel::bEdit] = "0";
+        rand.FormShow();
+        venster.log.clear();
+    }
+    ~RandTest() override { ZetDecimaalTeken('.'); }
+
+    void Typ(RandDeel veld, const std::string& tekst)
+    {
+        venster.teksten[veld] = tekst;
+        if (veld == RandDeel::aEdit)
+            rand.aEditEnter();
+        else
+            rand.bEditEnter();
+    }
+
+    // c typed into the fields, then "Teken".
+    void Teken(const std::string& a, const std::string& b)
+    {
+        venster.teksten[RandDeel::aEdit] = a;
+        venster.teksten[RandDeel::bEdit] = b;
+        rand.TekenButtonClick();
+    }
+
+    Log NeemLog()
+    {
+        Log l = venster.log;
+        venster.log.clear();
+        return l;
+    }
+
+    NepVenster venster;
+    Rand rand{venster};
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The preset table
+
+TEST(RandKeuzes, EachValueIsTheDoubleNearestToTheNumberInItsText)
+{
+    ASSERT_EQ(std::string(RandKeuzes[0].tekst), "Kies");
+    for (int i = 1; i < AantalRandKeuzes; ++i) {
+        const std::string tekst = RandKeuzes[i].tekst;
+        const size_t a = tekst.find("a");
+        const size_t b = tekst.find("b");
+        ASSERT_NE(a, std::string::npos) << tekst;
+        ASSERT_NE(b, std::string::npos) << tekst;
+        const char* na = tekst.c_str() + tekst.find('=', a) + 1;
+        const char* nb = tekst.c_str() + tekst.find('=', b) + 1;
+        // strtod reads the decimal text to the nearest double, whatever follows the number.
+        EXPECT_EQ(std::strtod(na, nullptr), RandKeuzes[i].a) << tekst;
+        EXPECT_EQ(std::strtod(nb, nullptr), RandKeuzes[i].b) << tekst;
+        EXPECT_GE(RandKeuzes[i].a, -RandGrens) << tekst;
+        EXPECT_LE(RandKeuzes[i].a, RandGrens) << tekst;
+        EXPECT_GE(RandKeuzes[i].b, -RandGrens) << tekst;
+        EXPECT_LE(RandKeuzes[i].b, RandGrens) << tekst;
+    }
+}
+
+TEST_F(RandTest, PickingAPresetFillsTheFieldsAndDoesNothingElse)
+{
+    struct Geval {
+        int index;
+        char scheiding;
+        double a, b;
+        std::string aTekst, bTekst;
+    };
+    const Geval gevallen[] = {
+        {8, '.', -0.122561, 0.744862, "-0.122561", "0.744862"},
+        {1, '.', -1.754878, 0, "-1.754878", "0"},
+        {14, ',', 0.15, 0.6, "0,15", "0,6"},
+        {10, ',', -1.25, 0.01, "-1,25", "0,01"},
+    };
+    for (const Geval& g : gevallen) {
+        ZetDecimaalTeken(g.scheiding);
+        rand.abKeuzeComboBoxSelect(g.index);
+        EXPECT_EQ(rand.A(), g.a) << g.index;
+        EXPECT_EQ(rand.B(), g.b) << g.index;
+        EXPECT_EQ(NeemLog(), (Log{"aEdit=" + g.aTekst, "bEdit=" + g.bTekst})) << g.index;
+    }
+    EXPECT_FALSE(rand.Beeld().zoomToegestaan);
+}
+
+TEST_F(RandTest, KiesAndNoSelectionPutTheValuesHeldBackIntoTheFields)
+{
+    Typ(RandDeel::aEdit, "0.25");
+    Typ(RandDeel::bEdit, "-0.5");
+    venster.teksten[RandDeel::aEdit] = "getypt";
+    NeemLog();
+    for (int index : {0, -1, AantalRandKeuzes}) {
+        rand.abKeuzeComboBoxSelect(index);
+        EXPECT_EQ(rand.A(), 0.25);
+        EXPECT_EQ(rand.B(), -0.5);
+        EXPECT_EQ(NeemLog(), (Log{"aEdit=0.25", "bEdit=-0.5"})) << index;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enter in a and b
+
+TEST_F(RandTest, EnterReadsTheValueWithItsRangeRule)
+{
+    struct Geval {
+        bool isA;
+        double vorige;   // the value held before
+        std::string tekst;
+        double daarna;   // the value held after
+        Log log;
+    };
+    const std::string A = "bericht " + BerichtKiesA;
+    const std::string B = "bericht " + BerichtKiesB;
+    const Geval gevallen[] = {
+        {true, 0, "0.5", 0.5, {"focus bEdit", "item 0"}},
+        {true, 0, "-2", -2, {"focus bEdit", "item 0"}},
+        {true, 0, "2", 2, {"focus bEdit", "item 0"}},
+        {true, 0, "-2.0001", -2.0001, {"focus bEdit", A, "focus aEdit", "item 0"}},
+        {true, 0, "3", 3, {"focus bEdit", A, "focus aEdit", "item 0"}},
+        {true, 0.5, "x", 0.5, {"focus bEdit", A, "focus aEdit", "item 0"}},
+        {true, 0.5, "", 0.5, {"focus bEdit", A, "focus aEdit", "item 0"}},
+        // A failed reading is followed by the range test on the value kept: two messages.
+        {true, 3, "x", 3, {"focus bEdit", A, "focus aEdit", A, "focus aEdit", "item 0"}},
+        {false, 0, "0.25", 0.25, {"focus TekenButton", "item 0"}},
+        {false, 0, "2", 2, {"focus TekenButton", "item 0"}},
+        {false, 0, "2.0001", 2.0001, {"focus TekenButton", B, "bEdit=", "focus bEdit", "item 0"}},
+        {false, 0, "-3", -3, {"focus TekenButton", B, "bEdit=", "focus bEdit", "item 0"}},
+        {false, 0.1, "1,5", 0.1, {"focus TekenButton", B, "focus bEdit", "item 0"}},
+        {false, -3, "x", -3,
+         {"focus TekenButton", B, "focus bEdit", B, "bEdit=", "focus bEdit", "item 0"}},
+    };
+    for (const Geval& g : gevallen) {
+        const RandDeel veld = g.isA ? RandDeel::aEdit : RandDeel::bEdit;
+        // The previous value comes from an earlier Enter.
+        Typ(veld, GetalTekst(g.vorige));
+        NeemLog();
+        Typ(veld, g.tekst);
+        const std::string wat = (g.isA ? "a: " : "b: ") + g.tekst;
+        EXPECT_EQ(g.isA ? rand.A() : rand.B(), g.daarna) << wat;
+        EXPECT_EQ(NeemLog(), g.log) << wat;
+        // Only a b outside the range empties its field.
+        const bool geleegd = !g.isA && (g.daarna < -2 || g.daarna > 2);
+        EXPECT_EQ(venster.teksten[veld], geleegd ? "" : g.tekst) << wat;
+    }
+}
+
+TEST_F(RandTest, ANumberBeyondTheDoublesEndsTheEnterAfterTheFocusMoved)
+{
+    Typ(RandDeel::aEdit, "0.5");
+    Typ(RandDeel::bEdit, "0.25");
+    NeemLog();
+    venster.teksten[RandDeel::aEdit] = "1E400";
+    EXPECT_THROW(rand.aEditEnter(), EOverflow);
+    EXPECT_EQ(NeemLog(), Log{"focus bEdit"});
+    EXPECT_EQ(rand.A(), 0.5);
+    venster.teksten[RandDeel::bEdit] = "-1E400";
+    EXPECT_THROW(rand.bEditEnter(), EOverflow);
+    EXPECT_EQ(NeemLog(), Log{"focus TekenButton"});
+    EXPECT_EQ(rand.B(), 0.25);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Teken, zoom, Reset
+
+TEST_F(RandTest, TekenDrawsTheFirstPictureAndAllowsZooming)
+{
+    Teken("-0.75", "0.1");
+    EXPECT_EQ(NeemLog(), (Log{"rekenen", "toon ZoomLabel", "focus ResetButton"}));
+    EXPECT_EQ(rand.A(), -0.75);
+    EXPECT_EQ(rand.B(), 0.1);
+    EXPECT_TRUE(rand.Beeld().zoomToegestaan);
+    EXPECT_EQ(venster.rijen, venster.totaalRijen);
+    EXPECT_GT(venster.rijen, 0);
+
+    Canvas plat(RandBreedte, RandHoogte, Achtergrond);
+    PaintBoxPaint(plat, RandBeeld());
+    EenvoudigEersteBeeld(plat, RandBeeld(), -0.75, 0.1);
+    EXPECT_EQ(Verschil(venster.vlak, plat), "");
+
+    // The inputs stay enabled: Teken again, with no range test.
+    Teken("3", "0");
+    EXPECT_EQ(NeemLog(), (Log{"rekenen", "toon ZoomLabel", "focus ResetButton"}));
+    EXPECT_EQ(rand.A(), 3);
+}
+
+TEST_F(RandTest, TekenWithATextThatIsNoNumberDrawsNothing)
+{
+    struct Geval {
+        std::string a, b;
+        double aDaarna, bDaarna;
+    };
+    const Geval gevallen[] = {
+        {"x", "0.5", 0, 0},   // nothing changes
+        {"0.5", "", 0.5, 0},  // a already holds its new value
+        {"1,5", "0", 0.5, 0}, // with "." as the separator
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_THROW(Teken(g.a, g.b), EConvertError) << g.a << " " << g.b;
+        EXPECT_EQ(rand.A(), g.aDaarna);
+        EXPECT_EQ(rand.B(), g.bDaarna);
+        EXPECT_EQ(NeemLog(), Log{});
+        EXPECT_FALSE(rand.Beeld().zoomToegestaan);
+    }
+}
+
+TEST_F(RandTest, AnOverflowInThePictureEndsTeken)
+{
+    EXPECT_THROW(Teken("1E200", "0"), EOverflow);
+    EXPECT_EQ(NeemLog(), Log{"rekenen"});
+    EXPECT_FALSE(rand.Beeld().zoomToegestaan);
+    // A press on the picture is still ignored.
+    rand.PaintBoxMouseDown(300, 225);
+    EXPECT_EQ(NeemLog(), Log{});
+}
+
+TEST_F(RandTest, APressBeforeTekenDoesNothing)
+{
+    rand.PaintBoxMouseDown(450, 100);
+    EXPECT_EQ(NeemLog(), Log{});
+    EXPECT_EQ(rand.Beeld().aantalZoom, 0);
+    EXPECT_TRUE(rand.InvoerAan());
+}
+
+TEST_F(RandTest, PressesZoomInAndFillThePanel)
+{
+    Teken("-0.75", "0.1");
+    NeemLog();
+    struct Druk {
+        int kolom, rij;
+        Log panel;
+    };
+    const Druk drukken[] = {
+        {450, 100,
+         {"AantalLabel=1", "VergrotingLabel=4", "CoordLabel=(1, 0.833333333333333)", "BreedteLabel=1",
+          "HoogteLabel=0.75"}},
+        {300, 225,
+         {"AantalLabel=2", "VergrotingLabel=16", "CoordLabel=(1, 0.833333333333333)",
+          "BreedteLabel=0.25", "HoogteLabel=0.1875"}},
+    };
+    for (const Druk& d : drukken) {
+        rand.PaintBoxMouseDown(d.kolom, d.rij);
+        EXPECT_EQ(NeemLog(), Samen({invoerUit, {"wis"}, d.panel,
+                                    {"toon Panel1", "rekenen", "focus ResetButton"}}));
+        EXPECT_FALSE(rand.InvoerAan());
+        EXPECT_TRUE(rand.Beeld().zoomToegestaan);
+
+        // The frame and the zoomed picture, nothing else.
+        Canvas plat(RandBreedte, RandHoogte, Achtergrond);
+        TekenKader(plat);
+        EenvoudigZoomBeeld(plat, rand.Beeld(), -0.75, 0.1);
+        EXPECT_EQ(Verschil(venster.vlak, plat), "") << "zoom " << rand.Beeld().aantalZoom;
+    }
+}
+
+TEST_F(RandTest, PanelTextsFollowTheDecimalSeparator)
+{
+    ZetDecimaalTeken(',');
+    Teken("-0,75", "0,1");
+    NeemLog();
+    rand.PaintBoxMouseDown(450, 100);
+    const Log l = NeemLog();
+    EXPECT_NE(std::find(l.begin(), l.end(), "CoordLabel=(1, 0,833333333333333)"), l.end());
+    EXPECT_NE(std::find(l.begin(), l.end(), "HoogteLabel=0,75"), l.end());
+}
+
+TEST_F(RandTest, InTheDrawnStateNewValuesWaitForThePress)
+{
+    // Enter and the list change a and b without drawing; the next zoom uses them.
+    Teken("-0.75", "0.1");
+    Typ(RandDeel::aEdit, "0.25");
+    rand.abKeuzeComboBoxSelect(0);
+    Typ(RandDeel::bEdit, "0");
+    NeemLog();
+    rand.PaintBoxMouseDown(300, 225);
+    Canvas plat(RandBreedte, RandHoogte, Achtergrond);
+    TekenKader(plat);
+    EenvoudigZoomBeeld(plat, rand.Beeld(), 0.25, 0);
+    EXPECT_EQ(Verschil(venster.vlak, plat), "");
+}
+
+TEST_F(RandTest, AZoomBeyondThePrecisionIsRefusedAndChangesNothing)
+{
+    Teken("-0.75", "0.1");
+    int zooms = 0;
+    for (;;) {
+        NeemLog();
+        const RandBeeld voor = rand.Beeld();
+        rand.PaintBoxMouseDown(420, 110);
+        if (rand.Beeld().aantalZoom == voor.aantalZoom) {
+            EXPECT_EQ(NeemLog(), Log{"bericht " + BerichtZoomGeweigerd});
+            EXPECT_EQ(rand.Beeld().centrumX, voor.centrumX);
+            EXPECT_EQ(rand.Beeld().halfBreedte, voor.halfBreedte);
+            break;
+        }
+        ASSERT_LT(++zooms, 60) << "the zoom is never refused";
+    }
+    EXPECT_GT(zooms, 10);
+    // Still zoomed: inputs disabled, further presses refused the same way.
+    EXPECT_FALSE(rand.InvoerAan());
+    rand.PaintBoxMouseDown(420, 110);
+    EXPECT_EQ(NeemLog(), Log{"bericht " + BerichtZoomGeweigerd});
+}
+
+TEST_F(RandTest, ResetGoesBackToReadyFromEveryState)
+{
+    struct Geval {
+        const char* staat;
+        int zooms;
+    };
+    for (const Geval g : {Geval{"ready", -1}, Geval{"drawn", 0}, Geval{"zoomed", 2}}) {
+        if (g.zooms >= 0)
+            Teken("0.25", "0.25");
+        for (int i = 0; i < g.zooms; ++i)
+            rand.PaintBoxMouseDown(400, 200);
+        NeemLog();
+        rand.ResetButtonClick();
+        EXPECT_EQ(NeemLog(), Samen({invoerAan, {"herteken", "verberg ZoomLabel", "verberg Panel1",
+                                                 "focus aEdit"}}))
+            << g.staat;
+        const RandBeeld& v = rand.Beeld();
+        EXPECT_EQ(v.aantalZoom, 0) << g.staat;
+        EXPECT_EQ(v.vergroting, 1) << g.staat;
+        EXPECT_EQ(v.halfBreedte, 2) << g.staat;
+        EXPECT_EQ(v.centrumX, 0) << g.staat;
+        EXPECT_FALSE(v.zoomToegestaan) << g.staat;
+        EXPECT_TRUE(rand.InvoerAan()) << g.staat;
+        // a and b stay.
+        if (g.zooms >= 0) {
+            EXPECT_EQ(rand.A(), 0.25) << g.staat;
+            EXPECT_EQ(rand.B(), 0.25) << g.staat;
+        }
+        // The decorations of the initial view.
+        Canvas leeg(RandBreedte, RandHoogte, Achtergrond);
+        PaintBoxPaint(leeg, RandBeeld());
+        EXPECT_EQ(Verschil(venster.vlak, leeg), "") << g.staat;
+    }
+}
+
+TEST_F(RandTest, ResetABPutsZeroInTheFieldsButKeepsTheValues)
+{
+    rand.abKeuzeComboBoxSelect(8);
+    NeemLog();
+    rand.ResetABButtonClick();
+    EXPECT_EQ(NeemLog(), (Log{"aEdit=0", "bEdit=0", "item 0", "focus aEdit"}));
+    EXPECT_EQ(rand.A(), -0.122561);
+    EXPECT_EQ(rand.B(), 0.744862);
+}
+
+TEST_F(RandTest, ShowingTheWindowAgain)
+{
+    // Ready and drawn: the view goes back, the inputs and labels are left as they are, presses
+    // are ignored until Teken.
+    for (const bool getekend : {false, true}) {
+        if (getekend)
+            Teken("-0.75", "0.1");
+        NeemLog();
+        rand.FormShow();
+        EXPECT_EQ(NeemLog(), (Log{"positie", "herteken", "focus aEdit"})) << getekend;
+        EXPECT_FALSE(rand.Beeld().zoomToegestaan);
+        rand.PaintBoxMouseDown(450, 100);
+        EXPECT_EQ(NeemLog(), Log{});
+    }
+
+    // Zoomed: back to the ready state, as Reset gives it.
+    Teken("-0.75", "0.1");
+    rand.PaintBoxMouseDown(450, 100);
+    NeemLog();
+    rand.FormShow();
+    EXPECT_EQ(NeemLog(), Samen({{"positie"}, invoerAan,
+                                {"verberg ZoomLabel", "verberg Panel1", "herteken", "focus aEdit"}}));
+    EXPECT_EQ(rand.Beeld().aantalZoom, 0);
+    EXPECT_EQ(rand.Beeld().halfBreedte, 2);
+    EXPECT_TRUE(rand.InvoerAan());
+    EXPECT_EQ(rand.A(), -0.75);
+    // Shown again right away: nothing more to restore.
+    rand.FormShow();
+    EXPECT_EQ(NeemLog(), (Log{"positie", "herteken", "focus aEdit"}));
+}
