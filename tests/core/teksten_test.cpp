@@ -14,6 +14,7 @@
 #include <iterator>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ std::string LeesBestand(const std::string& relatief)
     const auto pad = bronmap / "resources" / relatief;
     std::ifstream in(pad, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << pad;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream inhoud;
+    inhoud << in.rdbuf();
+    return inhoud.str();
 }
 
 // The lines of a text as its memo shows them: the file's content without the '\n' that ends its

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,7 +22,9 @@ struct Uitkomst {
 inline std::string LeesBestand(const std::string& pad)
 {
     std::ifstream f(pad, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    std::ostringstream inhoud;
+    inhoud << f.rdbuf();
+    return inhoud.str();
 }
 
 // The pieces joined by appending them one by one (GCC 12 warns falsely, -Wrestrict, about a
