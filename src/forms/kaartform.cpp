@@ -75,10 +75,8 @@ TKaartForm::~TKaartForm() = default;
 
 void TKaartForm::FormShow()
 {
-    if (!kaart_.Berekend()) {
-        PaintBox->Repaint();
+    if (!kaart_.Berekend())
         Tekenen();
-    }
     SetFocus(GrensveldButton->isEnabled() ? static_cast<QWidget*>(GrensveldButton)
                                           : static_cast<QWidget*>(PaintBox));
 }
@@ -115,8 +113,12 @@ void TKaartForm::Tekenen()
         ~Herstel() { QApplication::restoreOverrideCursor(); }
     } herstel;
     TPaintSurface& c = PaintBox->Canvas();
-    c.Clear(PaintBox->Color());
-    TekenKader(c);
+    if (kaart_.Beeld().aantalZoom == 0) {
+        PaintBox->Repaint();
+    } else {
+        c.Clear(PaintBox->Color());
+        TekenKader(c);
+    }
     kaart_.Berekenen(c, [this](int klaar, int totaal) {
         if (klaar < totaal && klaar % rijenPerTussenbeeld == 0)
             PaintBox->repaint();

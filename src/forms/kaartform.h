@@ -73,7 +73,9 @@ protected:
 
 private:
     // Computes the picture of the current view (busy cursor, rows shown as they come in), then
-    // shows it with the marks and the cross.
+    // shows it with the marks and the cross. The initial view is drawn over the paint handler's
+    // decorations, a zoomed view on a cleared surface with its frame (as the boundary window
+    // draws its first and its zoomed pictures).
     void Tekenen();
     void Tonen();
     void KeuzeTonen();

@@ -291,7 +291,8 @@ void SchrijfInfo(const RandBeeld& beeld, std::ostream& uit)
 }
 
 // The map of c: the initial view, then for each --zoom the c of that pixel chosen and zoomed in
-// on, as the buttons of the window "Kaart van c" do; the file shows the picture in its frame.
+// on, as the buttons of the window "Kaart van c" do; the file shows the surface of that window
+// without the marks of the recommended values.
 int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
 {
     if (o.waarden.size() != 1)
@@ -315,8 +316,13 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
             return GrensveldGeweigerd;
         }
     }
+    // As the window draws it: the initial view over the paint handler's decorations, a zoomed
+    // view on a cleared surface with its frame.
     Canvas canvas(RandBreedte, RandHoogte, clSilver);
-    TekenKader(canvas);
+    if (o.zooms.empty())
+        PaintBoxPaint(canvas, RandBeeld());
+    else
+        TekenKader(canvas);
     KaartTekenen(canvas, kaart.Beeld());
     Schrijf(canvas, bestand, png, tijdelijk);
     if (o.info)

@@ -58,8 +58,8 @@ protected:
     std::ostringstream uit, fout;
 };
 
-// The map after choosing and zooming in at each pixel, computed by the core: the picture in its
-// frame on the silver surface.
+// The map after choosing and zooming in at each pixel, computed by the core: the initial view over
+// the boundary window's decorations, a zoomed view in the bare frame, on the silver surface.
 std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
 {
     Kaart k;
@@ -68,7 +68,10 @@ std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
         EXPECT_TRUE(k.InZoomen());
     }
     Canvas c(RandBreedte, RandHoogte, clSilver);
-    TekenKader(c);
+    if (drukken.empty())
+        PaintBoxPaint(c, RandBeeld());
+    else
+        TekenKader(c);
     KaartTekenen(c, k.Beeld());
     return std::vector<uint32_t>(c.Data(), c.Data() + RandBreedte * RandHoogte);
 }
