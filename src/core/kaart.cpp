@@ -2,6 +2,7 @@
 
 #include "kaartrekenen.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <vector>
