@@ -11,6 +11,7 @@
 #include "venster_hulp.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,12 @@ TEST_F(KaartFormTest, LayoutAndTheMapOfTheFirstShowing)
     EXPECT_EQ(Knoppen(), (std::vector<bool>{false, false, false, false}));
     EXPECT_TRUE(v->ResetButton->isEnabled());
     EXPECT_EQ(Paneel(), (std::vector<std::string>{"0", "1", "(-0.5, 0)", "3.2", "2.4"}));
+    // The longest texts of a chosen c fit inside their panel.
+    const QFontMetrics maat(v->cLabel->font());
+    for (const std::string& t : {KeuzeTekst(-1.23456789012345e-5, -1.23456789012345e-5),
+                                 KeuzeTekst(-0.121333333333333, -0.746666666666667),
+                                 KeuzeTekst(-2.09466666666667, -1.19466666666667)})
+        EXPECT_LE(v->cLabel->x() + maat.horizontalAdvance(QString::fromStdString(t)), v->keuzePanel->width() - 2) << t;
 
     // Drawn at the first showing: frame, the map of the initial view and the marks.
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}));
