@@ -1,4 +1,4 @@
-// The program: sets up the forms layer, creates the six windows and runs until the opening window
+// The program: sets up the forms layer, creates the seven windows and runs until the opening window
 // is closed or "Afsluiten" is confirmed.
 #include "openingform.h"
 #include "toolkit.h"

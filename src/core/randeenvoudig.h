@@ -33,3 +33,14 @@ inline void EenvoudigZoomBeeld(Canvas& c, const RandBeeld& v, double a, double b
                        PuntKleur(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b));
         }
 }
+
+// The map of c the plain way: every pixel's c, then the orbit of 0, one at a time.
+inline void EenvoudigKaart(Canvas& c, const RandBeeld& v)
+{
+    for (int i = -224; i <= 224; ++i)
+        for (int j = -299; j <= 299; ++j) {
+            const double a = NaarDouble(Extended(v.centrumX) + Extended(j) * v.stapX);
+            const double b = NaarDouble(Extended(v.centrumY) - Extended(i) * v.stapY);
+            c.SetPixel(300 + j, 225 + i, PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
+        }
+}

@@ -58,6 +58,7 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
 
     VerbindNavigatie(this, {{ui->Toelichting1, Naar::Toelichting},
                             {ui->Grensveld1, Naar::Grensveld},
+                            {ui->Kaart1, Naar::Kaart},
                             {ui->Sluiten1, Naar::Sluiten},
                             {ui->Afsluiten1, Naar::Afsluiten},
                             {ui->Help2, Naar::Help},

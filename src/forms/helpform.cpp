@@ -15,6 +15,7 @@ THelpForm::THelpForm(QWidget* ouder) : TForm(ouder), ui(new Ui::HelpForm)
     VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
                             {ui->Grensveld1, Naar::Grensveld},
                             {ui->Toelichting1, Naar::Toelichting},
+                            {ui->Kaart1, Naar::Kaart},
                             {ui->Sluiten1, Naar::Sluiten},
                             {ui->Afsluiten1, Naar::Afsluiten},
                             {ui->About2, Naar::About}});

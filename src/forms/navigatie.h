@@ -19,6 +19,7 @@ enum class Naar {
     Grensveld,   // the boundary window
     Toelichting, // the explanation window
     Help,        // the help window
+    Kaart,       // the map of c
     About,       // the About box: shown, the window it was asked from stays
     Sluiten,     // closes the window the command belongs to
     Afsluiten,   // asks "Weet U zeker dat U wilt afsluiten?" and ends the program on Yes

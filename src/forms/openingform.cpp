@@ -8,6 +8,7 @@
 #include "toelichtingform.h"
 #include "baanform.h"
 #include "helpform.h"
+#include "kaartform.h"
 
 #include <QPixmap>
 
@@ -29,7 +30,9 @@ TOpeningForm::TOpeningForm(QWidget* ouder) : TForm(ouder), ui(new Ui::OpeningFor
                             {ui->About1, Naar::About},
                             {ui->btToelichting, Naar::Toelichting},
                             {ui->BaanButton, Naar::Zwierlijn},
-                            {ui->RandButton, Naar::Grensveld}});
+                            {ui->RandButton, Naar::Grensveld},
+                            {ui->Kaart1, Naar::Kaart},
+                            {ui->KaartButton, Naar::Kaart}});
 }
 
 TOpeningForm::~TOpeningForm() = default;
@@ -43,18 +46,22 @@ void MaakVensters()
     AboutBox = new TAboutBox;
     HelpForm = new THelpForm;
     RandForm = new TRandForm;
+    KaartForm = new TKaartForm;
     RegistreerVenster(Naar::Opening, OpeningForm);
     RegistreerVenster(Naar::Toelichting, ToelichtingForm);
     RegistreerVenster(Naar::Zwierlijn, BaanForm);
     RegistreerVenster(Naar::About, AboutBox);
     RegistreerVenster(Naar::Help, HelpForm);
     RegistreerVenster(Naar::Grensveld, RandForm);
+    RegistreerVenster(Naar::Kaart, KaartForm);
 }
 
 void RuimVenstersOp()
 {
-    for (Naar doel : {Naar::Opening, Naar::Toelichting, Naar::Zwierlijn, Naar::About, Naar::Help, Naar::Grensveld})
+    for (Naar doel : {Naar::Opening, Naar::Toelichting, Naar::Zwierlijn, Naar::About, Naar::Help, Naar::Grensveld, Naar::Kaart})
         RegistreerVenster(doel, nullptr);
+    delete KaartForm;
+    KaartForm = nullptr;
     delete RandForm;
     RandForm = nullptr;
     delete HelpForm;

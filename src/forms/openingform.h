@@ -1,4 +1,4 @@
-// The opening window, the main window of the program, and the program's start-up: the six windows
+// The opening window, the main window of the program, and the program's start-up: the seven windows
 // are made here.
 #pragma once
 
@@ -22,8 +22,9 @@ private:
 
 extern TOpeningForm* OpeningForm;
 
-// Creates the six windows, all hidden, registers them for navigation (navigatie.h), in the order opening window, explanation window, orbit
-// window, About box, help window, boundary window; the opening window is the main window.
+// Creates the seven windows, all hidden, registers them for navigation (navigatie.h), in the order
+// opening window, explanation window, orbit window, About box, help window, boundary window, map
+// of c; the opening window is the main window.
 void MaakVensters();
-// Destroys the six windows and clears their references.
+// Destroys the seven windows and clears their references.
 void RuimVenstersOp();

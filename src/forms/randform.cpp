@@ -51,6 +51,7 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
 
     VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
                             {ui->Toelichting1, Naar::Toelichting},
+                            {ui->Kaart1, Naar::Kaart},
                             {ui->Sluiten1, Naar::Sluiten},
                             {ui->Afsluiten1, Naar::Afsluiten},
                             {ui->Help2, Naar::Help},

@@ -14,6 +14,7 @@ TToelichtingForm::TToelichtingForm(QWidget* ouder) : TForm(ouder), ui(new Ui::To
 
     VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
                             {ui->Grensveld1, Naar::Grensveld},
+                            {ui->Kaart1, Naar::Kaart},
                             {ui->Sluiten1, Naar::Sluiten},
                             {ui->Afsluiten1, Naar::Afsluiten},
                             {ui->Help2, Naar::Help},

@@ -1,5 +1,6 @@
 #include "grensveld_opdracht.h"
 
+#include "kaart.h"
 #include "rand.h"
 #include "randbeeld.h"
 #include "versie.h"
@@ -21,6 +22,7 @@ namespace {
 
 const char* const gebruik =
     "Gebruik: grensveld [--zoom KOLOM,RIJ]... [--info] A B FILE\n"
+    "         grensveld --kaart [--zoom KOLOM,RIJ]... [--info] FILE\n"
     "\n"
     "Tekent het eerste beeld van het grensveld voor c = A + Bi (600 x 450 pixels binnen het\n"
     "kader, het vlak [-2, 2] x [-1.5, 1.5]) en zoomt daarna bij elke --zoom in op die pixel van\n"
@@ -32,6 +34,10 @@ const char* const gebruik =
     "  --info            schrijf de gegevens van het getekende beeld, een per regel: aantal keer\n"
     "                    ingezoomd, vergrotingsfactor, coordinaten van het centrum, breedte en\n"
     "                    hoogte van het beeldvenster\n"
+    "  --kaart           teken de kaart van c (het venster Kaart van c): elke pixel is een c,\n"
+    "                    gekleurd naar de baan van 0; beginbeeld rond -0.5 + 0i, 3.2 breed en\n"
+    "                    2.4 hoog; --zoom kiest de c van die pixel (KOLOM 1 tot en met 599, RIJ 1\n"
+    "                    tot en met 449) en zoomt er 4 keer op in\n"
     "  --help            deze uitleg\n"
     "  --version         versie en licentie\n"
     "  --                einde van de opties\n"
@@ -61,6 +67,7 @@ struct FouteInvoer : std::runtime_error {
 struct Opdracht {
     bool help = false;
     bool info = false;
+    bool kaart = false;
     std::vector<std::pair<int, int>> zooms;
     std::vector<std::string> waarden; // A, B, FILE
 };
@@ -126,6 +133,8 @@ Opdracht Lees(const std::vector<std::string>& args)
                 o.help = true;
             } else if (arg == "--info") {
                 o.info = true;
+            } else if (arg == "--kaart") {
+                o.kaart = true;
             } else if (arg == "--zoom") {
                 if (k + 1 >= args.size())
                     throw FouteInvoer("--zoom mist KOLOM,RIJ");
@@ -277,6 +286,61 @@ void SchrijfPng(const Canvas& c, const std::string& pad, const std::string& doel
         throw fout();
 }
 
+void Schrijf(const Canvas& canvas, const std::string& bestand, bool png, TijdelijkBestand& tijdelijk)
+{
+    if (png)
+        SchrijfPng(canvas, tijdelijk.Pad(), bestand);
+    else
+        SchrijfPpm(canvas, tijdelijk.Pad(), bestand);
+    tijdelijk.Vastleggen();
+}
+
+void SchrijfInfo(const RandBeeld& beeld, std::ostream& uit)
+{
+    const RandPaneel p = PaneelTeksten(beeld);
+    uit << p.aantal << "\n" << p.vergroting << "\n" << p.coord << "\n" << p.breedte << "\n" << p.hoogte << "\n";
+}
+
+// The map of c: the initial view, then for each --zoom the c of that pixel chosen and zoomed in
+// on, as the buttons of the window "Kaart van c" do; the file shows the surface of that window
+// without the marks of the recommended values.
+int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
+{
+    if (o.waarden.size() != 1)
+        throw FouteInvoer(o.waarden.empty() ? "te weinig argumenten: verwacht --kaart FILE (zie grensveld --help)"
+                                            : "te veel argumenten: verwacht --kaart FILE (zie grensveld --help)");
+    const std::string& bestand = o.waarden[0];
+    const bool png = EindigtOp(bestand, ".png");
+    if (!png && !EindigtOp(bestand, ".ppm"))
+        throw FouteInvoer("FILE moet eindigen op .png of .ppm: '" + bestand + "'");
+    for (const auto& [kolom, rij] : o.zooms)
+        if (kolom < 1 || kolom > 2 * RandMidKolom - 1 || rij < 1 || rij > 2 * RandMidRij - 1)
+            throw FouteInvoer("ongeldige --zoom '" + std::to_string(kolom) + "," + std::to_string(rij) +
+                              "': op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449");
+
+    TijdelijkBestand tijdelijk(bestand);
+    Kaart kaart;
+    for (const auto& [kolom, rij] : o.zooms) {
+        kaart.Kies(kolom, rij);
+        if (!kaart.InZoomen()) {
+            fout << weigering << "\n";
+            return GrensveldGeweigerd;
+        }
+    }
+    // As the window draws it: the initial view over the paint handler's decorations, a zoomed
+    // view on a cleared surface with its frame.
+    Canvas canvas(RandBreedte, RandHoogte, clSilver);
+    if (o.zooms.empty())
+        PaintBoxPaint(canvas, RandBeeld());
+    else
+        TekenKader(canvas);
+    KaartTekenen(canvas, kaart.Beeld());
+    Schrijf(canvas, bestand, png, tijdelijk);
+    if (o.info)
+        SchrijfInfo(kaart.Beeld(), uit);
+    return GrensveldGelukt;
+}
+
 } // namespace
 
 int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout)
@@ -298,6 +362,8 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
             uit << Gebruik();
             return GrensveldGelukt;
         }
+        if (o.kaart)
+            return KaartUitvoeren(o, uit, fout);
         if (o.waarden.size() != 3)
             throw FouteInvoer(o.waarden.size() < 3 ? "te weinig argumenten: verwacht A B FILE (zie grensveld --help)"
                                                    : "te veel argumenten: verwacht A B FILE (zie grensveld --help)");

@@ -1,8 +1,9 @@
-// Benchmarks of the boundary pictures: the fast pictures (all cores, interleaved orbits, exact
+// Benchmarks of the boundary pictures and the map of c: the fast pictures (all cores, interleaved orbits, exact
 // cycle skipping) against the plain one-orbit-at-a-time loops on the same machine in the same run.
 // After the usual table it prints the ratios: plain time / fast time, on the wall clock (what a
 // user waits) and in processor time summed over all threads (the work itself, which other load
 // on the machine hardly changes).
+#include "kaart.h"
 #include "rand.h"
 #include "randbeeld.h"
 #include "randeenvoudig.h"
@@ -74,6 +75,50 @@ void Teken(benchmark::State& state, Soort soort, bool snel, double a, double b)
     }
 }
 
+// The map of c: the initial view and three views on the edge of the set, each reached by zooming
+// in around a value of c there.
+struct KaartGeval {
+    std::string naam;
+    double a, b;
+    int zooms;
+};
+const std::vector<KaartGeval> kaarten = {
+    {"initial", 0, 0, 0},
+    {"cusp-0.25", 0.25, 0, 2},
+    {"valley-0.75+0.1i", -0.75, 0.1, 2},
+    {"rabbit-edge", -0.1226, 0.7449, 3},
+};
+
+RandBeeld KaartView(const KaartGeval& g)
+{
+    RandBeeld v = KaartBeginBeeld();
+    if (g.zooms > 0) {
+        v.centrumX = g.a;
+        v.centrumY = g.b;
+        for (int z = 0; z < g.zooms; ++z) {
+            v.halfBreedte /= RandBeeld::zoomFactor;
+            v.halfHoogte /= RandBeeld::zoomFactor;
+        }
+        v.stapX = NaarDouble(Extended(v.halfBreedte) / RandMidKolom);
+        v.stapY = NaarDouble(Extended(v.halfHoogte) / RandMidRij);
+        v.aantalZoom = g.zooms;
+    }
+    return v;
+}
+
+void TekenKaart(benchmark::State& state, bool snel, const RandBeeld& v)
+{
+    Canvas c(RandBreedte, RandHoogte, clSilver);
+    for (auto _ : state) {
+        if (snel)
+            KaartTekenen(c, v);
+        else
+            EenvoudigKaart(c, v);
+        benchmark::DoNotOptimize(c.Data());
+        benchmark::ClobberMemory();
+    }
+}
+
 // "group/way/c/min_time:0.300/real_time" -> "group/way/c".
 std::string Kort(const std::string& naam)
 {
@@ -120,6 +165,23 @@ void Registreer(const char* groep, Soort soort, const std::vector<Geval>& gevall
     }
 }
 
+void RegistreerKaarten()
+{
+    for (const KaartGeval& g : kaarten) {
+        const RandBeeld v = KaartView(g);
+        benchmark::RegisterBenchmark(Naam("map", "plat", g.naam).c_str(), TekenKaart, false, v)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(Naam("map", "snel", g.naam).c_str(), TekenKaart, true, v)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->MinTime(0.3);
+    }
+}
+
 double Verhouding(const std::map<std::string, double>& tijden, const char* groep, const std::string& c)
 {
     const auto plat = tijden.find(Naam(groep, "plat", c));
@@ -156,6 +218,14 @@ void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<Gev
                 *std::min_element(cpu.begin(), cpu.end()));
 }
 
+void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<KaartGeval>& gevallen)
+{
+    std::vector<Geval> namen;
+    for (const KaartGeval& g : gevallen)
+        namen.push_back({g.naam, g.a, g.b});
+    Verhoudingen(v, groep, namen);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,6 +236,7 @@ int main(int argc, char** argv)
     Registreer("first-picture", Soort::Eerste, voorkeuzen);
     Registreer("zoom-centre", Soort::ZoomMidden, voorkeuzen);
     Registreer("zoom-off-centre", Soort::ZoomElders, voorkeuzen);
+    RegistreerKaarten();
     benchmark::Initialize(&argc, argv);
     Verzamelaar verzamelaar;
     benchmark::RunSpecifiedBenchmarks(&verzamelaar);
@@ -176,5 +247,6 @@ int main(int argc, char** argv)
     Verhoudingen(verzamelaar, "first-picture", voorkeuzen);
     Verhoudingen(verzamelaar, "zoom-centre", voorkeuzen);
     Verhoudingen(verzamelaar, "zoom-off-centre", voorkeuzen);
+    Verhoudingen(verzamelaar, "map", kaarten);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "toelichtingform.h"
 #include "baanform.h"
 #include "helpform.h"
+#include "kaartform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>
@@ -32,7 +33,7 @@ namespace {
 
 std::vector<TForm*> AlleVensters()
 {
-    return {OpeningForm, ToelichtingForm, BaanForm, AboutBox, HelpForm, RandForm};
+    return {OpeningForm, ToelichtingForm, BaanForm, AboutBox, HelpForm, RandForm, KaartForm};
 }
 
 std::vector<std::string> ZichtbareVensters()
@@ -124,7 +125,7 @@ protected:
     std::optional<BerichtenOpnemer> berichten;
 };
 
-TEST_F(Shell, SixWindowsExistHiddenWithTheOpeningWindowAsMainWindow)
+TEST_F(Shell, SevenWindowsExistHiddenWithTheOpeningWindowAsMainWindow)
 {
     const std::vector<std::pair<TForm*, std::string>> titels = {
         {OpeningForm, "Het itereren van de functie f(z)=z^2+c"},
@@ -133,6 +134,7 @@ TEST_F(Shell, SixWindowsExistHiddenWithTheOpeningWindowAsMainWindow)
         {AboutBox, "About"},
         {HelpForm, "Help"},
         {RandForm, "Grensveld"},
+        {KaartForm, "Kaart van c"},
     };
     for (const auto& [venster, titel] : titels) {
         ASSERT_NE(venster, nullptr);
@@ -177,24 +179,29 @@ TEST_F(Shell, MenusHaveTheirItemsInOrderWithoutShortcuts)
     const std::map<TForm*, QStringList> bomen = {
         {OpeningForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Programma1",
-          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Uitleg1", "Bestand/Afsluiten=Afsluiten1",
+          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Uitleg1", "Bestand/Openen/Kaart van c=Kaart1",
+          "Bestand/Afsluiten=Afsluiten1",
           "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
         {BaanForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Toelichting=Toelichting1",
-          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1",
-          "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
+          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Kaart van c=Kaart1", "Bestand/Sluiten=Sluiten1",
+          "Bestand/Afsluiten=Afsluiten1", "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
         {RandForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Zwierlijn1",
-          "Bestand/Openen/Toelichting=Toelichting1", "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1",
-          "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
+          "Bestand/Openen/Toelichting=Toelichting1", "Bestand/Openen/Kaart van c=Kaart1", "Bestand/Sluiten=Sluiten1",
+          "Bestand/Afsluiten=Afsluiten1", "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
         {HelpForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Programma1",
-          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Toelichting1", "Bestand/Sluiten=Sluiten1",
-          "Bestand/Afsluiten=Afsluiten1", "About=About1", "About/About=About2"}},
+          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Toelichting1", "Bestand/Openen/Kaart van c=Kaart1",
+          "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1", "About=About1", "About/About=About2"}},
         {ToelichtingForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Programma1",
-          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1",
-          "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
+          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Kaart van c=Kaart1", "Bestand/Sluiten=Sluiten1",
+          "Bestand/Afsluiten=Afsluiten1", "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
+        {KaartForm,
+         {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Zwierlijn1",
+          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Toelichting1", "Bestand/Sluiten=Sluiten1",
+          "Bestand/Afsluiten=Afsluiten1", "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
         {AboutBox, {}},
     };
     for (const auto& [venster, boom] : bomen)
@@ -221,6 +228,12 @@ TEST_F(Shell, CommandsOpenTheirWindowAndHideTheirOwnExceptOnTheOpeningWindow)
         {HelpForm, "Toelichting1", ToelichtingForm}, {HelpForm, "About2", AboutBox},
         {ToelichtingForm, "Programma1", BaanForm},  {ToelichtingForm, "Grensveld1", RandForm},
         {ToelichtingForm, "Help2", HelpForm},       {ToelichtingForm, "About1", AboutBox},
+        {OpeningForm, "Kaart1", KaartForm},         {OpeningForm, "KaartButton", KaartForm},
+        {BaanForm, "Kaart1", KaartForm},            {RandForm, "Kaart1", KaartForm},
+        {HelpForm, "Kaart1", KaartForm},            {ToelichtingForm, "Kaart1", KaartForm},
+        {KaartForm, "Zwierlijn1", BaanForm},        {KaartForm, "Grensveld1", RandForm},
+        {KaartForm, "Toelichting1", ToelichtingForm}, {KaartForm, "Help2", HelpForm},
+        {KaartForm, "About1", AboutBox},
     };
     for (const auto& g : gevallen) {
         Begin();
@@ -447,11 +460,13 @@ TEST_F(Shell, OpeningWindowLayout)
             {"btToelichting", {770, 550}, {101, 25}, "Toelichting ", "Comic Sans MS", 15, true, rood},
             {"BaanButton", {740, 460}, {171, 25}, "Zwierlijn", "Comic Sans MS", 15, true, rood},
             {"RandButton", {740, 500}, {171, 25}, "Grensveld", "Comic Sans MS", 15, true, rood},
+            {"Label5", {230, 600}, {}, "Voor een kaart van alle waarden van c, klik hier: ", "Comic Sans MS", 19, true, navy},
+            {"KaartButton", {740, 600}, {171, 25}, "Kaart van c", "Comic Sans MS", 15, true, rood},
         });
     auto* titel = OpeningForm->findChild<QLabel*>("Label2");
     EXPECT_EQ(SchermPixel(titel, 1, 1), clMedGray);
-    EXPECT_EQ(TabVolgorde(OpeningForm, OpeningForm->findChild<QWidget*>("btToelichting"), 4),
-              (std::vector<std::string>{"btToelichting", "BaanButton", "RandButton", "btToelichting"}));
+    EXPECT_EQ(TabVolgorde(OpeningForm, OpeningForm->findChild<QWidget*>("btToelichting"), 5),
+              (std::vector<std::string>{"btToelichting", "BaanButton", "RandButton", "KaartButton", "btToelichting"}));
 }
 
 TEST_F(Shell, OpeningPictureStandsUnscaledWithASilverStripAtItsRight)

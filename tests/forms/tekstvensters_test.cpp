@@ -73,8 +73,8 @@ struct MemoGeval {
 };
 
 const MemoGeval memoGevallen[] = {
-    {"help", [] { return static_cast<TForm*>(HelpForm); }, 44, "", Marineachtig},
-    {"toelichting", [] { return static_cast<TForm*>(ToelichtingForm); }, 48, " ", Roodachtig},
+    {"help", [] { return static_cast<TForm*>(HelpForm); }, 52, "", Marineachtig},
+    {"toelichting", [] { return static_cast<TForm*>(ToelichtingForm); }, 55, " ", Roodachtig},
 };
 
 // Rows of the viewport in which a text line's block stands.

@@ -1,7 +1,8 @@
 // Makes the README's screenshots from the real windows: the opening window, the orbit window with
-// a stepped orbit, and the boundary window after a zoom.
+// a stepped orbit, the boundary window after a zoom, and the map of c with a chosen c.
 //
 //   zwierlijn-schermafdrukken FOLDER
+#include "kaartform.h"
 #include "openingform.h"
 #include "randform.h"
 #include "toolkit.h"
@@ -78,6 +79,12 @@ int main(int argc, char** argv)
     RandForm->TekenButtonClick();
     RandForm->PaintBoxMouseDown(TMouseButton::mbLeft, 0, 352, 170);
     goed = Bewaar(RandForm, map, "grensveld.png") && goed;
+    RandForm->Close();
+
+    // The map of c with the recommended values marked and a c chosen near the rabbit's bulb.
+    KaartForm->Show();
+    KaartForm->PaintBoxMouseDown(TMouseButton::mbLeft, 0, 371, 85);
+    goed = Bewaar(KaartForm, map, "kaart.png") && goed;
 
     RuimVenstersOp();
     return goed ? 0 : 1;

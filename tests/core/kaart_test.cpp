@@ -1,0 +1,359 @@
+// The map of c against the plain one-orbit-at-a-time loop: every pixel of the initial view and of
+// zoomed views, the zoom in and out around a chosen c, the refusal at the precision bound, the
+// marks, the cross and the text of the chosen c. The engine's lanes, each with its own c, against
+// the same loop.
+#include "kaart.h"
+#include "kaartrekenen.h"
+#include "randeenvoudig.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The picture of a view the plain way: for every pixel inside the frame its c, then the orbit of 0.
+void PlatteKaart(Canvas& c, const RandBeeld& v)
+{
+    EenvoudigKaart(c, v);
+}
+
+std::string Verschil(const Canvas& p, const Canvas& q)
+{
+    for (int y = 0; y < p.Hoogte(); ++y)
+        for (int x = 0; x < p.Breedte(); ++x)
+            if (p.Pixel(x, y) != q.Pixel(x, y))
+                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "";
+}
+
+void VergelijkMetPlat(const RandBeeld& v, const std::string& wat)
+{
+    Canvas snel(RandBreedte, RandHoogte, clSilver);
+    TekenKader(snel);
+    KaartTekenen(snel, v);
+    Canvas plat(RandBreedte, RandHoogte, clSilver);
+    TekenKader(plat);
+    PlatteKaart(plat, v);
+    EXPECT_EQ(Verschil(snel, plat), "") << wat;
+}
+
+TEST(Kaart, BeginBeeld)
+{
+    const Kaart k;
+    const RandBeeld& v = k.Beeld();
+    EXPECT_EQ(v.centrumX, -0.5);
+    EXPECT_EQ(v.centrumY, 0.0);
+    EXPECT_EQ(v.halfBreedte, 1.6);
+    EXPECT_EQ(v.halfHoogte, 1.2);
+    EXPECT_EQ(v.stapX, NaarDouble(Extended(1.6) / 300));
+    EXPECT_EQ(v.stapY, NaarDouble(Extended(1.2) / 225));
+    EXPECT_EQ(v.aantalZoom, 0);
+    EXPECT_EQ(v.vergroting, 1.0);
+    EXPECT_FALSE(k.Gekozen());
+    EXPECT_FALSE(k.KanUitzoomen());
+    // The frame's corners are the view's corners.
+    EXPECT_EQ(v.KolomNaarX(0), NaarDouble(Extended(-0.5) - 1.6));
+    EXPECT_EQ(v.KolomNaarX(300), -0.5);
+    EXPECT_EQ(v.RijNaarY(225), 0.0);
+}
+
+TEST(Kaart, BeginBeeldGelijkAanDePlatteLus)
+{
+    VergelijkMetPlat(KaartBeginBeeld(), "initial view");
+    // The frame is drawn by the caller and never painted over; a few known colours.
+    Canvas c(RandBreedte, RandHoogte, clSilver);
+    KaartTekenen(c, KaartBeginBeeld());
+    for (int x = 0; x <= 600; ++x) {
+        EXPECT_EQ(c.Pixel(x, 0), clSilver);
+        EXPECT_EQ(c.Pixel(x, 450), clSilver);
+    }
+    EXPECT_EQ(c.Pixel(300, 225), clBlue);   // c = -0.5: rests on a point
+    EXPECT_EQ(c.Pixel(206, 225), clYellow); // c = -1.0: the cycle 0, -1, 0, ...
+    EXPECT_EQ(c.Pixel(580, 225), clRed);    // c near 1: runs off
+}
+
+// Zoom chains: each step chooses a pixel and zooms in (+) or out (-); after the chain the picture
+// must be the plain loop's and the view centred on the last chosen c.
+struct Keten {
+    const char* naam;
+    std::vector<std::pair<int, int>> keuzes; // the pixel chosen before each zoom
+    std::vector<bool> in;                    // zoom in (true) or out (false)
+};
+
+TEST(Kaart, ZoomKetensGelijkAanDePlatteLus)
+{
+    const Keten ketens[] = {
+        // Into the edge of the main cardioid near c = 0.25, then into a bulb's neck.
+        {"cusp", {{432, 225}, {300, 225}, {300, 225}}, {true, true, true}},
+        // Towards the bulb around c = -0.122561 + 0.744862i, off centre in every view.
+        {"konijn", {{277, 85}, {350, 250}, {280, 200}}, {true, true, true}},
+        // In three times, then out once (around the same c).
+        {"in-en-uit", {{113, 225}, {310, 230}, {290, 215}, {300, 225}}, {true, true, true, false}},
+    };
+    for (const Keten& keten : ketens) {
+        Kaart k;
+        int diepte = 0;
+        for (size_t s = 0; s < keten.keuzes.size(); ++s) {
+            ASSERT_TRUE(k.Kies(keten.keuzes[s].first, keten.keuzes[s].second));
+            const RandBeeld voor = k.Beeld();
+            const double a = voor.KolomNaarX(keten.keuzes[s].first);
+            const double b = voor.RijNaarY(keten.keuzes[s].second);
+            EXPECT_EQ(k.A(), a);
+            EXPECT_EQ(k.B(), b);
+            ASSERT_TRUE(keten.in[s] ? k.InZoomen() : k.Uitzoomen()) << keten.naam;
+            diepte += keten.in[s] ? 1 : -1;
+            EXPECT_EQ(k.Beeld().centrumX, a) << keten.naam;
+            EXPECT_EQ(k.Beeld().centrumY, b) << keten.naam;
+            EXPECT_EQ(k.Beeld().aantalZoom, diepte);
+            EXPECT_EQ(k.Beeld().halfBreedte, 1.6 / (1 << (2 * diepte)));
+            EXPECT_EQ(k.Beeld().halfHoogte, 1.2 / (1 << (2 * diepte)));
+            EXPECT_EQ(k.Beeld().vergroting, double(1 << (2 * diepte)));
+            int32_t kolom = 0, rij = 0;
+            ASSERT_TRUE(k.KeuzePixel(kolom, rij));
+            EXPECT_EQ(kolom, 300);
+            EXPECT_EQ(rij, 225);
+        }
+        VergelijkMetPlat(k.Beeld(), keten.naam);
+    }
+}
+
+TEST(Kaart, UitzoomenStoptBijHetBeginBeeld)
+{
+    Kaart k;
+    EXPECT_FALSE(k.Uitzoomen()); // nothing chosen
+    ASSERT_TRUE(k.Kies(100, 100));
+    EXPECT_FALSE(k.Uitzoomen()); // the initial view
+    ASSERT_TRUE(k.InZoomen());
+    ASSERT_TRUE(k.Kies(500, 400));
+    ASSERT_TRUE(k.InZoomen());
+    ASSERT_TRUE(k.Uitzoomen());
+    EXPECT_EQ(k.Beeld().aantalZoom, 1);
+    ASSERT_TRUE(k.Uitzoomen());
+    // Back at the initial view itself, not a view of its size around the chosen c.
+    const RandBeeld begin = KaartBeginBeeld();
+    EXPECT_EQ(k.Beeld().centrumX, begin.centrumX);
+    EXPECT_EQ(k.Beeld().centrumY, begin.centrumY);
+    EXPECT_EQ(k.Beeld().halfBreedte, begin.halfBreedte);
+    EXPECT_EQ(k.Beeld().aantalZoom, 0);
+    EXPECT_FALSE(k.Uitzoomen());
+    EXPECT_TRUE(k.Gekozen());
+
+    // Reset keeps the chosen c; the cross is where c lies in the initial view.
+    ASSERT_TRUE(k.Kies(320, 240));
+    const double a = k.A(), b = k.B();
+    ASSERT_TRUE(k.InZoomen());
+    ASSERT_TRUE(k.InZoomen());
+    k.BeeldHerstellen();
+    EXPECT_EQ(k.Beeld().aantalZoom, 0);
+    EXPECT_EQ(k.A(), a);
+    EXPECT_EQ(k.B(), b);
+    int32_t kolom = 0, rij = 0;
+    ASSERT_TRUE(k.KeuzePixel(kolom, rij));
+    EXPECT_EQ(kolom, 320);
+    EXPECT_EQ(rij, 240);
+}
+
+TEST(Kaart, KiezenAlleenBinnenHetKader)
+{
+    const std::pair<int, int> buiten[] = {{0, 100}, {600, 100}, {100, 0}, {100, 450}, {-5, 3}, {700, 500}};
+    for (const auto& [kolom, rij] : buiten) {
+        Kaart k;
+        EXPECT_FALSE(k.Kies(kolom, rij)) << kolom << "," << rij;
+        EXPECT_FALSE(k.Gekozen());
+        EXPECT_FALSE(k.InZoomen());
+    }
+    Kaart k;
+    EXPECT_TRUE(k.Kies(1, 1));
+    EXPECT_TRUE(k.Kies(599, 449));
+}
+
+// The refusal: zooming in again and again around one c goes on exactly as long as the new view
+// gives every column and row a value of c of its own, checked here independently of the model.
+TEST(Kaart, InzoomenGeweigerdBijDeRekengrens)
+{
+    const std::pair<int, int> plekken[] = {{300, 225}, {432, 225}, {277, 85}, {1, 449}};
+    for (const auto& [kolom, rij] : plekken) {
+        Kaart k;
+        ASSERT_TRUE(k.Kies(kolom, rij));
+        int zooms = 0;
+        while (k.InZoomen()) {
+            ++zooms;
+            ASSERT_LT(zooms, 200);
+        }
+        const RandBeeld bij = k.Beeld();
+        // The refused view, made by hand.
+        const double hb = bij.halfBreedte / 4, hh = bij.halfHoogte / 4;
+        const double sx = NaarDouble(Extended(hb) / 300), sy = NaarDouble(Extended(hh) / 225);
+        bool verschillend = true;
+        for (int j = -299; j < 299; ++j)
+            if (!(NaarDouble(Extended(k.A()) + Extended(j) * sx) < NaarDouble(Extended(k.A()) + Extended(j + 1) * sx)))
+                verschillend = false;
+        for (int i = -224; i < 224; ++i)
+            if (!(NaarDouble(Extended(k.B()) - Extended(i) * sy) > NaarDouble(Extended(k.B()) - Extended(i + 1) * sy)))
+                verschillend = false;
+        EXPECT_FALSE(verschillend) << "refused although the columns and rows differ, at " << kolom << "," << rij;
+        EXPECT_GT(zooms, 20);
+        // Refusal changes nothing.
+        EXPECT_EQ(k.Beeld().aantalZoom, bij.aantalZoom);
+        EXPECT_EQ(k.Beeld().halfBreedte, bij.halfBreedte);
+        // The deepest view allowed is still the plain loop's picture (at the precision bound,
+        // where neighbouring values of c are neighbouring doubles).
+        if (kolom == 277)
+            VergelijkMetPlat(bij, "deepest view");
+        // Zooming out still works from there.
+        EXPECT_TRUE(k.Uitzoomen());
+    }
+}
+
+TEST(Kaart, KeuzeTekst)
+{
+    struct Geval {
+        double a, b;
+        char teken;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {-0.5, 0.25, '.', "c = -0.5 + 0.25i"},
+        {0.3, -0.2, '.', "c = 0.3 - 0.2i"},
+        {0, 0, '.', "c = 0 + 0i"},
+        {-1.754878, 0, '.', "c = -1.754878 + 0i"},
+        {-0.122561, -0.744862, ',', "c = -0,122561 - 0,744862i"},
+        {1.0 / 3, 2.0 / 3, '.', "c = 0.333333333333333 + 0.666666666666667i"},
+        {1e-20, -1e-20, '.', "c = 1E-20 - 1E-20i"},
+    };
+    for (const Geval& g : gevallen) {
+        ZetDecimaalTeken(g.teken);
+        EXPECT_EQ(KeuzeTekst(g.a, g.b), g.tekst);
+    }
+    ZetDecimaalTeken('.');
+}
+
+// The marks of the recommended values: each where its c lies, black and white (so that it
+// stands out on red, blue and yellow); turned off, the picture is back pixel for pixel.
+TEST(Kaart, MarkeringenEnKruis)
+{
+    Kaart k;
+    Canvas c(RandBreedte, RandHoogte, clSilver);
+    TekenKader(c);
+    k.Berekenen(c);
+    Canvas plaatje(RandBreedte, RandHoogte);
+    std::copy(c.Data(), c.Data() + RandBreedte * RandHoogte, plaatje.Data());
+
+    k.Samenstellen(c, true);
+    for (const AanbevolenWaarde& w : AanbevolenWaarden) {
+        int32_t kolom = 0, rij = 0;
+        ASSERT_TRUE(KaartPixel(k.Beeld(), w.a, w.b, kolom, rij)) << w.a << "," << w.b;
+        // Marks of values close together overlap (0.36 + 0.1i and 0.365 + 0.1i lie a pixel
+        // apart), but every pixel of a mark is black or white.
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const TColor p = c.Pixel(kolom + dx, rij + dy);
+                EXPECT_TRUE(p == clBlack || p == clWhite) << w.a << "," << w.b;
+            }
+        // The pixel's own c is the nearest grid value to the recommended value.
+        const double a = NaarDouble(Extended(-0.5) + Extended(kolom - 300) * k.Beeld().stapX);
+        EXPECT_LE(std::abs(a - w.a), k.Beeld().stapX / 2 * (1 + 1e-12));
+    }
+    // The last one drawn, alone in its place: white inside a black border.
+    int32_t kolom = 0, rij = 0;
+    ASSERT_TRUE(KaartPixel(k.Beeld(), 0.15, 0.6, kolom, rij));
+    EXPECT_EQ(c.Pixel(kolom, rij), clWhite);
+    EXPECT_EQ(c.Pixel(kolom + 1, rij + 1), clWhite);
+    EXPECT_EQ(c.Pixel(kolom + 2, rij), clBlack);
+    EXPECT_EQ(c.Pixel(kolom - 2, rij - 2), clBlack);
+    EXPECT_EQ(c.Pixel(kolom + 3, rij), plaatje.Pixel(kolom + 3, rij));
+    k.Samenstellen(c, false);
+    EXPECT_EQ(Verschil(c, plaatje), "");
+
+    // The cross at the chosen pixel; away again when the picture is composed after zooming in
+    // (then it is at the centre of the new view).
+    ASSERT_TRUE(k.Kies(100, 300));
+    k.Samenstellen(c, false);
+    EXPECT_EQ(c.Pixel(100, 300), clBlack);
+    EXPECT_EQ(c.Pixel(105, 300), clBlack);
+    EXPECT_EQ(c.Pixel(100, 295), clBlack);
+    EXPECT_EQ(c.Pixel(101, 299), clWhite);
+    EXPECT_EQ(c.Pixel(99, 304), clWhite);
+    EXPECT_EQ(c.Pixel(106, 300), clWhite);
+    EXPECT_EQ(c.Pixel(107, 300), plaatje.Pixel(107, 300));
+    // Near the frame the marks and the cross never touch it.
+    ASSERT_TRUE(k.Kies(1, 1));
+    k.Samenstellen(c, true);
+    for (int x = 0; x <= 600; ++x)
+        EXPECT_EQ(c.Pixel(x, 0), clBlack);
+    for (int y = 0; y <= 450; ++y)
+        EXPECT_EQ(c.Pixel(0, y), clBlack);
+}
+
+// The engine's lanes each with their own c, against the plain loop: values on and near the set,
+// cycles of many lengths, values that run off at once, lane counts that do not fill the lanes,
+// and values so large that a step leaves the double range.
+TEST(KaartRekenen, ReeksGelijkAanDePlatteLus)
+{
+    std::vector<double> as = {0, -1, -2, 0.25, -0.75, -1.25, -1.754878, 0.2502, -0.1225611668766536,
+                              -1.3107026413368328, 0.36, 1e200, -1e200, 3, -0.0};
+    std::vector<double> bs = {0, 0, 0, 0, 0, 0, 0, 0, 0.7448617666197442, 0, 0.1, 0, 1e200, 0, -0.0};
+    std::mt19937_64 rng(15);
+    std::uniform_real_distribution<double> ra(-2.2, 0.6), rb(-1.2, 1.2);
+    for (int k = 0; k < 3000; ++k) {
+        as.push_back(ra(rng));
+        bs.push_back(rb(rng));
+    }
+    for (const int n : {0, 1, 5, 12, 13, static_cast<int>(as.size())}) {
+        std::vector<RandUitkomst> uit(n);
+        KaartReeks(as.data(), bs.data(), n, 300, 100000, uit.data());
+        for (int k = 0; k < n; ++k) {
+            RandUitkomst verwacht;
+            try {
+                const TColor kl = PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, as[k], bs[k]);
+                verwacht = kl == clRed ? RandUitkomst::Rood : kl == clBlue ? RandUitkomst::Blauw : RandUitkomst::Geel;
+            } catch (const EOverflow&) {
+                verwacht = RandUitkomst::Overloop;
+            }
+            ASSERT_EQ(int(uit[k]), int(verwacht)) << "c = " << as[k] << " + " << bs[k] << "i, n = " << n;
+        }
+    }
+}
+
+TEST(KaartRekenen, RijenOpVolgordeEnFoutenGaanDoor)
+{
+    KaartRooster r;
+    r.L = 300;
+    r.G = 100000;
+    for (int k = 0; k < 40; ++k)
+        r.as.push_back(-2 + k * 0.07);
+    for (int k = 0; k < 30; ++k)
+        r.bs.push_back(1.2 - k * 0.08);
+    for (const int draden : {1, 2, 5}) {
+        std::vector<int> volgorde;
+        KaartRoosterBerekenen(r, [&](int rij, const RandUitkomst* u) {
+            volgorde.push_back(rij);
+            for (int k = 0; k < 40; ++k) {
+                const TColor kl = PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, r.as[k], r.bs[rij]);
+                ASSERT_EQ(int(u[k]), int(kl == clRed ? RandUitkomst::Rood : kl == clBlue ? RandUitkomst::Blauw : RandUitkomst::Geel));
+            }
+        }, draden);
+        ASSERT_EQ(volgorde.size(), 30u);
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(volgorde[i], i);
+        int rijen = 0;
+        EXPECT_THROW(KaartRoosterBerekenen(r, [&](int rij, const RandUitkomst*) {
+            rijen = rij + 1;
+            if (rij == 7)
+                throw EOverflow();
+        }, draden), EOverflow);
+        EXPECT_EQ(rijen, 8);
+    }
+    // An overflow in a row ends the picture there, with the rows above it drawn.
+    RandBeeld ver = KaartBeginBeeld();
+    ver.centrumX = 1e300;
+    Canvas c(RandBreedte, RandHoogte, clSilver);
+    EXPECT_THROW(KaartTekenen(c, ver), EOverflow);
+    EXPECT_EQ(c.Pixel(1, 1), clSilver);
+}
+
+} // namespace

@@ -1,0 +1,428 @@
+// The window "Kaart van c" driven through its real widgets: the layout, the map of the first
+// showing against the core's map, choosing c with the mouse and the keyboard, the marks and their
+// check box, zooming in and out with the refused zoom, Reset, and the hand-over of the chosen c to
+// the boundary window (its picture against the core's for that c) and the orbit window.
+#include "baanform.h"
+#include "kaartform.h"
+#include "kwadraat.h"
+#include "openingform.h"
+#include "randform.h"
+
+#include "venster_hulp.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace venster_hulp;
+
+namespace {
+
+using Pixels = std::vector<uint32_t>;
+
+// What the map's surface shows after choosing and zooming in at each pixel of `keten` (and
+// choosing `laatste` when given), computed by the core.
+Pixels Verwacht(const std::vector<std::pair<int, int>>& keten, bool markeringen = true,
+                std::pair<int, int> laatste = {-1, -1})
+{
+    Kaart k;
+    for (auto [kolom, rij] : keten) {
+        EXPECT_TRUE(k.Kies(kolom, rij));
+        EXPECT_TRUE(k.InZoomen());
+    }
+    // The initial view is drawn over the paint handler's decorations (as the boundary window's
+    // first picture), a zoomed view on a cleared surface with its frame (as its zoomed picture).
+    Canvas c(RandBreedte, RandHoogte, clBtnFace());
+    if (keten.empty())
+        PaintBoxPaint(c, RandBeeld());
+    else
+        TekenKader(c);
+    k.Berekenen(c);
+    if (laatste.first >= 0) {
+        EXPECT_TRUE(k.Kies(laatste.first, laatste.second));
+    }
+    k.Samenstellen(c, markeringen);
+    return {c.Data(), c.Data() + RandBreedte * RandHoogte};
+}
+
+// The boundary window's first picture for c = a + bi, computed by the core.
+Pixels VerwachtGrensveld(double a, double b)
+{
+    RandBeeld v;
+    Canvas c(RandBreedte, RandHoogte, clBtnFace());
+    PaintBoxPaint(c, v);
+    EersteBeeldTekenen(c, v, a, b);
+    return {c.Data(), c.Data() + RandBreedte * RandHoogte};
+}
+
+Pixels Beeld(TPaintBox* box)
+{
+    const Canvas& c = box->Canvas();
+    return {c.Data(), c.Data() + c.Breedte() * c.Hoogte()};
+}
+
+double Gelezen(const QLineEdit* veld)
+{
+    return NaarDouble(TekstNaarGetal(veld->text().toStdString()));
+}
+
+class KaartFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MaakVensters();
+        OpeningForm->Show();
+        v = KaartForm;
+        v->Show();
+        QApplication::setActiveWindow(v);
+        Verwerk();
+    }
+    void TearDown() override
+    {
+        RuimVenstersOp();
+        Verwerk();
+    }
+
+    std::vector<std::string> Info() const { return berichten.Teksten(DialogKind::Informatie); }
+    std::vector<std::string> Fouten() const { return berichten.Teksten(DialogKind::FoutRapport); }
+    std::vector<std::string> Paneel() const
+    {
+        return {Tekst(v->AantalLabel), Tekst(v->VergrotingLabel), Tekst(v->CoordLabel), Tekst(v->BreedteLabel),
+                Tekst(v->HoogteLabel)};
+    }
+    // Enabled state of "Teken in Grensveld", "Baan van 0 in Zwierlijn", "Inzoomen", "Uitzoomen".
+    std::vector<bool> Knoppen() const
+    {
+        return {v->GrensveldButton->isEnabled(), v->BaanButton->isEnabled(), v->InzoomenButton->isEnabled(),
+                v->UitzoomenButton->isEnabled()};
+    }
+
+    BerichtenOpnemer berichten;
+    TKaartForm* v = nullptr;
+};
+
+} // namespace
+
+TEST_F(KaartFormTest, LayoutAndTheMapOfTheFirstShowing)
+{
+    EXPECT_EQ(v->Caption(), "Kaart van c");
+    EXPECT_EQ(v->centralWidget()->size(), QSize(992, 654));
+    EXPECT_EQ(v->BorderStyle(), TBorderStyle::bsSingle);
+    EXPECT_FALSE(v->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(v->PaintBox->geometry(), QRect(10, 6, 601, 451));
+    EXPECT_EQ(v->PaintBox->Color(), clBtnFace());
+    EXPECT_EQ(v->GrensveldButton->text(), "Teken in Grensveld");
+    EXPECT_EQ(v->BaanButton->text(), "Baan van 0 in Zwierlijn");
+    EXPECT_EQ(v->InzoomenButton->text(), "Inzoomen");
+    EXPECT_EQ(v->UitzoomenButton->text(), "Uitzoomen");
+    EXPECT_EQ(v->ResetButton->text(), "Reset");
+    EXPECT_EQ(v->AanbevolenCheckBox->text(), "Aanbevolen waarden tonen");
+    EXPECT_TRUE(v->AanbevolenCheckBox->isChecked());
+    EXPECT_EQ(Knoppen(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(v->ResetButton->isEnabled());
+    EXPECT_EQ(Paneel(), (std::vector<std::string>{"0", "1", "(-0.5, 0)", "3.2", "2.4"}));
+    // The longest texts of a chosen c fit inside their panel.
+    const QFontMetrics maat(v->cLabel->font());
+    for (const std::string& t : {KeuzeTekst(-1.23456789012345e-5, -1.23456789012345e-5),
+                                 KeuzeTekst(-0.121333333333333, -0.746666666666667),
+                                 KeuzeTekst(-2.09466666666667, -1.19466666666667)})
+        EXPECT_LE(v->cLabel->x() + maat.horizontalAdvance(QString::fromStdString(t)), v->keuzePanel->width() - 2) << t;
+
+    // Drawn at the first showing: frame, the map of the initial view and the marks.
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}));
+    // The paint handler's decorations are the boundary window's: where the map does not cover
+    // them (the tick marks on the frame) they are still seen.
+    Canvas rand(RandBreedte, RandHoogte, clBtnFace());
+    PaintBoxPaint(rand, RandBeeld());
+    for (int x = 0; x <= 600; ++x)
+        for (int y : {0, 450})
+            EXPECT_EQ(Pixel(v->PaintBox, x, y), rand.Pixel(x, y)) << x << "," << y;
+    for (int y = 0; y <= 450; ++y)
+        for (int x : {0, 600})
+            EXPECT_EQ(Pixel(v->PaintBox, x, y), rand.Pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(Pixel(v->PaintBox, 301, 0), clGreen);
+    EXPECT_EQ(Pixel(v->PaintBox, 0, 226), clGreen);
+
+    // Shown again later: the map, the view and the choice are kept, nothing is computed.
+    MuisKlik(v->PaintBox, 400, 100);
+    const Pixels gekozen = Beeld(v->PaintBox);
+    v->Close();
+    v->Show();
+    Verwerk();
+    EXPECT_EQ(Beeld(v->PaintBox), gekozen);
+    EXPECT_TRUE(v->GrensveldButton->hasFocus());
+    EXPECT_TRUE(Fouten().empty());
+}
+
+TEST_F(KaartFormTest, AClickChoosesCWithCrossAndLabel)
+{
+    EXPECT_EQ(Tekst(v->cLabel), "Nog geen c gekozen");
+    struct Geval {
+        int kolom, rij;
+        char teken;
+        std::string tekst;
+    };
+    // Pixel (x, y) is c = (-2.1 + x * 1.6 / 300) + (1.2 - y * 1.2 / 225)i.
+    const Geval gevallen[] = {
+        {300, 225, '.', "c = -0.5 + 0i"},
+        {150, 75, '.', "c = -1.3 + 0.8i"},
+        {450, 375, ',', "c = 0,3 - 0,8i"},
+        {1, 449, '.', ""},
+    };
+    for (const Geval& g : gevallen) {
+        ZetDecimaalTeken(g.teken);
+        MuisKlik(v->PaintBox, g.kolom, g.rij);
+        ZetDecimaalTeken('.');
+        const RandBeeld begin = KaartBeginBeeld();
+        EXPECT_EQ(v->Model().A(), begin.KolomNaarX(g.kolom));
+        EXPECT_EQ(v->Model().B(), begin.RijNaarY(g.rij));
+        if (!g.tekst.empty()) {
+            EXPECT_EQ(Tekst(v->cLabel), g.tekst);
+        }
+        EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {g.kolom, g.rij})) << g.kolom << "," << g.rij;
+    }
+    EXPECT_EQ(Knoppen(), (std::vector<bool>{true, true, true, false}));
+    // A press on the frame chooses nothing.
+    const Pixels voor = Beeld(v->PaintBox);
+    MuisKlik(v->PaintBox, 0, 100);
+    MuisKlik(v->PaintBox, 300, 450);
+    EXPECT_EQ(Beeld(v->PaintBox), voor);
+    EXPECT_EQ(v->Model().A(), KaartBeginBeeld().KolomNaarX(1));
+}
+
+TEST_F(KaartFormTest, TheCheckBoxTurnsTheMarksOffAndOn)
+{
+    MuisKlik(v->PaintBox, 200, 300);
+    Klik(v->AanbevolenCheckBox);
+    EXPECT_FALSE(v->AanbevolenCheckBox->isChecked());
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, false, {200, 300}));
+    // Space on the focused check box, as a keyboard user turns it on again.
+    v->AanbevolenCheckBox->setFocus();
+    Toets(v->AanbevolenCheckBox, Qt::Key_Space, " ");
+    EXPECT_TRUE(v->AanbevolenCheckBox->isChecked());
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {200, 300}));
+    // Every mark is there: a white pixel in a black border where each recommended value lies.
+    for (const AanbevolenWaarde& w : AanbevolenWaarden) {
+        int32_t kolom = 0, rij = 0;
+        ASSERT_TRUE(KaartPixel(v->Model().Beeld(), w.a, w.b, kolom, rij));
+        for (int d = -2; d <= 2; ++d) {
+            const TColor p = Pixel(v->PaintBox, kolom + d, rij - 2);
+            EXPECT_TRUE(p == clBlack || p == clWhite);
+        }
+    }
+}
+
+TEST_F(KaartFormTest, ZoomInOutAndResetAroundTheChosenC)
+{
+    MuisKlik(v->PaintBox, 394, 150); // c = 0.004 + 0.4i
+    const double a = v->Model().A(), b = v->Model().B();
+    Klik(v->InzoomenButton);
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({{394, 150}}));
+    EXPECT_EQ(Paneel(), (std::vector<std::string>{"1", "4", PuntTekst(a, b), "0.8", "0.6"}));
+    EXPECT_EQ(Knoppen(), (std::vector<bool>{true, true, true, true}));
+    // The chosen c stays and sits in the centre.
+    EXPECT_EQ(Pixel(v->PaintBox, 300, 225), clBlack);
+    EXPECT_EQ(v->Model().A(), a);
+
+    MuisKlik(v->PaintBox, 100, 400);
+    Klik(v->InzoomenButton);
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({{394, 150}, {100, 400}}));
+    EXPECT_EQ(Paneel()[0], "2");
+    EXPECT_EQ(Paneel()[3], "0.2");
+
+    Klik(v->UitzoomenButton);
+    EXPECT_EQ(Paneel()[0], "1");
+    EXPECT_EQ(Paneel()[3], "0.8");
+    EXPECT_EQ(v->Model().Beeld().centrumX, v->Model().A());
+    Klik(v->UitzoomenButton);
+    // The first zoom out from the first zoom gives the initial view, and stops there.
+    EXPECT_EQ(Paneel(), (std::vector<std::string>{"0", "1", "(-0.5, 0)", "3.2", "2.4"}));
+    EXPECT_FALSE(v->UitzoomenButton->isEnabled());
+
+    Klik(v->InzoomenButton);
+    Klik(v->InzoomenButton);
+    Klik(v->ResetButton);
+    EXPECT_EQ(Paneel(), (std::vector<std::string>{"0", "1", "(-0.5, 0)", "3.2", "2.4"}));
+    Kaart k;
+    Canvas c(RandBreedte, RandHoogte, clBtnFace());
+    TekenKader(c);
+    k.Berekenen(c);
+    // Reset keeps the chosen c: its cross is where it lies in the initial view.
+    int32_t kolom = 0, rij = 0;
+    ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+    EXPECT_EQ(Pixel(v->PaintBox, kolom, rij), clBlack);
+    EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
+}
+
+TEST_F(KaartFormTest, AZoomBeyondThePrecisionIsRefusedWithTheBoundaryWindowsMessage)
+{
+    MuisKlik(v->PaintBox, 300, 225);
+    int zooms = 0;
+    while (Info().empty() && zooms < 100) {
+        Klik(v->InzoomenButton);
+        ++zooms;
+    }
+    ASSERT_EQ(Info(), (std::vector<std::string>{"Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt."}));
+    EXPECT_GT(zooms, 20);
+    const Pixels beeld = Beeld(v->PaintBox);
+    const auto paneel = Paneel();
+    Klik(v->InzoomenButton);
+    EXPECT_EQ(Info().size(), 2u);
+    EXPECT_EQ(Beeld(v->PaintBox), beeld);
+    EXPECT_EQ(Paneel(), paneel);
+    EXPECT_EQ(paneel[0], std::to_string(zooms - 1));
+    Klik(v->UitzoomenButton);
+    EXPECT_EQ(Paneel()[0], std::to_string(zooms - 2));
+}
+
+// The chosen c to the boundary window: its fields get the texts, its "Teken" is pressed, and its
+// picture is the core's first picture for the c those texts read as. Also when the boundary
+// window was already open and zoomed in.
+TEST_F(KaartFormTest, TekenInGrensveldDrawsThePictureOfTheChosenC)
+{
+    const std::pair<int, int> pixels[] = {{277, 85}, {394, 150}, {207, 225}};
+    for (const auto& [kolom, rij] : pixels) {
+        v->Show();
+        MuisKlik(v->PaintBox, kolom, rij);
+        Klik(v->GrensveldButton);
+        Verwerk();
+        EXPECT_FALSE(v->Visible());
+        ASSERT_TRUE(RandForm->Visible());
+        EXPECT_EQ(RandForm->aEdit->text().toStdString(), GetalTekst(v->Model().A()));
+        EXPECT_EQ(RandForm->bEdit->text().toStdString(), GetalTekst(v->Model().B()));
+        EXPECT_EQ(Tekst(RandForm->abKeuzeComboBox), "Kies");
+        const double a = Gelezen(RandForm->aEdit), b = Gelezen(RandForm->bEdit);
+        EXPECT_EQ(RandForm->A(), a);
+        EXPECT_EQ(RandForm->B(), b);
+        EXPECT_EQ(Beeld(RandForm->PaintBox), VerwachtGrensveld(a, b)) << kolom << "," << rij;
+        EXPECT_TRUE(RandForm->ZoomLabel->isVisible());
+        EXPECT_TRUE(RandForm->Beeld().zoomToegestaan);
+        // Zoomed in, and still open, when the map hands over the next c.
+        MuisKlik(RandForm->PaintBox, 450, 100);
+        EXPECT_FALSE(RandForm->TekenButton->isEnabled());
+        OpeningForm->OpenVenster(v);
+    }
+    EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
+}
+
+// The chosen c to the orbit window: its fields, the start point (0, 0) chosen, and "Teken" then
+// steps the orbit of 0 for that c.
+TEST_F(KaartFormTest, BaanVanNulInZwierlijnPreparesTheOrbitOfZero)
+{
+    // An orbit already going in the orbit window, open beside the map.
+    OpeningForm->OpenVenster(BaanForm);
+    TypEnEnter(BaanForm->xEdit, "0.5");
+    Klik(BaanForm->TekenButton);
+    Klik(BaanForm->TekenButton);
+    ASSERT_EQ(BaanForm->Orbit().IterNr(), 2);
+
+    MuisKlik(v->PaintBox, 150, 75); // c = -1.3 + 0.8i
+    Klik(v->BaanButton);
+    Verwerk();
+    EXPECT_FALSE(v->Visible());
+    ASSERT_TRUE(BaanForm->Visible());
+    EXPECT_EQ(BaanForm->Orbit().IterNr(), 0);
+    EXPECT_EQ(BaanForm->aEdit->text().toStdString(), GetalTekst(v->Model().A()));
+    EXPECT_EQ(BaanForm->bEdit->text().toStdString(), GetalTekst(v->Model().B()));
+    EXPECT_EQ(Tekst(BaanForm->xEdit), "0");
+    EXPECT_EQ(Tekst(BaanForm->yEdit), "0");
+    EXPECT_EQ(Tekst(BaanForm->coordLabel), "(0, 0) ");
+    EXPECT_EQ(BaanForm->Orbit().X(), 0.0);
+    EXPECT_EQ(BaanForm->Orbit().Y(), 0.0);
+    EXPECT_TRUE(BaanForm->TekenButton->hasFocus());
+
+    const double a = Gelezen(BaanForm->aEdit), b = Gelezen(BaanForm->bEdit);
+    Enter(BaanForm->TekenButton);
+    Enter(BaanForm->TekenButton);
+    Enter(BaanForm->TekenButton);
+    EXPECT_EQ(BaanForm->Orbit().A(), a);
+    EXPECT_EQ(BaanForm->Orbit().B(), b);
+    ASSERT_EQ(BaanForm->Orbit().IterNr(), 3);
+    EXPECT_EQ(BaanForm->Orbit().BaanX(0), 0.0);
+    EXPECT_EQ(BaanForm->Orbit().BaanX(1), a);
+    EXPECT_EQ(BaanForm->Orbit().BaanY(1), b);
+    const WereldPunt z2 = KwadraatStap(a, b, a, b);
+    EXPECT_EQ(BaanForm->Orbit().BaanX(2), z2.x);
+    EXPECT_EQ(BaanForm->Orbit().BaanY(2), z2.y);
+    EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
+}
+
+// Keyboard only: Tab reaches every control in order, arrow keys on the map choose c, Enter on the
+// focused button presses it.
+TEST_F(KaartFormTest, KeyboardUse)
+{
+    v->PaintBox->setFocus();
+    EXPECT_TRUE(v->PaintBox->hasFocus());
+    // Nothing chosen: Tab skips the disabled buttons.
+    std::vector<std::string> bezocht;
+    QWidget* w = v->PaintBox;
+    for (int i = 0; i < 4; ++i) {
+        bezocht.push_back(w->objectName().toStdString());
+        do
+            w = w->nextInFocusChain();
+        while (w != v->PaintBox && (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(v)));
+    }
+    EXPECT_EQ(bezocht, (std::vector<std::string>{"PaintBox", "AanbevolenCheckBox", "ResetButton", "PaintBox"}));
+
+    // The first arrow chooses the centre, the next ones move it; Shift moves ten pixels.
+    struct Stap {
+        int toets;
+        Qt::KeyboardModifiers mod;
+        int kolom, rij;
+    };
+    const Stap stappen[] = {
+        {Qt::Key_Right, Qt::NoModifier, 300, 225}, {Qt::Key_Right, Qt::NoModifier, 301, 225},
+        {Qt::Key_Up, Qt::ShiftModifier, 301, 215},  {Qt::Key_Left, Qt::ShiftModifier, 291, 215},
+        {Qt::Key_Down, Qt::NoModifier, 291, 216},
+    };
+    for (const Stap& s : stappen) {
+        Toets(v->PaintBox, s.toets, {}, s.mod);
+        int32_t kolom = 0, rij = 0;
+        ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+        EXPECT_EQ(kolom, s.kolom);
+        EXPECT_EQ(rij, s.rij);
+        EXPECT_EQ(v->Model().A(), KaartBeginBeeld().KolomNaarX(s.kolom));
+    }
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {291, 216}));
+    // At the frame the choice stops.
+    for (int i = 0; i < 40; ++i)
+        Toets(v->PaintBox, Qt::Key_Up, {}, Qt::ShiftModifier);
+    int32_t kolom = 0, rij = 0;
+    ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+    EXPECT_EQ(rij, 1);
+
+    bezocht.clear();
+    w = v->PaintBox;
+    for (int i = 0; i < 8; ++i) {
+        bezocht.push_back(w->objectName().toStdString());
+        do
+            w = w->nextInFocusChain();
+        while (w != v->PaintBox && (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(v)));
+    }
+    // "Uitzoomen" stays disabled in the initial view.
+    EXPECT_EQ(bezocht, (std::vector<std::string>{"PaintBox", "GrensveldButton", "BaanButton", "AanbevolenCheckBox",
+                                                 "InzoomenButton", "ResetButton", "PaintBox", "GrensveldButton"}));
+
+    // Enter on the focused "Inzoomen" zooms; Enter on "Teken in Grensveld" hands c over.
+    v->InzoomenButton->setFocus();
+    Enter(v->InzoomenButton);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 1);
+    v->GrensveldButton->setFocus();
+    Enter(v->GrensveldButton);
+    Verwerk();
+    EXPECT_TRUE(RandForm->Visible());
+    EXPECT_EQ(RandForm->aEdit->text().toStdString(), GetalTekst(v->Model().A()));
+    EXPECT_TRUE(RandForm->ZoomLabel->isVisible());
+}

@@ -1,0 +1,164 @@
+// The renderer's map of c (grensveld --kaart): the files against the core's map for the same
+// presses, the panel texts, the wrong arguments and the refused zoom.
+#include "grensveld_opdracht.h"
+#include "kaart.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class GrensveldKaart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char sjabloon[] = "/tmp/grensveld-kaart-XXXXXX";
+        ASSERT_NE(mkdtemp(sjabloon), nullptr);
+        map = sjabloon;
+    }
+    void TearDown() override { std::system(("rm -rf '" + map + "'").c_str()); }
+
+    std::string Pad(const std::string& naam) const { return map + "/" + naam; }
+
+    std::set<std::string> Bestanden() const
+    {
+        std::set<std::string> namen;
+        if (DIR* d = opendir(map.c_str())) {
+            while (dirent* e = readdir(d)) {
+                const std::string n = e->d_name;
+                if (n != "." && n != "..")
+                    namen.insert(n);
+            }
+            closedir(d);
+        }
+        return namen;
+    }
+
+    int Draai(std::vector<std::string> args)
+    {
+        uit.str("");
+        fout.str("");
+        return GrensveldUitvoeren(args, uit, fout);
+    }
+
+    std::string map;
+    std::ostringstream uit, fout;
+};
+
+// The map after choosing and zooming in at each pixel, computed by the core: the initial view over
+// the boundary window's decorations, a zoomed view in the bare frame, on the silver surface.
+std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
+{
+    Kaart k;
+    for (auto [kolom, rij] : drukken) {
+        EXPECT_TRUE(k.Kies(kolom, rij));
+        EXPECT_TRUE(k.InZoomen());
+    }
+    Canvas c(RandBreedte, RandHoogte, clSilver);
+    if (drukken.empty())
+        PaintBoxPaint(c, RandBeeld());
+    else
+        TekenKader(c);
+    KaartTekenen(c, k.Beeld());
+    return std::vector<uint32_t>(c.Data(), c.Data() + RandBreedte * RandHoogte);
+}
+
+std::vector<uint32_t> Lees(const std::string& pad)
+{
+    QImage beeld(QString::fromStdString(pad));
+    EXPECT_EQ(beeld.width(), 601);
+    EXPECT_EQ(beeld.height(), 451);
+    beeld = beeld.convertToFormat(QImage::Format_RGB32);
+    std::vector<uint32_t> px;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            px.push_back(beeld.pixel(x, y));
+    return px;
+}
+
+} // namespace
+
+TEST_F(GrensveldKaart, MapsEqualTheCoreForTheSamePresses)
+{
+    struct Geval {
+        std::vector<std::string> opties;
+        std::string bestand;
+        std::vector<std::pair<int, int>> drukken;
+    };
+    const Geval gevallen[] = {
+        {{"--kaart"}, "begin.png", {}},
+        {{"--kaart"}, "begin.ppm", {}},
+        {{"--zoom", "440,225", "--kaart", "--zoom=300,225"}, "spits.png", {{440, 225}, {300, 225}}},
+        {{"--kaart", "--zoom", "277,85", "--zoom", "350,250", "--zoom", "1,449"}, "konijn.ppm",
+         {{277, 85}, {350, 250}, {1, 449}}},
+    };
+    for (const Geval& g : gevallen) {
+        std::vector<std::string> args = g.opties;
+        args.push_back(Pad(g.bestand));
+        ASSERT_EQ(Draai(args), GrensveldGelukt) << g.bestand << ": " << fout.str();
+        EXPECT_EQ(Lees(Pad(g.bestand)), Verwacht(g.drukken)) << g.bestand;
+    }
+}
+
+TEST_F(GrensveldKaart, InfoPrintsThePanelTextsOfTheView)
+{
+    ASSERT_EQ(Draai({"--kaart", "--info", Pad("a.png")}), GrensveldGelukt);
+    EXPECT_EQ(uit.str(), "0\n1\n(-0.5, 0)\n3.2\n2.4\n");
+    // Column 300 + 187.5 is c = 0.5 (one pixel is 1/187.5 wide); row 225 - 75 is c = 0.4i.
+    ASSERT_EQ(Draai({"--kaart", "--info", "--zoom", "394,150", "--zoom", "300,225", Pad("b.png")}), GrensveldGelukt);
+    Kaart k;
+    k.Kies(394, 150);
+    const std::string centrum = PuntTekst(k.A(), k.B());
+    EXPECT_EQ(uit.str(), "2\n16\n" + centrum + "\n0.2\n0.15\n");
+}
+
+TEST_F(GrensveldKaart, WrongArgumentsPrintOneLineAndLeaveNoFile)
+{
+    const std::vector<std::vector<std::string>> gevallen = {
+        {"--kaart"},
+        {"--kaart", "-0.5", "0", Pad("x.png")},
+        {"--kaart", "--zoom", "0,100", Pad("x.png")},
+        {"--kaart", "--zoom", "600,100", Pad("x.png")},
+        {"--kaart", "--zoom", "100,450", Pad("x.png")},
+        {"--kaart", Pad("x.gif")},
+        {"--kaart", "/nonexistent-dir/x.png"},
+    };
+    for (const auto& args : gevallen) {
+        EXPECT_EQ(Draai(args), GrensveldFouteInvoer) << args.back();
+        EXPECT_EQ(uit.str(), "");
+        const std::string f = fout.str();
+        EXPECT_EQ(f.rfind("grensveld: ", 0), 0u) << f;
+        EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 1) << f;
+    }
+    EXPECT_TRUE(Bestanden().empty());
+}
+
+TEST_F(GrensveldKaart, RefusedZoomExitsWith4AndTheProgramGivesTheExitCodes)
+{
+    auto code = [&](const std::string& args) {
+        const std::string opdracht = std::string("'") + GRENSVELD_PROGRAMMA + "' " + args + " >/dev/null 2>&1";
+        const int status = std::system(opdracht.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string diep;
+    for (int k = 0; k < 60; ++k)
+        diep += "--zoom 300,225 ";
+    EXPECT_EQ(code("--kaart " + diep + "'" + Pad("diep.png") + "'"), GrensveldGeweigerd);
+    EXPECT_EQ(code("--kaart '" + Pad("k.png") + "'"), GrensveldGelukt);
+    EXPECT_EQ(code("--kaart"), GrensveldFouteInvoer);
+    EXPECT_EQ(Bestanden(), std::set<std::string>{"k.png"});
+    EXPECT_EQ(Lees(Pad("k.png")), Verwacht({}));
+}
