@@ -7,23 +7,6 @@
 #include <cmath>
 #include <vector>
 
-const std::array<AanbevolenWaarde, 14> AanbevolenWaarden = {{
-    {-1.754878, 0},
-    {0.36, 0.1},
-    {-1.25, 0},
-    {-1, 0},
-    {-0.75, 0},
-    {0.25, 0},
-    {0.365, 0.1},
-    {-0.122561, 0.744862},
-    {-0.8, 0.1},
-    {-1.25, 0.01},
-    {0.25, 0.25},
-    {-0.318472, 0.041257},
-    {-0.95, 0.25},
-    {0.15, 0.6},
-}};
-
 namespace {
 
 // The inside of the frame: columns 1-599, rows 1-449.
@@ -246,7 +229,7 @@ void Kaart::Samenstellen(Canvas& canvas, bool markeringen) const
                   plaatje_->Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(),
                   canvas.Data());
     if (markeringen)
-        for (const AanbevolenWaarde& w : AanbevolenWaarden) {
+        for (const RandKeuze& w : AanbevolenWaarden()) {
             int32_t kolom = 0, rij = 0;
             if (KaartPixel(beeld_, w.a, w.b, kolom, rij))
                 TekenMarkering(canvas, kolom, rij);

@@ -6,9 +6,11 @@
 #pragma once
 
 #include "canvas.h"
+#include "rand.h"
 #include "randbeeld.h"
 
 #include <array>
+#include <span>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,12 +22,11 @@ constexpr double KaartBeginMidY = 0;
 constexpr double KaartBeginHalfBreedte = 1.6;
 constexpr double KaartBeginHalfHoogte = 1.2;
 
-// The recommended values of c of the boundary window's preset list, in its order.
-struct AanbevolenWaarde {
-    double a;
-    double b;
-};
-extern const std::array<AanbevolenWaarde, 14> AanbevolenWaarden;
+// The recommended values of c: the boundary window's preset list without its item 0, "Kies".
+inline std::span<const RandKeuze> AanbevolenWaarden()
+{
+    return std::span<const RandKeuze>(RandKeuzes).subspan(1);
+}
 
 // The view of the map: a view of the boundary window's kind (RandBeeld: centre, half sizes, steps,
 // zooms, magnification), started at the map's own initial view.

@@ -18,9 +18,6 @@ TKaartForm* KaartForm = nullptr;
 
 namespace {
 
-// The boundary window's message for a zoom beyond the precision of the numbers.
-const char* const zoomGeweigerd = "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
-
 // While the map is computed the surface is shown again every so many rows.
 constexpr int rijenPerTussenbeeld = 32;
 
@@ -77,7 +74,7 @@ void TKaartForm::FormShow()
 {
     if (!kaart_.Berekend())
         Tekenen();
-    SetFocus(GrensveldButton->isEnabled() ? static_cast<QWidget*>(GrensveldButton)
+    VraagFocus(GrensveldButton->isEnabled() ? static_cast<QWidget*>(GrensveldButton)
                                           : static_cast<QWidget*>(PaintBox));
 }
 
@@ -114,7 +111,7 @@ void TKaartForm::Tekenen()
     } herstel;
     TPaintSurface& c = PaintBox->Canvas();
     if (kaart_.Beeld().aantalZoom == 0) {
-        PaintBox->Repaint();
+        PaintBox->LeegEnHerteken();
     } else {
         c.Clear(PaintBox->Color());
         TekenKader(c);
@@ -197,7 +194,7 @@ void TKaartForm::InzoomenButtonClick()
     if (!kaart_.Gekozen())
         return;
     if (!kaart_.InZoomen()) {
-        ShowMessage(zoomGeweigerd);
+        ShowMessage(BerichtZoomGeweigerd);
         return;
     }
     Tekenen();
@@ -210,7 +207,7 @@ void TKaartForm::UitzoomenButtonClick()
     Tekenen();
     // At the initial view the button is disabled: the focus goes on to "Inzoomen".
     if (!UitzoomenButton->isEnabled() && UitzoomenButton->hasFocus())
-        SetFocus(InzoomenButton);
+        VraagFocus(InzoomenButton);
 }
 
 void TKaartForm::ResetButtonClick()

@@ -323,7 +323,7 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
     for (const auto& [kolom, rij] : o.zooms) {
         kaart.Kies(kolom, rij);
         if (!kaart.InZoomen()) {
-            fout << weigering << "\n";
+            fout << BerichtZoomGeweigerd << "\n";
             return GrensveldGeweigerd;
         }
     }

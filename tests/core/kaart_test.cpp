@@ -244,7 +244,7 @@ TEST(Kaart, MarkeringenEnKruis)
     std::copy(c.Data(), c.Data() + RandBreedte * RandHoogte, plaatje.Data());
 
     k.Samenstellen(c, true);
-    for (const AanbevolenWaarde& w : AanbevolenWaarden) {
+    for (const RandKeuze& w : AanbevolenWaarden()) {
         int32_t kolom = 0, rij = 0;
         ASSERT_TRUE(KaartPixel(k.Beeld(), w.a, w.b, kolom, rij)) << w.a << "," << w.b;
         // Marks of values close together overlap (0.36 + 0.1i and 0.365 + 0.1i lie a pixel

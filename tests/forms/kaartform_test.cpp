@@ -211,7 +211,7 @@ TEST_F(KaartFormTest, TheCheckBoxTurnsTheMarksOffAndOn)
     EXPECT_TRUE(v->AanbevolenCheckBox->isChecked());
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {200, 300}));
     // Every mark is there: a white pixel in a black border where each recommended value lies.
-    for (const AanbevolenWaarde& w : AanbevolenWaarden) {
+    for (const RandKeuze& w : AanbevolenWaarden()) {
         int32_t kolom = 0, rij = 0;
         ASSERT_TRUE(KaartPixel(v->Model().Beeld(), w.a, w.b, kolom, rij));
         for (int d = -2; d <= 2; ++d) {

@@ -271,7 +271,8 @@ TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
         const Uitkomst u = Voer(Samen("env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ", Aanhalen(programma)) + " " + g.argumenten);
         EXPECT_EQ(u.code, g.code) << g.argumenten << "\n" << u.fout;
         EXPECT_NE(u.fout.find(g.fout), std::string::npos) << g.argumenten << "\n" << u.fout;
-        if (g.code == 0)
+        if (g.code == 0) {
             EXPECT_NE(u.uit, "") << g.argumenten;
+        }
     }
 }
