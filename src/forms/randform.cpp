@@ -1,6 +1,7 @@
 #include "randform.h"
 
 #include "navigatie.h"
+#include "tekening.h"
 #include "toolkit.h"
 #include "ui_RandForm.h"
 
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <ctime>
 
 TRandForm* RandForm = nullptr;
 
@@ -87,6 +89,9 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
+    Verbind(ui->Opslaan1, &QAction::triggered, [this] { Opslaan1Click(); });
+    Verbind(ui->Kopieren1, &QAction::triggered, [this] { Kopieren1Click(); });
+    Verbind(ui->Afdrukken1, &QAction::triggered, [this] { Afdrukken1Click(); });
     OnKeyPress(aEdit, [this](char& key) { aEditKeyPress(key); });
     OnKeyPress(bEdit, [this](char& key) { bEditKeyPress(key); });
     OnSelect(abKeuzeComboBox, [this] { abKeuzeComboBoxSelect(); });
@@ -225,9 +230,11 @@ void TRandForm::TekenButtonClick()
 {
     a_ = NaarDouble(TekstNaarGetal(Tekst(aEdit)));
     b_ = NaarDouble(TekstNaarGetal(Tekst(bEdit)));
+    beeld_.BeeldBegonnen(a_, b_);
     Rekenen([this](const RandVoortgang& voortgang) {
         EersteBeeldTekenen(PaintBox->Canvas(), beeld_, a_, b_, voortgang);
     });
+    beeld_.BeeldVoltooid();
     ZoomLabel->show();
     beeld_.zoomToegestaan = true;
     SetFocus(ResetButton);
@@ -262,6 +269,7 @@ void TRandForm::PaintBoxMouseDown(TMouseButton, TShiftState, int x, int y)
         return;
     }
     InvoerAan(false);
+    beeld_.BeeldBegonnen(a_, b_);
 
     TPaintSurface& c = PaintBox->Canvas();
     c.Clear(PaintBox->Color());
@@ -278,6 +286,7 @@ void TRandForm::PaintBoxMouseDown(TMouseButton, TShiftState, int x, int y)
     Rekenen([this](const RandVoortgang& voortgang) {
         ZoomBeeldTekenen(PaintBox->Canvas(), beeld_, a_, b_, voortgang);
     });
+    beeld_.BeeldVoltooid();
     SetFocus(ResetButton);
 }
 
@@ -286,3 +295,18 @@ void TRandForm::PaintBoxPaint()
     ::PaintBoxPaint(PaintBox->Canvas(), beeld_);
 }
 
+
+void TRandForm::Opslaan1Click()
+{
+    TekeningOpslaan(this, PaintBox, BeschrijfRand(beeld_, MaakTijdTekst(std::time(nullptr))));
+}
+
+void TRandForm::Kopieren1Click()
+{
+    TekeningKopieren(PaintBox);
+}
+
+void TRandForm::Afdrukken1Click()
+{
+    TekeningAfdrukken(this, PaintBox, BeschrijfRand(beeld_, MaakTijdTekst(std::time(nullptr))));
+}
