@@ -31,13 +31,15 @@ AfdrukKeuzeHook& AfdrukHook()
     return hook;
 }
 
-// The folder of the last picture saved in this session; at first the user's pictures folder.
+// The folder of the last picture saved in this session; at first, or when that folder is gone,
+// the user's pictures folder (or the home folder when there is none).
 QString& LaatsteMap()
 {
-    static QString map = [] {
+    static QString map;
+    if (map.isEmpty() || !QDir(map).exists()) {
         const QString plaatjes = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        return !plaatjes.isEmpty() && QDir(plaatjes).exists() ? plaatjes : QDir::homePath();
-    }();
+        map = !plaatjes.isEmpty() && QDir(plaatjes).exists() ? plaatjes : QDir::homePath();
+    }
     return map;
 }
 
@@ -80,6 +82,9 @@ QImage TekeningBeeld(TPaintBox* box)
                        QImage::Format_RGB32);
     QImage kopie = beeld.copy();
     kopie.setDevicePixelRatio(1);
+    // The surface's pixels are the layout's pixels: 96 per inch.
+    kopie.setDotsPerMeterX(3780);
+    kopie.setDotsPerMeterY(3780);
     return kopie;
 }
 
@@ -143,12 +148,31 @@ void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& bes
                         "\" kan niet worden gebruikt. Kies een andere printer of druk af naar een bestand.");
 }
 
+AfdrukIndeling Indeling(const QSizeF& pagina, const QSize& beeld, qreal regelHoogte)
+{
+    AfdrukIndeling i;
+    const qreal tussenruimte = regelHoogte / 2;
+    if (beeld.width() > 0 && beeld.height() > 0) {
+        const qreal passend = std::min(std::floor(pagina.width() / beeld.width()),
+                                       std::floor((pagina.height() - regelHoogte - tussenruimte) / beeld.height()));
+        i.schaal = std::max(1, static_cast<int>(passend));
+    }
+    const int breedte = beeld.width() * i.schaal;
+    const int hoogte = beeld.height() * i.schaal;
+    const qreal blok = hoogte + tussenruimte + regelHoogte;
+    const int links = static_cast<int>(std::floor(std::max<qreal>(0, (pagina.width() - breedte) / 2)));
+    const int boven = static_cast<int>(std::floor(std::max<qreal>(0, (pagina.height() - blok) / 2)));
+    i.beeld = QRect(links, boven, breedte, hoogte);
+    i.onderschrift = QRectF(0, boven + hoogte + tussenruimte, pagina.width(), regelHoogte);
+    return i;
+}
+
 bool TekeningAfdrukkenOp(QPrinter& printer, const QImage& beeld, const std::string& onderschrift)
 {
     QPainter p;
     if (!p.begin(&printer))
         return false;
-    const QRectF pagina(0, 0, printer.width(), printer.height());
+    const QSizeF pagina(printer.width(), printer.height());
 
     // The caption in the application's font at 10 points, smaller when the line is too long for the
     // page, and cut short only when even 6 points do not fit.
@@ -162,26 +186,18 @@ bool TekeningAfdrukkenOp(QPrinter& printer, const QImage& beeld, const std::stri
     }
     const QFontMetricsF maat(font, &printer);
     const QString regel = maat.elidedText(tekst, Qt::ElideRight, pagina.width());
-    const qreal regelHoogte = maat.height();
-    const qreal tussenruimte = regelHoogte / 2;
+    const AfdrukIndeling indeling = Indeling(pagina, beeld.size(), maat.height());
 
-    const int schaal = std::max(1, static_cast<int>(std::min(
-                                       std::floor(pagina.width() / beeld.width()),
-                                       std::floor((pagina.height() - regelHoogte - tussenruimte) / beeld.height()))));
-    const int breedte = beeld.width() * schaal;
-    const int hoogte = beeld.height() * schaal;
-    const qreal blok = hoogte + tussenruimte + regelHoogte;
-    const QRect doel(static_cast<int>(std::floor((pagina.width() - breedte) / 2)),
-                     static_cast<int>(std::floor(std::max<qreal>(0, (pagina.height() - blok) / 2))), breedte, hoogte);
-
+    // Every surface pixel a square of whole printer pixels, its colour unmixed: no smoothing, and
+    // no lossy compression of the picture in a PDF or PostScript file.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.drawImage(doel, beeld);
+    p.setRenderHint(QPainter::LosslessImageRendering, true);
+    p.drawImage(indeling.beeld, beeld);
 
     p.setFont(font);
     p.setPen(Qt::black);
-    const QRectF onder(pagina.left(), doel.bottom() + 1 + tussenruimte, pagina.width(), regelHoogte);
-    p.drawText(onder, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, regel);
+    p.drawText(indeling.onderschrift, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, regel);
     return p.end();
 }
 

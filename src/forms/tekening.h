@@ -13,6 +13,7 @@
 #include "beschrijving.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <string>
@@ -43,6 +44,17 @@ void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& bes
 // that leaves room for the caption, without smoothing, and the caption in one line under it.
 // False when the printer cannot be drawn on.
 bool TekeningAfdrukkenOp(QPrinter& printer, const QImage& beeld, const std::string& onderschrift);
+
+// Where the picture and its caption go on a page of the given size (printer pixels) for a caption
+// line of the given height: the largest whole scale (at least 1) at which the picture, half a line
+// of space and the caption fit, the picture centred across the page and the three together centred
+// down it, never starting left of or above the page.
+struct AfdrukIndeling {
+    int schaal = 1;
+    QRect beeld;
+    QRectF onderschrift;
+};
+AfdrukIndeling Indeling(const QSizeF& pagina, const QSize& beeld, qreal regelHoogte);
 
 // The file dialog: gets the suggested path (folder and name) and gives the chosen path, or an
 // empty text for Cancel.
