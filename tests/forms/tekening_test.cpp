@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -60,7 +62,8 @@ std::vector<std::string> Toestand(TForm* v, TPaintBox* box)
             regel += " " + std::to_string(k->currentIndex()) + " '" + k->currentText().toStdString() + "'";
         t.push_back(regel);
     }
-    const QWidget* focus = QApplication::focusWidget();
+    // The control that has the focus whenever the window is active.
+    const QWidget* focus = v->focusWidget();
     t.push_back("focus " + (focus ? focus->objectName().toStdString() : std::string("-")));
     t.push_back("window " + std::to_string(v->Left()) + "," + std::to_string(v->Top()) +
                 (v->isVisible() ? " shown" : " hidden"));
@@ -578,4 +581,121 @@ TEST_F(TekeningTest, TheCommandInTheFileRedoesThePictureExactly)
     ASSERT_EQ(GrensveldUitvoeren(woorden, uit, fout), 0) << opdracht << "\n" << fout.str();
     EXPECT_TRUE(Pixels(QImage(Pad("opnieuw.png"))) == Pixels(QImage(keuze))) << opdracht;
     EXPECT_NE(opdracht.find("--zoom 450,100 --zoom 310,200 "), std::string::npos) << opdracht;
+}
+
+namespace {
+
+// Answers the dialogs that come up, one step at a time: each step gets the active modal window and
+// says whether it did its work; the next step waits for its own dialog. Actions that open a further
+// dialog are queued, so the steps keep running while that dialog is up.
+class DialoogStappen {
+public:
+    explicit DialoogStappen(std::vector<std::function<bool(QWidget*)>> stappen) : stappen_(std::move(stappen))
+    {
+        klok_.setInterval(10);
+        QObject::connect(&klok_, &QTimer::timeout, [this] {
+            if (volgende_ < stappen_.size() && stappen_[volgende_](QApplication::activeModalWidget()))
+                ++volgende_;
+        });
+        klok_.start();
+    }
+    bool Klaar() const { return volgende_ == stappen_.size(); }
+
+private:
+    std::vector<std::function<bool(QWidget*)>> stappen_;
+    size_t volgende_ = 0;
+    QTimer klok_;
+};
+
+// Types a name into Qt's own save dialog and presses its accept button (queued).
+bool TypNaam(QWidget* modaal, const QString& naam, QStringList* gezien = nullptr)
+{
+    auto* dialoog = qobject_cast<QFileDialog*>(modaal);
+    if (!dialoog)
+        return false;
+    if (gezien)
+        *gezien = dialoog->selectedFiles();
+    auto* veld = dialoog->findChild<QLineEdit*>("fileNameEdit");
+    if (!veld)
+        return false;
+    veld->setText(naam);
+    QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
+    return true;
+}
+
+} // namespace
+
+TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplacing)
+{
+    SetBestandKeuzeHook(nullptr);
+    RandTekenen("-0.75", "0.1", {{450, 100}});
+    // The folder of the last save is where the dialog opens.
+    keuze = Pad("eerste.png");
+    {
+        SetBestandKeuzeHook([this](const QString&) { return keuze; });
+        ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+        SetBestandKeuzeHook(nullptr);
+    }
+    const auto voor = Toestand(RandForm, RandForm->PaintBox);
+
+    // A name without extension gets ".png".
+    QStringList voorgesteld;
+    {
+        DialoogStappen stappen({[&](QWidget* m) { return TypNaam(m, "eigen naam", &voorgesteld); }});
+        ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+        EXPECT_TRUE(stappen.Klaar());
+    }
+    ASSERT_EQ(voorgesteld.size(), 1);
+    EXPECT_EQ(voorgesteld[0], Pad("grensveld c=-0.75+0.1i zoom 1.png"));
+    EXPECT_TRUE(Pixels(QImage(Pad("eigen naam.png"), "PNG")) == Oppervlak(RandForm->PaintBox));
+
+    // An existing file: the replace question; No goes back to the dialog, and Cancel there keeps the
+    // old file.
+    const QByteArray oud = "oude inhoud";
+    QFile f(Pad("bestaand.png"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(oud);
+    f.close();
+    bool gevraagd = false;
+    {
+        DialoogStappen stappen({[&](QWidget* m) { return TypNaam(m, "bestaand.png"); },
+                                [&](QWidget* m) {
+                                    auto* vraag = qobject_cast<QMessageBox*>(m);
+                                    if (!vraag || !vraag->button(QMessageBox::No))
+                                        return false;
+                                    gevraagd = true;
+                                    vraag->button(QMessageBox::No)->click();
+                                    return true;
+                                },
+                                [&](QWidget* m) {
+                                    auto* dialoog = qobject_cast<QFileDialog*>(m);
+                                    if (!dialoog)
+                                        return false;
+                                    dialoog->reject();
+                                    return true;
+                                }});
+        ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+        EXPECT_TRUE(stappen.Klaar());
+    }
+    EXPECT_TRUE(gevraagd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), oud);
+    f.close();
+
+    // Yes replaces it.
+    {
+        DialoogStappen stappen({[&](QWidget* m) { return TypNaam(m, "bestaand.png"); },
+                                [&](QWidget* m) {
+                                    auto* vraag = qobject_cast<QMessageBox*>(m);
+                                    if (!vraag || !vraag->button(QMessageBox::Yes))
+                                        return false;
+                                    vraag->button(QMessageBox::Yes)->click();
+                                    return true;
+                                }});
+        ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+        EXPECT_TRUE(stappen.Klaar());
+    }
+    EXPECT_TRUE(Pixels(QImage(Pad("bestaand.png"), "PNG")) == Oppervlak(RandForm->PaintBox));
+    EXPECT_TRUE(Fouten().empty());
+    EXPECT_EQ(Toestand(RandForm, RandForm->PaintBox), voor);
 }
