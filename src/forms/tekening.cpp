@@ -139,7 +139,10 @@ void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& bes
 {
     const QImage beeld = TekeningBeeld(box);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromStdString(beschrijving.titel));
+    // The document's name is the suggested file name: the print dialog makes the name of a PDF file
+    // from it by putting ".pdf" in place of what follows its last dot.
+    const QString naam = QString::fromStdString(beschrijving.bestandsnaam);
+    printer.setDocName(QFileInfo(naam).completeBaseName() + ".pdf");
     printer.setCreator(QString::fromStdString(SoftwareNaam()));
     if (!KiesPrinter(venster, printer))
         return;

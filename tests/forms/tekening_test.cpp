@@ -52,21 +52,19 @@ std::vector<std::string> Toestand(TForm* v, TPaintBox* box)
     pixels << "surface " << c.Breedte() << "x" << c.Hoogte() << " " << som;
     t.push_back(pixels.str());
     for (QWidget* w : v->findChildren<QWidget*>()) {
-        std::string regel = w->objectName().toStdString() + (w->isEnabled() ? " on" : " off") +
-                            (w->isVisible() ? " shown" : " hidden");
+        QString regel = w->objectName() + (w->isEnabled() ? " on" : " off") + (w->isVisible() ? " shown" : " hidden");
         if (auto* e = qobject_cast<QLineEdit*>(w))
-            regel += " '" + e->text().toStdString() + "'";
+            regel += " '" + e->text() + "'";
         else if (auto* l = qobject_cast<QLabel*>(w))
-            regel += " '" + l->text().toStdString() + "'";
+            regel += " '" + l->text() + "'";
         else if (auto* k = qobject_cast<QComboBox*>(w))
-            regel += " " + std::to_string(k->currentIndex()) + " '" + k->currentText().toStdString() + "'";
-        t.push_back(regel);
+            regel += " " + QString::number(k->currentIndex()) + " '" + k->currentText() + "'";
+        t.push_back(regel.toStdString());
     }
     // The control that has the focus whenever the window is active.
     const QWidget* focus = v->focusWidget();
-    t.push_back("focus " + (focus ? focus->objectName().toStdString() : std::string("-")));
-    t.push_back("window " + std::to_string(v->Left()) + "," + std::to_string(v->Top()) +
-                (v->isVisible() ? " shown" : " hidden"));
+    t.push_back(("focus " + (focus ? focus->objectName() : QString("-"))).toStdString());
+    t.push_back(QString("window %1,%2 %3").arg(v->Left()).arg(v->Top()).arg(v->isVisible() ? "shown" : "hidden").toStdString());
     return t;
 }
 
@@ -125,7 +123,7 @@ std::vector<std::string> Blokken(const QString& pad)
             continue;
         }
         if (soort == "tEXt" || soort == "zTXt" || soort == "iTXt")
-            soort += " " + std::string(d.constData() + i + 8);
+            soort.append(" ").append(d.constData() + i + 8);
         uit.push_back(soort);
         i += 12 + n;
     }
@@ -179,6 +177,7 @@ protected:
         });
         SetAfdrukKeuzeHook([this](QPrinter& printer) {
             ++afdrukVragen;
+            documenten.push_back(printer.docName());
             if (pdf.isEmpty())
                 return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
@@ -234,6 +233,7 @@ public:
     QStringList voorstellen;   // what it was asked with
     QString pdf;               // where the print dialog prints; empty: Cancel
     int afdrukVragen = 0;
+    QStringList documenten;    // the documents' names it was asked with
 };
 
 // A window in some state, and the description it should give of it.
@@ -482,6 +482,10 @@ TEST_F(TekeningTest, PrintingToAPdfFileGivesOnePageWithThePicture)
         v->Close();
     }
     EXPECT_EQ(afdrukVragen, 4);
+    // The name a PDF file gets in the print dialog: the suggested file name with ".pdf".
+    EXPECT_EQ(documenten, (QStringList{"grensveld c=-0.122561+0.744862i zoom 1.pdf",
+                                       "grensveld c=-0.122561+0.744862i zoom 1.pdf",
+                                       "zwierlijn c=-0.5+0.55i 5 stappen.pdf", "zwierlijn c=-0.5+0.55i 5 stappen.pdf"}));
 }
 
 TEST_F(TekeningTest, ThePageLayoutUsesWholeScalesAndCentres)
