@@ -146,7 +146,13 @@ void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& bes
     printer.setCreator(QString::fromStdString(SoftwareNaam()));
     if (!KiesPrinter(venster, printer))
         return;
-    if (!TekeningAfdrukkenOp(printer, beeld, beschrijving.onderschrift))
+    if (TekeningAfdrukkenOp(printer, beeld, beschrijving.onderschrift))
+        return;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        ToonFoutRapport("De tekening is niet afgedrukt: \"" +
+                        QDir::toNativeSeparators(printer.outputFileName()).toStdString() +
+                        "\" kan niet worden geschreven. Kies een andere map of een andere naam.");
+    else
         ToonFoutRapport("De tekening is niet afgedrukt: de printer \"" + printer.printerName().toStdString() +
                         "\" kan niet worden gebruikt. Kies een andere printer of druk af naar een bestand.");
 }

@@ -482,10 +482,21 @@ TEST_F(TekeningTest, PrintingToAPdfFileGivesOnePageWithThePicture)
         v->Close();
     }
     EXPECT_EQ(afdrukVragen, 4);
+
+    // A file that cannot be written: the message, and the window as it was.
+    RandTekenen("-0.75", "0.1", {});
+    const auto voor = Toestand(RandForm, RandForm->PaintBox);
+    pdf = Pad("weg/x.pdf");
+    ASSERT_TRUE(KiesMenu(RandForm, "Afdrukken1"));
+    EXPECT_EQ(Fouten(), std::vector<std::string>{"De tekening is niet afgedrukt: \"" + pdf.toStdString() +
+                                                 "\" kan niet worden geschreven. Kies een andere map of een andere naam."});
+    EXPECT_EQ(Toestand(RandForm, RandForm->PaintBox), voor);
+    EXPECT_EQ(Bestanden(), QStringList{});
     // The name a PDF file gets in the print dialog: the suggested file name with ".pdf".
-    EXPECT_EQ(documenten, (QStringList{"grensveld c=-0.122561+0.744862i zoom 1.pdf",
-                                       "grensveld c=-0.122561+0.744862i zoom 1.pdf",
-                                       "zwierlijn c=-0.5+0.55i 5 stappen.pdf", "zwierlijn c=-0.5+0.55i 5 stappen.pdf"}));
+    EXPECT_EQ(documenten.mid(0, 4), (QStringList{"grensveld c=-0.122561+0.744862i zoom 1.pdf",
+                                                 "grensveld c=-0.122561+0.744862i zoom 1.pdf",
+                                                 "zwierlijn c=-0.5+0.55i 5 stappen.pdf",
+                                                 "zwierlijn c=-0.5+0.55i 5 stappen.pdf"}));
 }
 
 TEST_F(TekeningTest, ThePageLayoutUsesWholeScalesAndCentres)
