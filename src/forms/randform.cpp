@@ -295,7 +295,6 @@ void TRandForm::PaintBoxPaint()
     ::PaintBoxPaint(PaintBox->Canvas(), beeld_);
 }
 
-
 void TRandForm::Opslaan1Click()
 {
     TekeningOpslaan(this, PaintBox, BeschrijfRand(beeld_, MaakTijdTekst(std::time(nullptr))));
