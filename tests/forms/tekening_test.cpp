@@ -114,8 +114,8 @@ std::vector<std::string> Blokken(const QString& pad)
     std::vector<std::string> uit;
     qsizetype i = 8;
     while (i + 12 <= d.size()) {
-        const auto n = qsizetype((uint8_t(d[i]) << 24) | (uint8_t(d[i + 1]) << 16) | (uint8_t(d[i + 2]) << 8) |
-                                 uint8_t(d[i + 3]));
+        const auto n = qsizetype((uint32_t(uint8_t(d[i])) << 24) | (uint32_t(uint8_t(d[i + 1])) << 16) |
+                                 (uint32_t(uint8_t(d[i + 2])) << 8) | uint32_t(uint8_t(d[i + 3])));
         std::string soort = d.mid(i + 4, 4).toStdString();
         // How the pixels are cut into IDAT chunks depends on the compression; not compared.
         if (soort == "IDAT") {
