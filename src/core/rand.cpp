@@ -87,9 +87,11 @@ void Rand::TekenButtonClick()
     // perhaps taken its new value, with nothing drawn.
     a_ = NaarDouble(TekstNaarGetal(venster_.Tekst(RandDeel::aEdit)));
     b_ = NaarDouble(TekstNaarGetal(venster_.Tekst(RandDeel::bEdit)));
+    beeld_.BeeldBegonnen(a_, b_);
     venster_.Rekenen([this](const RandVoortgang& voortgang) {
         EersteBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang);
     });
+    beeld_.BeeldVoltooid();
     venster_.ZetZichtbaar(RandDeel::ZoomLabel, true);
     beeld_.zoomToegestaan = true;
     venster_.ZetFocus(RandDeel::ResetButton);
@@ -124,6 +126,7 @@ void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
         return;
     }
     ZetInvoer(false);
+    beeld_.BeeldBegonnen(a_, b_);
 
     venster_.WisVlak();
     TekenKader(venster_.Tekenvlak());
@@ -139,5 +142,6 @@ void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
     venster_.Rekenen([this](const RandVoortgang& voortgang) {
         ZoomBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang);
     });
+    beeld_.BeeldVoltooid();
     venster_.ZetFocus(RandDeel::ResetButton);
 }

@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,6 +116,19 @@ void RandBeeld::BeeldHerstellen()
     aantalZoom = 0;
     vergroting = 1;
     zoomToegestaan = false;
+    zoomPad.clear();
+    beeldGetekend = false;
+    beeldA = 0;
+    beeldB = 0;
+    beeldVolledig = false;
+}
+
+void RandBeeld::BeeldBegonnen(double a, double b)
+{
+    beeldGetekend = true;
+    beeldA = a;
+    beeldB = b;
+    beeldVolledig = false;
 }
 
 bool RandBeeld::InZoomen(int32_t kolom, int32_t rij)
@@ -141,7 +155,8 @@ bool RandBeeld::InZoomen(int32_t kolom, int32_t rij)
     for (size_t r = 1; r < ys.size(); ++r)
         if (!(ys[r - 1] > ys[r]))
             return false;
-    *this = nieuw;
+    nieuw.zoomPad.push_back({kolom, rij});
+    *this = std::move(nieuw);
     return true;
 }
 

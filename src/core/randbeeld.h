@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The drawing surface: 601 x 451 pixels, the frame along columns 0 and 600 and rows 0 and 450,
 // the centre pixel at (300, 225).
@@ -16,7 +17,15 @@ constexpr int RandHoogte = 451;
 constexpr int RandMidKolom = 300;
 constexpr int RandMidRij = 225;
 
+// A pixel pressed to zoom in: (column, row) on the surface.
+struct ZoomDruk {
+    int32_t kolom = 0;
+    int32_t rij = 0;
+    bool operator==(const ZoomDruk&) const = default;
+};
+
 // The view: which rectangle of the plane the picture shows. Reset gives [-2, 2] x [-1.5, 1.5].
+// It also remembers what the surface shows, so that a saved or printed picture can say it.
 struct RandBeeld {
     static constexpr double beginHalfBreedte = 2;
     static constexpr double beginHalfHoogte = 1.5;
@@ -31,8 +40,21 @@ struct RandBeeld {
     int32_t aantalZoom = 0;
     double vergroting = 1;
     bool zoomToegestaan = false;
+    // The pixels pressed since the reset, in order: each successful zoom adds its pixel.
+    std::vector<ZoomDruk> zoomPad;
+    // The picture on the surface: none after a reset; otherwise the c it was drawn for, and
+    // whether it was drawn to the end (an overflow ends a picture early).
+    bool beeldGetekend = false;
+    double beeldA = 0;
+    double beeldB = 0;
+    bool beeldVolledig = false;
 
     RandBeeld() { BeeldHerstellen(); }
+
+    // A picture for c = a + bi is begun on the surface (the first one or a zoomed one).
+    void BeeldBegonnen(double a, double b);
+    // The picture begun last is complete.
+    void BeeldVoltooid() { beeldVolledig = beeldGetekend; }
 
     // World to pixel, around the centre pixel whatever the centre of the view (the first picture
     // and the unit circle use these). Low 32 bits of the rounded value.
@@ -42,9 +64,9 @@ struct RandBeeld {
     double KolomNaarX(int32_t kolom) const;
     double RijNaarY(int32_t rij) const;
 
-    // Back to the initial view, no zooms, zooming not allowed.
+    // Back to the initial view, no zooms, zooming not allowed, no picture.
     void BeeldHerstellen();
-    // Zooms in by zoomFactor around the pixel. Refused (false, the view unchanged) when the new view
+    // Zooms in by zoomFactor around the pixel and adds it to the zoom path. Refused (false, the view unchanged) when the new view
     // would put two neighbouring columns or rows of the picture on the same world point, or when
     // its magnification no longer fits in a double: the precision of the numbers is used up.
     bool InZoomen(int32_t kolom, int32_t rij);

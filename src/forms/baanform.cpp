@@ -1,11 +1,13 @@
 #include "baanform.h"
 
 #include "navigatie.h"
+#include "tekening.h"
 #include "toolkit.h"
 #include "ui_BaanForm.h"
 
 #include <QAbstractItemView>
 #include <QStyledItemDelegate>
+#include <ctime>
 
 TBaanForm* BaanForm = nullptr;
 
@@ -67,6 +69,9 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
+    Verbind(ui->Opslaan1, &QAction::triggered, [this] { Opslaan1Click(); });
+    Verbind(ui->Kopieren1, &QAction::triggered, [this] { Kopieren1Click(); });
+    Verbind(ui->Afdrukken1, &QAction::triggered, [this] { Afdrukken1Click(); });
     OnKeyPress(aEdit, [this](char& key) { aEditKeyPress(key); });
     OnKeyPress(bEdit, [this](char& key) { bEditKeyPress(key); });
     OnKeyPress(xEdit, [this](char& key) { xEditKeyPress(key); });
@@ -168,6 +173,21 @@ void TBaanForm::betaEditKeyPress(char& key)
 void TBaanForm::coordComboBoxSelect()
 {
     baan_.coordComboBoxSelect(coordComboBox->currentIndex());
+}
+
+void TBaanForm::Opslaan1Click()
+{
+    TekeningOpslaan(this, PaintBox, BeschrijfBaan(baan_, MaakTijdTekst(std::time(nullptr))));
+}
+
+void TBaanForm::Kopieren1Click()
+{
+    TekeningKopieren(PaintBox);
+}
+
+void TBaanForm::Afdrukken1Click()
+{
+    TekeningAfdrukken(this, PaintBox, BeschrijfBaan(baan_, MaakTijdTekst(std::time(nullptr))));
 }
 
 // ---------------------------------------------------------------------------------------------

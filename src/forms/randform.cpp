@@ -1,6 +1,7 @@
 #include "randform.h"
 
 #include "navigatie.h"
+#include "tekening.h"
 #include "toolkit.h"
 #include "ui_RandForm.h"
 
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <ctime>
 
 TRandForm* RandForm = nullptr;
 
@@ -60,6 +62,9 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
+    Verbind(ui->Opslaan1, &QAction::triggered, [this] { Opslaan1Click(); });
+    Verbind(ui->Kopieren1, &QAction::triggered, [this] { Kopieren1Click(); });
+    Verbind(ui->Afdrukken1, &QAction::triggered, [this] { Afdrukken1Click(); });
     OnKeyPress(aEdit, [this](char& key) { aEditKeyPress(key); });
     OnKeyPress(bEdit, [this](char& key) { bEditKeyPress(key); });
     OnSelect(abKeuzeComboBox, [this] { abKeuzeComboBoxSelect(); });
@@ -251,4 +256,19 @@ void TRandForm::Rekenen(const std::function<void(const RandVoortgang&)>& tekenen
         if (klaar < totaal && klaar % rijenPerTussenbeeld == 0)
             PaintBox->repaint();
     });
+}
+
+void TRandForm::Opslaan1Click()
+{
+    TekeningOpslaan(this, PaintBox, BeschrijfRand(Beeld(), MaakTijdTekst(std::time(nullptr))));
+}
+
+void TRandForm::Kopieren1Click()
+{
+    TekeningKopieren(PaintBox);
+}
+
+void TRandForm::Afdrukken1Click()
+{
+    TekeningAfdrukken(this, PaintBox, BeschrijfRand(Beeld(), MaakTijdTekst(std::time(nullptr))));
 }

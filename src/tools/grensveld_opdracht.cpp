@@ -1,14 +1,19 @@
 #include "grensveld_opdracht.h"
 
+#include "beschrijving.h"
 #include "kaart.h"
 #include "rand.h"
 #include "randbeeld.h"
 #include "versie.h"
 
+#include <png.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -16,7 +21,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-#include <zlib.h>
 
 namespace {
 
@@ -235,61 +239,106 @@ void SchrijfPpm(const Canvas& c, const std::string& pad, const std::string& doel
         throw FouteInvoer("kan '" + doel + "' niet schrijven");
 }
 
-// PNG: 8-bit RGB, no interlace, every row with filter type 0, compressed with zlib.
-void SchrijfPng(const Canvas& c, const std::string& pad, const std::string& doel)
-{
-    const auto fout = [&] { return FouteInvoer("kan '" + doel + "' niet schrijven"); };
-    const size_t rijLengte = 1 + static_cast<size_t>(c.Breedte()) * 3;
-    std::vector<unsigned char> ruw(rijLengte * c.Hoogte());
-    for (int y = 0; y < c.Hoogte(); ++y) {
-        unsigned char* r = ruw.data() + y * rijLengte;
-        r[0] = 0;
-        const uint32_t* p = c.Data() + static_cast<size_t>(y) * c.Breedte();
-        for (int x = 0; x < c.Breedte(); ++x) {
-            r[1 + 3 * x] = static_cast<unsigned char>((p[x] >> 16) & 0xFF);
-            r[2 + 3 * x] = static_cast<unsigned char>((p[x] >> 8) & 0xFF);
-            r[3 + 3 * x] = static_cast<unsigned char>(p[x] & 0xFF);
-        }
-    }
-    uLongf lengte = compressBound(static_cast<uLong>(ruw.size()));
-    std::vector<unsigned char> gepakt(lengte);
-    if (compress2(gepakt.data(), &lengte, ruw.data(), static_cast<uLong>(ruw.size()), 6) != Z_OK)
-        throw fout();
-    gepakt.resize(lengte);
+// libpng reports an error by a jump back to png_jmpbuf; the message goes with it.
+struct PngFout {
+    char melding[200] = "";
+};
 
-    std::ofstream f(pad, std::ios::binary | std::ios::trunc);
-    const auto schrijf32 = [&](uint32_t w) {
-        const char b[4] = {char(w >> 24), char(w >> 16), char(w >> 8), char(w)};
-        f.write(b, 4);
-    };
-    const auto blok = [&](const char* soort, const unsigned char* data, size_t n) {
-        schrijf32(static_cast<uint32_t>(n));
-        f.write(soort, 4);
-        f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(n));
-        uLong crc = crc32(0, reinterpret_cast<const Bytef*>(soort), 4);
-        if (n > 0)
-            crc = crc32(crc, data, static_cast<uInt>(n));
-        schrijf32(static_cast<uint32_t>(crc));
-    };
-    f.write("\x89PNG\r\n\x1a\n", 8);
-    const uint32_t b = static_cast<uint32_t>(c.Breedte()), h = static_cast<uint32_t>(c.Hoogte());
-    const unsigned char kop[13] = {static_cast<unsigned char>(b >> 24), static_cast<unsigned char>(b >> 16),
-                                   static_cast<unsigned char>(b >> 8), static_cast<unsigned char>(b),
-                                   static_cast<unsigned char>(h >> 24), static_cast<unsigned char>(h >> 16),
-                                   static_cast<unsigned char>(h >> 8), static_cast<unsigned char>(h),
-                                   8, 2, 0, 0, 0};
-    blok("IHDR", kop, sizeof kop);
-    blok("IDAT", gepakt.data(), gepakt.size());
-    blok("IEND", nullptr, 0);
-    f.close();
-    if (!f)
-        throw fout();
+[[noreturn]] void PngFoutMelden(png_structp png, png_const_charp melding)
+{
+    auto* fout = static_cast<PngFout*>(png_get_error_ptr(png));
+    std::snprintf(fout->melding, sizeof fout->melding, "%s", melding);
+    png_longjmp(png, 1);
 }
 
-void Schrijf(const Canvas& canvas, const std::string& bestand, bool png, TijdelijkBestand& tijdelijk)
+void PngWaarschuwing(png_structp, png_const_charp) {}
+
+// Writes the prepared rows and text fields. Holds no C++ objects across the jump point.
+bool PngSchrijven(std::FILE* bestand, png_bytep* rijen, png_uint_32 breedte, png_uint_32 hoogte, png_textp teksten,
+                  int aantalTeksten, PngFout& fout)
+{
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fout, PngFoutMelden, PngWaarschuwing);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, bestand);
+    png_set_IHDR(png, info, breedte, hoogte, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // 96 pixels per inch, as the window's saved pictures say.
+    png_set_pHYs(png, info, 3780, 3780, PNG_RESOLUTION_METER);
+    png_set_text(png, info, teksten, aantalTeksten);
+    png_write_info(png, info);
+    png_write_image(png, rijen);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+// PNG: 8-bit RGB with the picture's description in text fields, as the window saves them: in the
+// order of their keys, a text of fewer than 40 characters plain (tEXt), a longer one compressed
+// (zTXt).
+void SchrijfPng(const Canvas& c, const Beschrijving& beschrijving, const std::string& pad, const std::string& doel)
+{
+    const size_t rijLengte = static_cast<size_t>(c.Breedte()) * 3;
+    std::vector<unsigned char> pixels(rijLengte * c.Hoogte());
+    std::vector<png_bytep> rijen(c.Hoogte());
+    for (int y = 0; y < c.Hoogte(); ++y) {
+        unsigned char* r = pixels.data() + y * rijLengte;
+        rijen[y] = r;
+        const uint32_t* p = c.Data() + static_cast<size_t>(y) * c.Breedte();
+        for (int x = 0; x < c.Breedte(); ++x) {
+            r[3 * x] = static_cast<unsigned char>((p[x] >> 16) & 0xFF);
+            r[3 * x + 1] = static_cast<unsigned char>((p[x] >> 8) & 0xFF);
+            r[3 * x + 2] = static_cast<unsigned char>(p[x] & 0xFF);
+        }
+    }
+    const std::map<std::string, std::string> velden = [&] {
+        std::map<std::string, std::string> m;
+        for (const TekstVeld& v : beschrijving.velden)
+            m[v.sleutel] = v.waarde;
+        return m;
+    }();
+    std::vector<png_text> teksten;
+    for (const auto& [sleutel, waarde] : velden) {
+        png_text t{};
+        t.compression = waarde.size() < 40 ? PNG_TEXT_COMPRESSION_NONE : PNG_TEXT_COMPRESSION_zTXt;
+        t.key = const_cast<char*>(sleutel.c_str());
+        t.text = const_cast<char*>(waarde.c_str());
+        t.text_length = waarde.size();
+        teksten.push_back(t);
+    }
+
+    std::FILE* bestand = std::fopen(pad.c_str(), "wb");
+    if (!bestand)
+        throw FouteInvoer("kan '" + doel + "' niet schrijven: " + std::strerror(errno));
+    PngFout fout;
+    const bool gelukt = PngSchrijven(bestand, rijen.data(), static_cast<png_uint_32>(c.Breedte()),
+                                     static_cast<png_uint_32>(c.Hoogte()), teksten.data(),
+                                     static_cast<int>(teksten.size()), fout);
+    const bool schrijffout = std::ferror(bestand) != 0;
+    const int fouttal = errno;
+    const bool gesloten = std::fclose(bestand) == 0;
+    if (!gelukt || schrijffout || !gesloten) {
+        std::string reden = fout.melding;
+        if (schrijffout || !gesloten || reden.empty())
+            reden = std::strerror(schrijffout ? fouttal : errno);
+        throw FouteInvoer("kan '" + doel + "' niet schrijven: " + reden);
+    }
+}
+
+void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, const std::string& bestand, bool png,
+             TijdelijkBestand& tijdelijk)
 {
     if (png)
-        SchrijfPng(canvas, tijdelijk.Pad(), bestand);
+        SchrijfPng(canvas, beschrijving, tijdelijk.Pad(), bestand);
     else
         SchrijfPpm(canvas, tijdelijk.Pad(), bestand);
     tijdelijk.Vastleggen();
@@ -335,7 +384,10 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
     else
         TekenKader(canvas);
     KaartTekenen(canvas, kaart.Beeld());
-    Schrijf(canvas, bestand, png, tijdelijk);
+    std::vector<ZoomDruk> pad;
+    for (const auto& [kolom, rij] : o.zooms)
+        pad.push_back({kolom, rij});
+    Schrijf(canvas, BeschrijfKaart(kaart.Beeld(), pad, MaakTijdTekst(std::time(nullptr))), bestand, png, tijdelijk);
     if (o.info)
         SchrijfInfo(kaart.Beeld(), uit);
     return GrensveldGelukt;
@@ -378,7 +430,9 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         RandBeeld beeld;
         Canvas canvas(RandBreedte, RandHoogte, clSilver);
         PaintBoxPaint(canvas, beeld);
+        beeld.BeeldBegonnen(a, b);
         EersteBeeldTekenen(canvas, beeld, a, b);
+        beeld.BeeldVoltooid();
         beeld.zoomToegestaan = true;
         for (const auto& [kolom, rij] : o.zooms) {
             if (!beeld.InZoomen(kolom, rij)) {
@@ -389,10 +443,12 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         if (!o.zooms.empty()) {
             canvas.Clear(clSilver);
             TekenKader(canvas);
+            beeld.BeeldBegonnen(a, b);
             ZoomBeeldTekenen(canvas, beeld, a, b);
+            beeld.BeeldVoltooid();
         }
         if (png)
-            SchrijfPng(canvas, tijdelijk.Pad(), bestand);
+            SchrijfPng(canvas, BeschrijfRand(beeld, MaakTijdTekst(std::time(nullptr))), tijdelijk.Pad(), bestand);
         else
             SchrijfPpm(canvas, tijdelijk.Pad(), bestand);
         tijdelijk.Vastleggen();

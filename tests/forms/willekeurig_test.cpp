@@ -10,14 +10,19 @@
 #include "toelichtingform.h"
 #include "baanform.h"
 #include "helpform.h"
+#include "tekening.h"
 #include "venster_hulp.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,11 +75,20 @@ protected:
         MaakVensters();
         Application::ZetBeeindigd(false);
         berichten.emplace();
+        // Saving and printing go to files of the session, without dialogs.
+        SetBestandKeuzeHook([this](const QString&) { return uitvoer.filePath("sessie.png"); });
+        SetAfdrukKeuzeHook([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(uitvoer.filePath("sessie.pdf"));
+            return true;
+        });
         OpeningForm->Show();
         Verwerk();
     }
     void TearDown() override
     {
+        SetBestandKeuzeHook(nullptr);
+        SetAfdrukKeuzeHook(nullptr);
         berichten.reset();
         RuimVenstersOp();
         Verwerk();
@@ -307,8 +321,27 @@ protected:
         const auto voor = Momentopname();
         const double randA = RandForm->A(), randB = RandForm->B();
         const double baanA = BaanForm->Orbit().A(), baanB = BaanForm->Orbit().B();
+        // The drawing that saving, copying and printing take out of the window.
+        TPaintBox* box = v == RandForm ? RandForm->PaintBox : v == BaanForm ? BaanForm->PaintBox : nullptr;
+        std::vector<uint32_t> oppervlak;
+        if (box)
+            oppervlak.assign(box->Canvas().Data(), box->Canvas().Data() + box->Canvas().Breedte() * box->Canvas().Hoogte());
+        QFile::remove(uitvoer.filePath("sessie.png"));
+        QFile::remove(uitvoer.filePath("sessie.pdf"));
+        QGuiApplication::clipboard()->clear();
         a->trigger();
         Verwerk();
+        if (a->objectName() == "Opslaan1") {
+            EXPECT_EQ(Beeldpunten(QImage(uitvoer.filePath("sessie.png"), "PNG")), oppervlak) << actie;
+            ++opgeslagen;
+        } else if (a->objectName() == "Kopieren1") {
+            EXPECT_EQ(Beeldpunten(QGuiApplication::clipboard()->image()), oppervlak) << actie;
+            ++gekopieerd;
+        } else if (a->objectName() == "Afdrukken1") {
+            QFile pdf(uitvoer.filePath("sessie.pdf"));
+            EXPECT_TRUE(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-") << actie;
+            ++afgedrukt;
+        }
         if (afsluiten) {
             Berichten({{DialogKind::Bevestiging, "Weet U zeker dat U wilt afsluiten?"}}, 1);
             EXPECT_EQ(Application::Beeindigd(), ja) << actie;
@@ -687,6 +720,19 @@ protected:
         hoogsteZoom = std::max(hoogsteZoom, int(RandForm->Beeld().aantalZoom));
     }
 
+    // The pixels of a picture as the surface holds them (0xFFRRGGBB).
+    static std::vector<uint32_t> Beeldpunten(QImage beeld)
+    {
+        beeld = beeld.convertToFormat(QImage::Format_RGB32);
+        std::vector<uint32_t> px;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                px.push_back(beeld.pixel(x, y) | 0xFF000000u);
+        return px;
+    }
+
+    QTemporaryDir uitvoer;
+    int opgeslagen = 0, gekopieerd = 0, afgedrukt = 0;
     std::optional<BerichtenOpnemer> berichten;
     std::string actie = "start";
     int plaatjes = 0;
@@ -748,7 +794,8 @@ TEST_F(Sessie, ThousandsOfRandomActionsKeepEveryRule)
         verslag << "  box \"" << m << "\": " << n << "\n";
     verslag << "  highest step count " << hoogsteIter << ", scale " << hoogsteSchaal << ", finished "
             << klaar << ", locked " << vast << ", deepest zoom " << hoogsteZoom << ", pictures left "
-            << plaatjes << "\n";
+            << plaatjes << ", saved " << opgeslagen << ", copied " << gekopieerd << ", printed " << afgedrukt
+            << "\n";
     std::cout << verslag.str();
     if (getenv("ZW_ZAAD"))
         return; // another session need not reach everything
@@ -759,6 +806,9 @@ TEST_F(Sessie, ThousandsOfRandomActionsKeepEveryRule)
     EXPECT_GT(vast, 0);
     EXPECT_GE(hoogsteZoom, 2);
     EXPECT_LE(plaatjes, 4);
+    EXPECT_GT(opgeslagen, 0);
+    EXPECT_GT(gekopieerd, 0);
+    EXPECT_GT(afgedrukt, 0);
     for (const char* m : {"Floating point overflow.", "'...' is not a valid floating point value.",
                           "Vul een geldig getal in!", "Vul een geldig getal uit [-2, 2] in!",
                           "Vul een getal in tussen -360 en +360!", "Kies a tussen -2 en 2!",

@@ -1,9 +1,11 @@
 // The renderer grensveld: its command line, exit codes, files and panel texts, and the pictures
 // against the core's pictures for the same c and presses.
+#include "beschrijving.h"
 #include "grensveld_opdracht.h"
 #include "rand.h"
 #include "randbeeld.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -11,9 +13,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -292,4 +296,119 @@ TEST_F(Grensveld, TheInstalledProgramGivesTheExitCodes)
     EXPECT_EQ(code(diep + "0 0 '" + Pad("r.png") + "'"), 4);
     EXPECT_EQ(Bestanden(), std::set<std::string>{"p.png"});
     EXPECT_EQ(LeesPng(Pad("p.png")), Verwacht(-0.75, 0, {}));
+}
+
+namespace {
+
+// The text fields of a PNG file in file order as "type key=value", read chunk by chunk (zTXt
+// inflated by Qt's zlib reader, qUncompress).
+std::vector<std::string> TekstBlokken(const std::string& pad)
+{
+    const std::string d = Inhoud(pad);
+    std::vector<std::string> uit;
+    for (size_t i = 8; i + 12 <= d.size();) {
+        const size_t n = (size_t(uint8_t(d[i])) << 24) | (size_t(uint8_t(d[i + 1])) << 16) |
+                         (size_t(uint8_t(d[i + 2])) << 8) | size_t(uint8_t(d[i + 3]));
+        const std::string soort = d.substr(i + 4, 4);
+        const std::string data = d.substr(i + 8, n);
+        const size_t nul = data.find('\0');
+        if (soort == "tEXt") {
+            uit.push_back("tEXt " + data.substr(0, nul) + "=" + data.substr(nul + 1));
+        } else if (soort == "zTXt") {
+            EXPECT_EQ(data[nul + 1], '\0'); // deflate
+            QByteArray gepakt(4, '\0');
+            gepakt.append(data.data() + nul + 2, qsizetype(data.size() - nul - 2));
+            // The four bytes in front give the size of the text; larger sizes until it fits.
+            QByteArray ruw;
+            for (uint32_t lengte = 64; lengte <= (1u << 20) && ruw.isEmpty(); lengte *= 2) {
+                gepakt[0] = char(lengte >> 24);
+                gepakt[1] = char(lengte >> 16);
+                gepakt[2] = char(lengte >> 8);
+                gepakt[3] = char(lengte);
+                ruw = qUncompress(gepakt);
+            }
+            uit.push_back("zTXt " + data.substr(0, nul) + "=" + ruw.toStdString());
+        } else if (soort == "iTXt") {
+            uit.push_back("iTXt " + data.substr(0, nul));
+        }
+        i += 12 + n;
+    }
+    return uit;
+}
+
+// The fields the window gives for the same c and presses, as grensveld should write them: in
+// the order of their keys, plain below 40 characters, compressed from 40 on.
+std::vector<std::string> VerwachteBlokken(double a, double b, const std::vector<std::pair<int, int>>& drukken,
+                                          const std::string& maakTijd)
+{
+    RandBeeld v;
+    v.BeeldBegonnen(a, b);
+    v.BeeldVoltooid();
+    for (auto [k, r] : drukken) {
+        EXPECT_TRUE(v.InZoomen(k, r));
+        v.BeeldBegonnen(a, b);
+        v.BeeldVoltooid();
+    }
+    std::map<std::string, std::string> velden;
+    for (const TekstVeld& veld : BeschrijfRand(v, maakTijd).velden)
+        velden[veld.sleutel] = veld.waarde;
+    std::vector<std::string> uit;
+    for (const auto& [sleutel, waarde] : velden)
+        uit.push_back((waarde.size() < 40 ? "tEXt " : "zTXt ") + sleutel + "=" + waarde);
+    return uit;
+}
+
+} // namespace
+
+TEST_F(Grensveld, PngFilesCarryTheWindowsTextFields)
+{
+    struct Geval {
+        std::vector<std::string> args;
+        double a, b;
+        std::vector<std::pair<int, int>> drukken;
+    };
+    const Geval gevallen[] = {
+        {{"-0.122561", "0.744862"}, -0.122561, 0.744862, {}},
+        {{"--zoom", "450,100", "--zoom=300,225", "-0.122561", "0.744862"}, -0.122561, 0.744862, {{450, 100}, {300, 225}}},
+        {{"--", "-1.25", "-0.01"}, -1.25, -0.01, {}},
+    };
+    for (const Geval& g : gevallen) {
+        std::vector<std::string> args = g.args;
+        args.push_back(Pad("beeld.png"));
+        const std::time_t van = std::time(nullptr);
+        ASSERT_EQ(Draai(args), 0) << fout.str();
+        const std::time_t tot = std::time(nullptr);
+        const std::vector<std::string> blokken = TekstBlokken(Pad("beeld.png"));
+        // The creation time is the moment of writing.
+        std::vector<std::string> verwacht;
+        for (std::time_t t = van; t <= tot && verwacht != blokken; ++t)
+            verwacht = VerwachteBlokken(g.a, g.b, g.drukken, MaakTijdTekst(t));
+        EXPECT_EQ(blokken, verwacht) << g.args.back();
+    }
+    // A PPM file has no room for them and stays as it was.
+    ASSERT_EQ(Draai({"-1", "0", Pad("beeld.ppm")}), 0);
+    EXPECT_EQ(Inhoud(Pad("beeld.ppm")).substr(0, 15), "P6\n601 451\n255\n");
+}
+
+TEST_F(Grensveld, TheCommandInAFileMakesThatFileAgain)
+{
+    // 0.1 + 0.2 is not 0.3: the command needs 17 digits to name it.
+    const double a = 0.1 + 0.2;
+    RandBeeld v;
+    v.BeeldBegonnen(a, 0.5);
+    v.BeeldVoltooid();
+    ASSERT_TRUE(v.InZoomen(120, 330));
+    v.BeeldBegonnen(a, 0.5);
+    v.BeeldVoltooid();
+    const std::string opdracht = BeschrijfRand(v, "").Veld("Opdracht");
+    EXPECT_EQ(opdracht, "grensveld --zoom 120,330 3.0000000000000004E-1 0.5 'grensveld c=0.3+0.5i zoom 1.png'");
+
+    std::vector<std::string> woorden;
+    std::istringstream lezer(opdracht.substr(0, opdracht.find(" '")));
+    for (std::string w; lezer >> w;)
+        woorden.push_back(w);
+    woorden.erase(woorden.begin());
+    woorden.push_back(Pad("opnieuw.ppm"));
+    ASSERT_EQ(Draai(woorden), 0) << fout.str();
+    EXPECT_TRUE(LeesPpm(Pad("opnieuw.ppm")) == Verwacht(a, 0.5, {{120, 330}}));
 }

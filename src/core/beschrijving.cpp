@@ -1,0 +1,319 @@
+#include "beschrijving.h"
+
+#include "baan.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string_view>
+
+#ifndef ZW_VERSIE
+#define ZW_VERSIE "0"
+#endif
+
+namespace {
+
+// The pieces one after the other (built by appending: no string temporaries, which also keeps
+// GCC 12 from false -Wrestrict warnings).
+std::string Samen(std::initializer_list<std::string_view> delen)
+{
+    std::string tekst;
+    for (const std::string_view deel : delen)
+        tekst += deel;
+    return tekst;
+}
+
+// The program's decimal separator in a number text made by GetalTekst, as a point.
+std::string MetPunt(std::string tekst)
+{
+    const char teken = DecimaalTeken();
+    if (teken != '.')
+        for (char& c : tekst)
+            if (c == teken)
+                c = '.';
+    return tekst;
+}
+
+std::string PuntMetPunt(double x, double y)
+{
+    return Samen({"(", GetalMetPunt(x), ", ", GetalMetPunt(y), ")"});
+}
+
+// "(450, 100), (300, 225)"; "geen" for an empty path.
+std::string PadTekst(const std::vector<ZoomDruk>& pad, const char* laatsteScheiding)
+{
+    if (pad.empty())
+        return "geen";
+    std::string tekst;
+    for (size_t i = 0; i < pad.size(); ++i) {
+        if (i > 0)
+            tekst += i + 1 == pad.size() ? laatsteScheiding : ", ";
+        tekst += Samen({"(", GeheelTekst(pad[i].kolom), ", ", GeheelTekst(pad[i].rij), ")"});
+    }
+    return tekst;
+}
+
+// c in a file name: "c=-0.5+0.55i".
+std::string CInNaam(double a, double b)
+{
+    return Samen({"c=", GetalMetPunt(a), b < 0 ? "-" : "+", GetalMetPunt(b < 0 ? -Extended(b) : b), "i"});
+}
+
+std::string Vierkant(int32_t schaal)
+{
+    const std::string s = GeheelTekst(schaal);
+    return Samen({"[-", s, ", ", s, "] x [-", s, ", ", s, "]"});
+}
+
+const char* const vlakTekst = "[-2, 2] x [-1.5, 1.5]";
+const char* const functieTekst = "f(z) = z^2 + c";
+
+void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const char* venster)
+{
+    d.velden.insert(d.velden.begin(), {{"Title", d.titel},
+                                       {"Description", d.omschrijving},
+                                       {"Software", SoftwareNaam()},
+                                       {"Creation Time", maakTijd},
+                                       {"Venster", venster}});
+}
+
+} // namespace
+
+std::string Beschrijving::Veld(const std::string& sleutel) const
+{
+    for (const TekstVeld& v : velden)
+        if (v.sleutel == sleutel)
+            return v.waarde;
+    return {};
+}
+
+std::string SoftwareNaam()
+{
+    return Samen({"Zwierlijn ", ZW_VERSIE});
+}
+
+std::string MaakTijdTekst(std::time_t moment)
+{
+    static const char* const dagen[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const maanden[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm t{};
+    gmtime_r(&moment, &t);
+    char tekst[64];
+    std::snprintf(tekst, sizeof tekst, "%s, %02d %s %04d %02d:%02d:%02d +0000", dagen[t.tm_wday % 7], t.tm_mday,
+                  maanden[t.tm_mon % 12], t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
+    return tekst;
+}
+
+std::string GetalMetPunt(Extended waarde)
+{
+    return MetPunt(GetalTekst(waarde));
+}
+
+std::string CTekst(double a, double b)
+{
+    return Samen({GetalMetPunt(a), b < 0 ? " - " : " + ", GetalMetPunt(b < 0 ? -Extended(b) : b), "i"});
+}
+
+std::string ExacteGetalTekst(double waarde)
+{
+    const std::string getoond = GetalTekst(waarde);
+    try {
+        if (static_cast<double>(TekstNaarGetal(getoond)) == waarde)
+            return MetPunt(getoond);
+    } catch (const EConvertError&) {
+    }
+    // 17 significant digits always name one double, and the reading keeps them apart.
+    char cijfers[64];
+    const auto r = std::to_chars(cijfers, cijfers + sizeof cijfers, waarde, std::chars_format::scientific, 16);
+    const std::string wetenschappelijk(cijfers, r.ptr);
+    const size_t e = wetenschappelijk.find('e');
+    return Samen({wetenschappelijk.substr(0, e), "E", std::to_string(std::atoi(wetenschappelijk.c_str() + e + 1))});
+}
+
+std::string VeiligeBestandsnaam(const std::string& naam)
+{
+    std::string veilig;
+    for (const char c : naam) {
+        const auto u = static_cast<unsigned char>(c);
+        const bool lastig = u < 0x20 || u == 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+                            c == '"' || c == '<' || c == '>' || c == '|';
+        veilig += lastig ? '_' : c;
+    }
+    constexpr size_t grens = 200;
+    if (veilig.size() > grens) {
+        size_t einde = grens;
+        // Not in the middle of a UTF-8 sequence.
+        while (einde > 0 && (static_cast<unsigned char>(veilig[einde]) & 0xC0) == 0x80)
+            --einde;
+        veilig.resize(einde);
+    }
+    const auto rand = [](char c) { return c == ' ' || c == '.'; };
+    size_t begin = 0;
+    while (begin < veilig.size() && rand(veilig[begin]))
+        ++begin;
+    size_t eind = veilig.size();
+    while (eind > begin && rand(veilig[eind - 1]))
+        --eind;
+    veilig = veilig.substr(begin, eind - begin);
+    return veilig.empty() ? "tekening" : veilig;
+}
+
+Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
+{
+    Beschrijving d;
+    const std::string aantal = GeheelTekst(beeld.aantalZoom);
+    const std::string vergroting = GetalMetPunt(beeld.vergroting);
+    const std::string centrum = PuntMetPunt(beeld.centrumX, beeld.centrumY);
+    const std::string breedte = GetalMetPunt(2 * Extended(beeld.halfBreedte));
+    const std::string hoogte = GetalMetPunt(2 * Extended(beeld.halfHoogte));
+    const std::string paneel = Samen({"vergrotingsfactor ", vergroting, ", centrum ", centrum, ", breedte ", breedte,
+                                      ", hoogte ", hoogte});
+
+    if (!beeld.beeldGetekend) {
+        d.titel = "Grensveld zonder beeld";
+        d.omschrijving = Samen({"Het grensveld van ", functieTekst,
+                                " zonder beeld: het kader, de assen en de eenheidscirkel van het vlak ", vlakTekst, "."});
+        d.onderschrift = Samen({d.titel, ": het vlak ", vlakTekst});
+        d.bestandsnaam = "grensveld zonder beeld";
+    } else {
+        const std::string c = CTekst(beeld.beeldA, beeld.beeldB);
+        const int32_t n = beeld.aantalZoom;
+        d.titel = Samen({"Grensveld voor c = ", c});
+        if (n > 0)
+            d.titel += Samen({", ", aantal, " keer ingezoomd"});
+        if (!beeld.beeldVolledig)
+            d.titel += " (onvolledig)";
+
+        d.omschrijving = Samen({"Het grensveld van ", functieTekst, " voor c = ", c,
+                                ". Elk punt van het beeld is het beginpunt van een baan: rood als de baan naar "
+                                "oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide. "});
+        if (n == 0)
+            d.omschrijving += Samen({"Het beeld toont het vlak ", vlakTekst, "."});
+        else
+            d.omschrijving += Samen({"Ingezoomd door te klikken op de pixels ", PadTekst(beeld.zoomPad, " en "), ": ",
+                                     aantal, " keer ingezoomd, ", paneel, "."});
+        if (!beeld.beeldVolledig)
+            d.omschrijving += " Het beeld is onvolledig: de berekening stopte met \"Floating point overflow\".";
+
+        d.onderschrift = n == 0 ? Samen({d.titel, ": het vlak ", vlakTekst}) : Samen({d.titel, "; ", paneel});
+        d.bestandsnaam = Samen({"grensveld ", CInNaam(beeld.beeldA, beeld.beeldB)});
+        if (n > 0)
+            d.bestandsnaam += Samen({" zoom ", aantal});
+        if (!beeld.beeldVolledig)
+            d.bestandsnaam += " onvolledig";
+    }
+    d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
+
+    if (beeld.beeldGetekend)
+        d.velden.push_back({"c", CTekst(beeld.beeldA, beeld.beeldB)});
+    d.velden.push_back({"Zoompad", PadTekst(beeld.zoomPad, ", ")});
+    d.velden.push_back({"Aantal keer ingezoomd", aantal});
+    d.velden.push_back({"Vergrotingsfactor", vergroting});
+    d.velden.push_back({"Coordinaten van het centrum", centrum});
+    d.velden.push_back({"Breedte beeldvenster", breedte});
+    d.velden.push_back({"Hoogte beeldvenster", hoogte});
+    if (beeld.beeldGetekend) {
+        // The same picture from the command line.
+        std::string opdracht = "grensveld";
+        for (const ZoomDruk& z : beeld.zoomPad)
+            opdracht += Samen({" --zoom ", GeheelTekst(z.kolom), ",", GeheelTekst(z.rij)});
+        opdracht += Samen({" ", ExacteGetalTekst(beeld.beeldA), " ", ExacteGetalTekst(beeld.beeldB), " '",
+                           d.bestandsnaam, "'"});
+        d.velden.push_back({"Opdracht", opdracht});
+    }
+    VoegStandaardToe(d, maakTijd, "Grensveld");
+    return d;
+}
+
+Beschrijving BeschrijfKaart(const RandBeeld& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd)
+{
+    Beschrijving d;
+    const std::string aantal = GeheelTekst(beeld.aantalZoom);
+    const std::string vergroting = GetalMetPunt(beeld.vergroting);
+    const std::string centrum = PuntMetPunt(beeld.centrumX, beeld.centrumY);
+    const std::string breedte = GetalMetPunt(2 * Extended(beeld.halfBreedte));
+    const std::string hoogte = GetalMetPunt(2 * Extended(beeld.halfHoogte));
+    const std::string venster = Samen({"centrum ", centrum, ", breedte ", breedte, ", hoogte ", hoogte});
+
+    d.titel = "Kaart van c";
+    if (beeld.aantalZoom > 0)
+        d.titel += Samen({", ", aantal, " keer ingezoomd"});
+    d.omschrijving = Samen({"De kaart van c voor ", functieTekst,
+                            ": elk punt van het beeld is een c, gekleurd naar de baan van 0: rood als de baan "
+                            "naar oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide. "});
+    if (pad.empty())
+        d.omschrijving += Samen({"Het beeld toont ", venster, "."});
+    else
+        d.omschrijving += Samen({"Ingezoomd door te klikken op de pixels ", PadTekst(pad, " en "), ": ", aantal,
+                                 " keer ingezoomd, vergrotingsfactor ", vergroting, ", ", venster, "."});
+    d.onderschrift = Samen({d.titel, "; ", venster});
+    d.bestandsnaam = "kaart van c";
+    if (beeld.aantalZoom > 0)
+        d.bestandsnaam += Samen({" zoom ", aantal});
+    d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
+
+    d.velden.push_back({"Zoompad", PadTekst(pad, ", ")});
+    d.velden.push_back({"Aantal keer ingezoomd", aantal});
+    d.velden.push_back({"Vergrotingsfactor", vergroting});
+    d.velden.push_back({"Coordinaten van het centrum", centrum});
+    d.velden.push_back({"Breedte beeldvenster", breedte});
+    d.velden.push_back({"Hoogte beeldvenster", hoogte});
+    std::string opdracht = "grensveld --kaart";
+    for (const ZoomDruk& z : pad)
+        opdracht += Samen({" --zoom ", GeheelTekst(z.kolom), ",", GeheelTekst(z.rij)});
+    opdracht += Samen({" '", d.bestandsnaam, "'"});
+    d.velden.push_back({"Opdracht", opdracht});
+    VoegStandaardToe(d, maakTijd, "Kaart van c");
+    return d;
+}
+
+Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
+{
+    Beschrijving d;
+    const std::string vlak = Vierkant(baan.Schaal());
+    if (baan.IterNr() < 1) {
+        d.titel = "Zwierlijn zonder baan";
+        d.omschrijving = Samen({"De baan van een punt onder ", functieTekst, " is nog niet begonnen: het lege tekenvlak ",
+                                vlak, "."});
+        d.onderschrift = Samen({d.titel, ": het tekenvlak ", vlak});
+        d.bestandsnaam = "zwierlijn zonder baan.png";
+        d.velden.push_back({"Tekenvlak", vlak});
+        VoegStandaardToe(d, maakTijd, "Zwierlijn");
+        return d;
+    }
+
+    const int32_t stappen = baan.IterNr() - 1;
+    const std::string stappenTekst = Samen({GeheelTekst(stappen), stappen == 1 ? " stap" : " stappen"});
+    const std::string c = CTekst(baan.A(), baan.B());
+    const std::string begin = PuntMetPunt(baan.BaanX(0), baan.BaanY(0));
+    d.titel = Samen({"Zwierlijn voor c = ", c, " vanaf ", begin, ", ", stappenTekst});
+    d.omschrijving = Samen({"De baan van het punt ", begin, " onder ", functieTekst, " voor c = ", c, ": ", stappenTekst,
+                            ", getekend in het tekenvlak ", vlak,
+                            ". Elk punt is met een lijn verbonden met het punt dat erop volgt; het laatst berekende "
+                            "punt is rood."});
+    if (!baan.TekenAan()) {
+        if (baan.IterNr() >= Baan::Capaciteit)
+            d.omschrijving += Samen({" Meer dan ", GeheelTekst(Baan::Capaciteit - 1), " stappen bewaart het programma niet."});
+        else
+            d.omschrijving += Samen({" Het laatste punt ligt buiten het grootste tekenvlak ", Vierkant(1000000), "."});
+    }
+    d.onderschrift = Samen({d.titel, "; tekenvlak ", vlak});
+    d.bestandsnaam =
+        Samen({VeiligeBestandsnaam(Samen({"zwierlijn ", CInNaam(baan.A(), baan.B()), " ", stappenTekst})), ".png"});
+
+    std::string punten;
+    for (int32_t i = 0; i < baan.IterNr(); ++i) {
+        if (i > 0)
+            punten += "\n";
+        punten += PuntMetPunt(baan.BaanX(i), baan.BaanY(i));
+    }
+    d.velden.push_back({"c", c});
+    d.velden.push_back({"Beginpunt", begin});
+    d.velden.push_back({"Aantal iteraties", GeheelTekst(stappen)});
+    d.velden.push_back({"Tekenvlak", vlak});
+    d.velden.push_back({"Punten", punten});
+    VoegStandaardToe(d, maakTijd, "Zwierlijn");
+    return d;
+}

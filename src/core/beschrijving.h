@@ -1,0 +1,68 @@
+// What a drawing says about itself when it leaves the program: the title, the description and the
+// other text fields of a saved PNG file, the suggested file name and the line printed under the
+// picture. The boundary window and the renderer grensveld build them from the same view, so a
+// picture from either says the same thing. No Qt here.
+//
+// Numbers are written as the program shows them (general number text, at most 15 significant
+// digits) but always with a decimal point, whatever the user's decimal separator: the file's texts
+// are read by other programs and by grensveld. Every text is plain ASCII.
+#pragma once
+
+#include "randbeeld.h"
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+class Baan;
+
+// One text field of a PNG file: a keyword (1 to 79 characters, no leading, trailing or double
+// blanks) and its text (lines separated by "\n").
+struct TekstVeld {
+    std::string sleutel;
+    std::string waarde;
+    bool operator==(const TekstVeld&) const = default;
+};
+
+struct Beschrijving {
+    std::string titel;        // the field "Title"
+    std::string omschrijving; // the field "Description"
+    std::string onderschrift; // the one line printed under the picture
+    std::string bestandsnaam; // the suggested file name, ".png" included
+    // Every text field in order: "Title", "Description", "Software", "Creation Time", then the
+    // program's own ("Venster", ...).
+    std::vector<TekstVeld> velden;
+
+    // The text of a field; empty when there is none.
+    std::string Veld(const std::string& sleutel) const;
+};
+
+// The program and its version, for the field "Software".
+std::string SoftwareNaam();
+
+// A moment as the field "Creation Time" gives it: the date format of RFC 1123, in UTC
+// ("Tue, 15 Dec 2026 08:40:56 +0000").
+std::string MaakTijdTekst(std::time_t moment);
+
+// A number in general number text with a decimal point ("-0.122561", "1.5E-20").
+std::string GetalMetPunt(Extended waarde);
+// c = a + bi as "-0.122561 + 0.744862i" (a negative b as "- 0.5i").
+std::string CTekst(double a, double b);
+// A number that reads back (with the program's own reading) as exactly the same double: the
+// general number text when it does, otherwise 17 significant digits. With a decimal point.
+std::string ExacteGetalTekst(double waarde);
+
+// A file name with the characters that file systems dislike replaced by "_" (slashes, control
+// characters, \ : * ? " < > |), without leading or trailing blanks and dots, and not longer than
+// 200 bytes; "tekening" when nothing is left.
+std::string VeiligeBestandsnaam(const std::string& naam);
+
+// The boundary window's surface as the view says it is: the picture and its c, the zoom path, the
+// five texts of the zoom panel and the command that makes the same picture with grensveld.
+Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd);
+
+// The map of c as the renderer draws it: the view after the pressed pixels (each chosen as c and
+// zoomed in on), its zoom texts and the command that makes the same map again.
+Beschrijving BeschrijfKaart(const RandBeeld& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd);
+// The orbit window's surface: c, the start point, the number of steps and the stored points.
+Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd);

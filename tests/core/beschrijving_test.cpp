@@ -1,0 +1,371 @@
+// What a saved or printed drawing says about itself: the zoom path and picture that the boundary
+// view remembers, the titles, descriptions, file names and text fields of both drawing windows,
+// and the number, file-name and time texts they are made of.
+#include "baan.h"
+#include "beschrijving.h"
+#include "randbeeld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Restores the decimal point after a test that changed the separator.
+struct Scheidingsteken {
+    explicit Scheidingsteken(char teken) { ZetDecimaalTeken(teken); }
+    ~Scheidingsteken() { ZetDecimaalTeken('.'); }
+};
+
+// The boundary view after the first picture for c = a + bi and the given presses, as the window
+// leaves it.
+RandBeeld Getekend(double a, double b, const std::vector<ZoomDruk>& drukken)
+{
+    RandBeeld v;
+    v.BeeldBegonnen(a, b);
+    v.BeeldVoltooid();
+    v.zoomToegestaan = true;
+    for (const ZoomDruk& d : drukken) {
+        EXPECT_TRUE(v.InZoomen(d.kolom, d.rij));
+        v.BeeldBegonnen(a, b);
+        v.BeeldVoltooid();
+    }
+    return v;
+}
+
+std::map<std::string, std::string> Velden(const Beschrijving& d)
+{
+    std::map<std::string, std::string> m;
+    for (const TekstVeld& v : d.velden)
+        m[v.sleutel] = v.waarde;
+    return m;
+}
+
+// The orbit window as far as the orbit asks things of it: texts in a table, the rest ignored.
+class StilVenster : public BaanVenster {
+public:
+    Canvas& Plot() override { return plot; }
+    std::string Tekst(BaanDeel deel) override { return teksten[deel]; }
+    void ZetTekst(BaanDeel deel, const std::string& tekst) override { teksten[deel] = tekst; }
+    void ZetIngeschakeld(BaanDeel, bool) override {}
+    void ZetFocus(BaanDeel) override {}
+    void PlaatsMuisLabel(int, int) override {}
+    void KiesItem(int) override {}
+    void Bericht(const std::string&) override {}
+    void HertekenPlot() override {}
+
+    Canvas plot{601, 601, clSilver};
+    std::map<BaanDeel, std::string> teksten;
+};
+
+// c typed into the fields, the start point from the preset list, then `drukken` presses of Teken.
+void Stappen(Baan& baan, StilVenster& venster, const std::string& a, const std::string& b, int item, int drukken)
+{
+    baan.FormCreate();
+    baan.ResetButtonClick();
+    venster.teksten[BaanDeel::aEdit] = a;
+    venster.teksten[BaanDeel::bEdit] = b;
+    baan.coordComboBoxSelect(item);
+    for (int i = 0; i < drukken; ++i)
+        baan.TekenButtonClick();
+}
+
+const std::string tijd = "Tue, 15 Dec 2026 08:40:56 +0000";
+
+} // namespace
+
+TEST(ZoomPad, SuccessfulZoomsAddTheirPixelInOrderAndResetForgetsPathAndPicture)
+{
+    RandBeeld v;
+    v.BeeldBegonnen(-0.75, 0.1);
+    v.BeeldVoltooid();
+    ASSERT_TRUE(v.InZoomen(450, 100));
+    ASSERT_TRUE(v.InZoomen(300, 225));
+    EXPECT_EQ(v.zoomPad, (std::vector<ZoomDruk>{{450, 100}, {300, 225}}));
+
+    // A refused zoom leaves the path as it was.
+    RandBeeld diep = v;
+    int gelukt = 0;
+    while (diep.InZoomen(10, 10))
+        ++gelukt;
+    EXPECT_EQ(diep.zoomPad.size(), 2u + gelukt);
+    EXPECT_FALSE(diep.InZoomen(10, 10));
+    EXPECT_EQ(diep.zoomPad.size(), 2u + gelukt);
+
+    EXPECT_TRUE(v.beeldGetekend);
+    EXPECT_EQ(v.beeldA, -0.75);
+    EXPECT_EQ(v.beeldB, 0.1);
+    v.BeeldHerstellen();
+    EXPECT_TRUE(v.zoomPad.empty());
+    EXPECT_FALSE(v.beeldGetekend);
+    EXPECT_FALSE(v.beeldVolledig);
+}
+
+TEST(ZoomPad, APictureIsCompleteOnlyWhenFinishedAfterItWasBegun)
+{
+    RandBeeld v;
+    v.BeeldVoltooid(); // nothing begun: still no picture
+    EXPECT_FALSE(v.beeldGetekend);
+    EXPECT_FALSE(v.beeldVolledig);
+    v.BeeldBegonnen(1, 2);
+    EXPECT_TRUE(v.beeldGetekend);
+    EXPECT_FALSE(v.beeldVolledig); // an overflow would end it here
+    v.BeeldVoltooid();
+    EXPECT_TRUE(v.beeldVolledig);
+    v.BeeldBegonnen(1, 2); // the next picture starts incomplete again
+    EXPECT_FALSE(v.beeldVolledig);
+}
+
+TEST(BeschrijfRand, TitleFileNameAndFieldsSayWhatTheSurfaceShows)
+{
+    struct Geval {
+        const char* naam;
+        bool getekend;
+        bool volledig;
+        double a, b;
+        std::vector<ZoomDruk> drukken;
+        const char* titel;
+        const char* bestand;
+        const char* zoompad;
+        const char* opdracht; // "" when there is none
+    };
+    const Geval gevallen[] = {
+        {"no picture", false, false, 0, 0, {}, "Grensveld zonder beeld", "grensveld zonder beeld.png", "geen", ""},
+        {"first picture", true, true, -0.122561, 0.744862, {}, "Grensveld voor c = -0.122561 + 0.744862i",
+         "grensveld c=-0.122561+0.744862i.png", "geen",
+         "grensveld -0.122561 0.744862 'grensveld c=-0.122561+0.744862i.png'"},
+        {"two zooms", true, true, -0.122561, 0.744862, {{450, 100}, {300, 225}},
+         "Grensveld voor c = -0.122561 + 0.744862i, 2 keer ingezoomd", "grensveld c=-0.122561+0.744862i zoom 2.png",
+         "(450, 100), (300, 225)",
+         "grensveld --zoom 450,100 --zoom 300,225 -0.122561 0.744862 'grensveld c=-0.122561+0.744862i zoom 2.png'"},
+        {"negative b", true, true, -0.5, -0.55, {{1, 449}}, "Grensveld voor c = -0.5 - 0.55i, 1 keer ingezoomd",
+         "grensveld c=-0.5-0.55i zoom 1.png", "(1, 449)",
+         "grensveld --zoom 1,449 -0.5 -0.55 'grensveld c=-0.5-0.55i zoom 1.png'"},
+        {"ended by an overflow", true, false, 1E300, 0, {}, "Grensveld voor c = 1E300 + 0i (onvolledig)",
+         "grensveld c=1E300+0i onvolledig.png", "geen", "grensveld 1E300 0 'grensveld c=1E300+0i onvolledig.png'"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        RandBeeld v;
+        if (g.getekend) {
+            v = Getekend(g.a, g.b, g.drukken);
+            if (!g.volledig)
+                v.BeeldBegonnen(g.a, g.b);
+        }
+        const Beschrijving d = BeschrijfRand(v, tijd);
+        EXPECT_EQ(d.titel, g.titel);
+        EXPECT_EQ(d.bestandsnaam, g.bestand);
+        EXPECT_EQ(d.onderschrift.rfind(d.titel, 0), 0u) << d.onderschrift;
+        EXPECT_EQ(d.onderschrift.find('\n'), std::string::npos);
+        auto velden = Velden(d);
+        EXPECT_EQ(velden["Title"], d.titel);
+        EXPECT_EQ(velden["Description"], d.omschrijving);
+        EXPECT_EQ(velden["Software"], "Zwierlijn 3.1");
+        EXPECT_EQ(velden["Creation Time"], tijd);
+        EXPECT_EQ(velden["Venster"], "Grensveld");
+        EXPECT_EQ(velden["Zoompad"], g.zoompad);
+        EXPECT_EQ(velden.count("Opdracht"), *g.opdracht ? 1u : 0u);
+        if (*g.opdracht) {
+            EXPECT_EQ(velden["Opdracht"], g.opdracht);
+        }
+        EXPECT_EQ(velden.count("c"), g.getekend ? 1u : 0u);
+        EXPECT_EQ(d.omschrijving.find("onvolledig") != std::string::npos, g.getekend && !g.volledig);
+        // The standard fields first, in this order.
+        ASSERT_GE(d.velden.size(), 4u);
+        EXPECT_EQ(d.velden[0].sleutel, "Title");
+        EXPECT_EQ(d.velden[1].sleutel, "Description");
+        EXPECT_EQ(d.velden[2].sleutel, "Software");
+        EXPECT_EQ(d.velden[3].sleutel, "Creation Time");
+    }
+}
+
+TEST(BeschrijfRand, PanelFieldsAreThePanelTextsWithADecimalPointWhateverTheSeparator)
+{
+    const RandBeeld v = Getekend(-0.122561, 0.744862, {{450, 100}, {300, 225}});
+    const RandPaneel punt = PaneelTeksten(v);
+    const auto velden = Velden(BeschrijfRand(v, tijd));
+    EXPECT_EQ(velden.at("Aantal keer ingezoomd"), "2");
+    EXPECT_EQ(velden.at("Vergrotingsfactor"), "16");
+    EXPECT_EQ(velden.at("Coordinaten van het centrum"), "(1, 0.833333333333333)");
+    EXPECT_EQ(velden.at("Breedte beeldvenster"), "0.25");
+    EXPECT_EQ(velden.at("Hoogte beeldvenster"), "0.1875");
+    EXPECT_EQ(velden.at("Coordinaten van het centrum"), punt.coord);
+    EXPECT_EQ(velden.at("Breedte beeldvenster"), punt.breedte);
+
+    // Under a comma the window shows commas, the file keeps its points.
+    const Scheidingsteken komma(',');
+    EXPECT_EQ(PaneelTeksten(v).hoogte, "0,1875");
+    const Beschrijving d = BeschrijfRand(v, tijd);
+    EXPECT_EQ(Velden(d), velden);
+    EXPECT_EQ(d.bestandsnaam, "grensveld c=-0.122561+0.744862i zoom 2.png");
+    EXPECT_NE(d.omschrijving.find("(450, 100) en (300, 225)"), std::string::npos) << d.omschrijving;
+    EXPECT_NE(d.omschrijving.find("vergrotingsfactor 16, centrum (1, 0.833333333333333), breedte 0.25, hoogte 0.1875"),
+              std::string::npos)
+        << d.omschrijving;
+}
+
+TEST(BeschrijfRand, EveryTextIsAsciiAndEveryKeyAValidPngKeyword)
+{
+    for (const RandBeeld& v : {RandBeeld(), Getekend(0.15, 0.6, {{300, 225}, {17, 400}})}) {
+        for (const TekstVeld& veld : BeschrijfRand(v, tijd).velden) {
+            EXPECT_GE(veld.sleutel.size(), 1u);
+            EXPECT_LE(veld.sleutel.size(), 79u);
+            EXPECT_NE(veld.sleutel.front(), ' ');
+            EXPECT_NE(veld.sleutel.back(), ' ');
+            EXPECT_EQ(veld.sleutel.find("  "), std::string::npos);
+            for (const char c : veld.sleutel + veld.waarde)
+                EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << veld.sleutel;
+            EXPECT_FALSE(veld.waarde.empty()) << veld.sleutel;
+        }
+    }
+}
+
+TEST(BeschrijfBaan, StepsStartPointAndStoredPoints)
+{
+    StilVenster venster;
+    Baan baan(venster);
+
+    // Not started: only the empty plot.
+    Stappen(baan, venster, "-0.5", "0.55", 0, 0);
+    Beschrijving d = BeschrijfBaan(baan, tijd);
+    EXPECT_EQ(d.titel, "Zwierlijn zonder baan");
+    EXPECT_EQ(d.bestandsnaam, "zwierlijn zonder baan.png");
+    EXPECT_EQ(Velden(d).count("Punten"), 0u);
+    EXPECT_EQ(Velden(d)["Venster"], "Zwierlijn");
+
+    struct Geval {
+        int drukken;
+        const char* titel;
+        const char* bestand;
+    };
+    const Geval gevallen[] = {
+        {1, "Zwierlijn voor c = -0.5 + 0.55i vanaf (0, 0), 0 stappen", "zwierlijn c=-0.5+0.55i 0 stappen.png"},
+        {2, "Zwierlijn voor c = -0.5 + 0.55i vanaf (0, 0), 1 stap", "zwierlijn c=-0.5+0.55i 1 stap.png"},
+        {14, "Zwierlijn voor c = -0.5 + 0.55i vanaf (0, 0), 13 stappen", "zwierlijn c=-0.5+0.55i 13 stappen.png"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.drukken);
+        Stappen(baan, venster, "-0.5", "0.55", 0, g.drukken);
+        d = BeschrijfBaan(baan, tijd);
+        EXPECT_EQ(d.titel, g.titel);
+        EXPECT_EQ(d.bestandsnaam, g.bestand);
+        auto velden = Velden(d);
+        EXPECT_EQ(velden["c"], "-0.5 + 0.55i");
+        EXPECT_EQ(velden["Beginpunt"], "(0, 0)");
+        EXPECT_EQ(velden["Aantal iteraties"], std::to_string(g.drukken - 1));
+        EXPECT_EQ(velden["Tekenvlak"], "[-2, 2] x [-2, 2]");
+        // One line per stored point, as the program shows points.
+        std::string verwacht;
+        for (int i = 0; i < baan.IterNr(); ++i) {
+            if (i > 0)
+                verwacht += '\n';
+            verwacht += PuntTekst(baan.BaanX(i), baan.BaanY(i));
+        }
+        EXPECT_EQ(velden["Punten"], verwacht);
+        EXPECT_EQ(d.onderschrift, d.titel + "; tekenvlak [-2, 2] x [-2, 2]");
+    }
+}
+
+TEST(BeschrijfBaan, AWidenedPlotAndAnOrbitThatLeftTheLargestPlotAreNamed)
+{
+    StilVenster venster;
+    Baan baan(venster);
+    // 0, 2, 6, 38, 1446, ...: the plot widens, then the point leaves [-1000000, 1000000].
+    Stappen(baan, venster, "2", "0", 0, 1);
+    int drukken = 1;
+    while (baan.TekenAan() && drukken < 20) {
+        baan.TekenButtonClick();
+        ++drukken;
+        if (baan.Schaal() == 10) {
+            const Beschrijving d = BeschrijfBaan(baan, tijd);
+            EXPECT_EQ(Velden(d)["Tekenvlak"], "[-10, 10] x [-10, 10]");
+            EXPECT_EQ(d.omschrijving.find("buiten"), std::string::npos);
+        }
+    }
+    ASSERT_FALSE(baan.TekenAan());
+    const Beschrijving d = BeschrijfBaan(baan, tijd);
+    EXPECT_EQ(Velden(d)["Tekenvlak"], "[-1000000, 1000000] x [-1000000, 1000000]");
+    EXPECT_NE(d.omschrijving.find("buiten het grootste tekenvlak"), std::string::npos) << d.omschrijving;
+    EXPECT_EQ(d.titel, "Zwierlijn voor c = 2 + 0i vanaf (0, 0), " + std::to_string(baan.IterNr() - 1) + " stappen");
+}
+
+TEST(BeschrijfBaan, ACommaSeparatorStaysOutOfTheFieldsAndTheFileName)
+{
+    StilVenster venster;
+    Baan baan(venster);
+    const Scheidingsteken komma(',');
+    Stappen(baan, venster, "-0,5", "0,55", 2, 3);
+    const Beschrijving d = BeschrijfBaan(baan, tijd);
+    EXPECT_EQ(d.bestandsnaam, "zwierlijn c=-0.5+0.55i 2 stappen.png");
+    EXPECT_EQ(Velden(d)["Beginpunt"], "(0.866025403784439, 0.5)");
+    EXPECT_EQ(Velden(d)["Punten"].find(','), Velden(d)["Punten"].find(", "));
+}
+
+TEST(Beschrijving, ExactNumberTextsReadBackAsTheSameDouble)
+{
+    struct Geval {
+        double waarde;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {0.1, "0.1"},
+        {-0.122561, "-0.122561"},
+        {0, "0"},
+        {1E300, "1E300"},
+        {1.0 / 3, "3.3333333333333331E-1"},
+        {0.1 + 0.2, "3.0000000000000004E-1"},
+        {5E-324, "4.94065645841247E-324"},
+        {-1.7976931348623157E308, "-1.7976931348623157E308"},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(ExacteGetalTekst(g.waarde), g.tekst);
+        EXPECT_EQ(static_cast<double>(TekstNaarGetal(ExacteGetalTekst(g.waarde))), g.waarde) << g.tekst;
+    }
+    std::mt19937_64 toeval(14);
+    for (int i = 0; i < 20000; ++i) {
+        uint64_t bits = toeval();
+        double w;
+        std::memcpy(&w, &bits, sizeof w);
+        if (!std::isfinite(w))
+            continue;
+        const std::string t = ExacteGetalTekst(w);
+        ASSERT_EQ(static_cast<double>(TekstNaarGetal(t)), w) << t;
+    }
+}
+
+TEST(Beschrijving, FileNamesLoseWhatFileSystemsDislike)
+{
+    const std::pair<std::string, std::string> gevallen[] = {
+        {"grensveld c=-0.5+0.55i zoom 2", "grensveld c=-0.5+0.55i zoom 2"},
+        {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+        {"regel\neen\ttab\x7F", "regel_een_tab_"},
+        {"  ..verborgen.. ", "verborgen"},
+        {"", "tekening"},
+        {" . ", "tekening"},
+        {"co\xC3\xB6rdinaat", "co\xC3\xB6rdinaat"},
+    };
+    for (const auto& [naam, veilig] : gevallen)
+        EXPECT_EQ(VeiligeBestandsnaam(naam), veilig) << naam;
+
+    EXPECT_EQ(VeiligeBestandsnaam(std::string(300, 'x')), std::string(200, 'x'));
+    // A two-byte character across the limit is left out whole.
+    std::string lang(199, 'x');
+    lang.append("\xC3\xB6yyy");
+    EXPECT_EQ(VeiligeBestandsnaam(lang), std::string(199, 'x'));
+}
+
+TEST(Beschrijving, CreationTimeInTheDateFormatOfRfc1123)
+{
+    const std::pair<std::time_t, const char*> gevallen[] = {
+        {0, "Thu, 01 Jan 1970 00:00:00 +0000"},
+        {951782400, "Tue, 29 Feb 2000 00:00:00 +0000"},
+        {1797237656, "Mon, 14 Dec 2026 08:40:56 +0000"},
+    };
+    for (const auto& [moment, tekst] : gevallen)
+        EXPECT_EQ(MaakTijdTekst(moment), tekst);
+}

@@ -1,0 +1,219 @@
+// On a real X server with a real window manager (Xvfb and openbox, started here on a free display,
+// whatever DISPLAY says): the save dialog comes up over its window and takes the typed keys, and
+// when it closes, by Return or by Escape, the window is active again with the focus where it was.
+// The keys are real X key events (xdotool).
+#include "openingform.h"
+#include "randform.h"
+#include "tekening.h"
+
+#include "venster_hulp.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace venster_hulp;
+
+namespace {
+
+// Xvfb on the first free display (it reports the number itself) and openbox on it, for the whole
+// test program; both are ended when the program ends.
+class XScherm {
+public:
+    XScherm()
+    {
+        int pijp[2];
+        if (pipe(pijp) != 0) {
+            fout = "pipe";
+            return;
+        }
+        xvfb_ = fork();
+        if (xvfb_ == 0) {
+            close(pijp[0]);
+            Stil();
+            const std::string fd = std::to_string(pijp[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(pijp[1]);
+        std::string nummer;
+        pollfd p{pijp[0], POLLIN, 0};
+        char c;
+        while (poll(&p, 1, 10000) > 0 && read(pijp[0], &c, 1) == 1 && c != '\n')
+            nummer += c;
+        close(pijp[0]);
+        if (nummer.empty()) {
+            fout = "Xvfb did not start (is the package xvfb installed?)";
+            return;
+        }
+        setenv("DISPLAY", (":" + nummer).c_str(), 1);
+        // Qt's own dialogs and the xcb platform, whatever the desktop around the tests.
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_QPA_PLATFORMTHEME", "", 1);
+        unsetenv("XDG_CURRENT_DESKTOP");
+        wm_ = fork();
+        if (wm_ == 0) {
+            Stil();
+            execlp("openbox", "openbox", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        usleep(500000);
+        int status = 0;
+        if (waitpid(wm_, &status, WNOHANG) == wm_) {
+            wm_ = -1;
+            fout = "openbox did not start (is the package openbox installed?)";
+        }
+    }
+    ~XScherm()
+    {
+        for (pid_t pid : {wm_, xvfb_})
+            if (pid > 0) {
+                kill(pid, SIGTERM);
+                waitpid(pid, nullptr, 0);
+            }
+    }
+
+    std::string fout;
+
+private:
+    static void Stil()
+    {
+        const int null = open("/dev/null", O_RDWR);
+        dup2(null, 1);
+        dup2(null, 2);
+    }
+    pid_t xvfb_ = -1;
+    pid_t wm_ = -1;
+};
+
+// Before the application object exists.
+XScherm& Scherm()
+{
+    static XScherm scherm;
+    return scherm;
+}
+const bool schermGestart = (Scherm(), true);
+
+// Waits, handling events, until the condition holds; false after five seconds.
+bool WachtOp(const std::function<bool()>& voorwaarde)
+{
+    QElapsedTimer klok;
+    klok.start();
+    while (!voorwaarde()) {
+        if (klok.elapsed() > 5000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        usleep(10000);
+    }
+    return true;
+}
+
+// Real key events through the X server.
+int Xdotool(const std::string& argumenten)
+{
+    return std::system(("xdotool " + argumenten + " >/dev/null 2>&1").c_str());
+}
+
+// What a user sees of the save dialog while it is up.
+struct Dialoogbeeld {
+    bool gezien = false;
+    bool overVenster = false; // lies inside its window's frame
+    bool kindVanVenster = false;
+};
+
+// Once the save dialog is up and active: notes what it looks like and presses the keys.
+void BijOpslaandialoog(Dialoogbeeld& beeld, std::function<void()> toetsen)
+{
+    auto* klok = new QTimer(qApp);
+    klok->setInterval(20);
+    QObject::connect(klok, &QTimer::timeout, klok, [klok, &beeld, toetsen] {
+        auto* dialoog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialoog || QApplication::activeWindow() != dialoog)
+            return;
+        klok->stop();
+        klok->deleteLater();
+        beeld.gezien = true;
+        beeld.overVenster = RandForm->frameGeometry().contains(dialoog->frameGeometry());
+        beeld.kindVanVenster = dialoog->windowHandle() && dialoog->windowHandle()->transientParent() == RandForm->windowHandle();
+        toetsen();
+    });
+    klok->start();
+}
+
+std::vector<uint32_t> Pixels(QImage b)
+{
+    b = b.convertToFormat(QImage::Format_RGB32);
+    std::vector<uint32_t> px;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            px.push_back(b.pixel(x, y) | 0xFF000000u);
+    return px;
+}
+
+} // namespace
+
+TEST(TekeningOpEchtScherm, TheSaveDialogTakesRealKeysAndGivesTheFocusBack)
+{
+    ASSERT_TRUE(schermGestart);
+    ASSERT_EQ(Scherm().fout, "");
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_EQ(Xdotool("version"), 0) << "xdotool is needed for real key events";
+    QTemporaryDir map;
+    ASSERT_TRUE(map.isValid());
+    BerichtenOpnemer berichten;
+    MaakVensters();
+    RandForm->Show();
+    ASSERT_TRUE(WachtOp([] { return RandForm->isActiveWindow(); }));
+    TypEnEnter(RandForm->aEdit, "-0.75");
+    TypEnEnter(RandForm->bEdit, "0.1");
+    Klik(RandForm->TekenButton);
+    ASSERT_TRUE(WachtOp([] { return QApplication::focusWidget() == RandForm->ResetButton; }));
+    const Canvas& c = RandForm->PaintBox->Canvas();
+    const std::vector<uint32_t> oppervlak(c.Data(), c.Data() + c.Breedte() * c.Hoogte());
+
+    // A name typed over the suggested one, then Return.
+    const QString pad = map.filePath("op het scherm");
+    Dialoogbeeld beeld;
+    BijOpslaandialoog(beeld, [&] {
+        Xdotool("key --clearmodifiers ctrl+a");
+        Xdotool("type --delay 5 '" + pad.toStdString() + "'");
+        Xdotool("key Return");
+    });
+    ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+    EXPECT_TRUE(beeld.gezien);
+    EXPECT_TRUE(beeld.overVenster);
+    EXPECT_TRUE(beeld.kindVanVenster);
+    EXPECT_TRUE(WachtOp([] { return RandForm->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), RandForm->ResetButton);
+    const QImage gelezen(pad + ".png", "PNG");
+    EXPECT_EQ(gelezen.size(), QSize(601, 451));
+    EXPECT_TRUE(Pixels(gelezen) == oppervlak);
+
+    // Escape closes it without saving.
+    Dialoogbeeld weer;
+    BijOpslaandialoog(weer, [] { Xdotool("key Escape"); });
+    ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+    EXPECT_TRUE(weer.gezien);
+    EXPECT_TRUE(WachtOp([] { return RandForm->isActiveWindow(); }));
+    EXPECT_EQ(QApplication::focusWidget(), RandForm->ResetButton);
+    EXPECT_EQ(QDir(map.path()).entryList(QDir::Files), QStringList{"op het scherm.png"});
+    EXPECT_TRUE(berichten.berichten.empty());
+    RuimVenstersOp();
+}
