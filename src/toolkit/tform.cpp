@@ -68,6 +68,8 @@ TForm::TForm(QWidget* ouder) : QMainWindow(ouder)
         hoofdVenster = this;
     kleur_ = clBtnFace();
     plaatser_ = new VensterPlaatser(this);
+    // The window watches its own palette announcements (Qt gives no changeEvent for them).
+    installEventFilter(this);
 }
 
 TForm::~TForm()
@@ -250,6 +252,8 @@ void TForm::LayoutToepassen()
         schuifVlak_ = new QScrollArea(this);
         schuifVlak_->setObjectName("ZwSchuifVlak");
         schuifVlak_->setFrameShape(QFrame::NoFrame);
+        // Only a frame around the controls: Tab passes it by.
+        schuifVlak_->setFocusPolicy(Qt::NoFocus);
         schuifVlak_->setWidgetResizable(true);
         schuifVlak_->setWidget(inhoud);
         setCentralWidget(schuifVlak_);
@@ -326,6 +330,12 @@ bool TForm::eventFilter(QObject* object, QEvent* gebeurtenis)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return QMainWindow::eventFilter(object, gebeurtenis);
+    if (w == this) {
+        // The desktop's colour scheme changed: the layout's system colours are read again.
+        if (gebeurtenis->type() == QEvent::ApplicationPaletteChange)
+            KleurenToepassen();
+        return QMainWindow::eventFilter(object, gebeurtenis);
+    }
     switch (gebeurtenis->type()) {
     case QEvent::KeyPress: {
         // Tab from a control that was disabled while it had the focus moves on as from any other.
@@ -407,8 +417,6 @@ void TForm::keyPressEvent(QKeyEvent* gebeurtenis)
 void TForm::changeEvent(QEvent* gebeurtenis)
 {
     QMainWindow::changeEvent(gebeurtenis);
-    if (gebeurtenis->type() == QEvent::ApplicationPaletteChange)
-        KleurenToepassen();
     // A fixed window can still be maximised by its maximise box; its controls keep their places.
     if (gebeurtenis->type() == QEvent::WindowStateChange && rand_ != TBorderStyle::bsSizeable)
         MaatVastzetten();
