@@ -30,6 +30,9 @@ public:
         : QMessageBox(icoon, titel, tekst, QMessageBox::NoButton), tekst_(tekst)
     {
         setProperty("zwTekst", tekst);
+        // The box is placed here, by its final outer size, not by QDialog's guess before it has
+        // a size (which the window system would carry out late, after the frame is known).
+        setAttribute(Qt::WA_Moved);
         plaatser_ = new VensterPlaatser(this);
     }
 

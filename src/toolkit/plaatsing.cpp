@@ -112,8 +112,15 @@ void VensterPlaatser::Toepassen()
     }
     // The client area's place: the window system keeps it there and frames it around.
     const QPoint client = buiten + QPoint(rand.left(), rand.top());
-    if (venster_->geometry().topLeft() != client)
+    QWindow* w = venster_->windowHandle();
+    if (MetVensterbeheer() && venster_->isVisible() && w) {
+        // (Only the position: while the window manager has the window, the size Qt holds may lag
+        // behind the one asked for, and must not be asked again.)
+        if (w->position() != client || venster_->geometry().topLeft() != client)
+            w->setPosition(client);
+    } else if (venster_->geometry().topLeft() != client) {
         venster_->setGeometry(QRect(client, binnen));
+    }
 
     if (!venster_->isVisible())
         return;
@@ -141,8 +148,16 @@ bool VensterPlaatser::eventFilter(QObject* object, QEvent* gebeurtenis)
             bezig_ = false;
             klok_.stop();
             break;
-        case QEvent::Move:
         case QEvent::Resize:
+            // A window to be centred that takes its final size only after showing is centred
+            // again by that size.
+            if (midden_ && !bezig_ && sindsTonen_.isValid() && sindsTonen_.elapsed() < wachttijdMs) {
+                bezig_ = true;
+                Toepassen();
+                break;
+            }
+            [[fallthrough]];
+        case QEvent::Move:
             if (bezig_)
                 Toepassen();
             break;
