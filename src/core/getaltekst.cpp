@@ -224,33 +224,51 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
         return uit;
     const Extended a = fabsl(v);
 
-    // K with 10^(K-1) <= a < 10^K, decided on the exact value: the logarithm only guesses, and the
-    // guess is moved until a * 10^(18-K) lies in [10^17, 10^18).
     constexpr uint64_t tienTot17 = 100000000000000000ull;
     constexpr uint64_t tienTot18 = 1000000000000000000ull;
     int K = static_cast<int>(floorl(log10l(a))) + 1;
-    Breuk b = Geschaald(a, 18 - static_cast<int64_t>(K));
-    for (;;) {
-        if (VergelijkMaal(b.teller, 1, b.noemer, tienTot17) < 0)
-            --K;
-        else if (VergelijkMaal(b.teller, 1, b.noemer, tienTot18) >= 0)
-            ++K;
-        else
-            break;
-        b = Geschaald(a, 18 - static_cast<int64_t>(K));
+    uint64_t geheel = 0;
+    bool bekend = false;
+
+    // Mostly the extended product settles it: scaled by an exact power of ten it is rounded once,
+    // so it lies within 1/32 of the exact a * 10^(18-K) (half a unit in its last place near
+    // 10^18). Away from the bounds of [10^17, 10^18) and from a half, its nearest integer is that
+    // of the exact value.
+    const int64_t s = 18 - static_cast<int64_t>(K);
+    if (s >= -27 && s <= 27) {
+        const Extended x = s >= 0 ? a * kleineMachten[s] : a / kleineMachten[-s];
+        if (x >= 1e17L + 1 && x < 1e18L - 1 && fabsl(x - floorl(x) - 0.5L) > 0.0625L) {
+            geheel = static_cast<uint64_t>(roundevenl(x));
+            bekend = true;
+        }
     }
-    // 18 significant digits: the exact a * 10^(18-K) rounded to an integer, ties to even. The
-    // extended product comes within a few units; the exact fraction decides.
-    const Extended schatting = MaalTienTot(a, 18 - static_cast<int64_t>(K));
-    uint64_t geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17L, 1e18L)),
-                                           tienTot17, tienTot18 - 1);
-    while (geheel + 1 < tienTot18 && VergelijkMaal(b.noemer, geheel + 1, b.teller, 1) <= 0)
-        ++geheel;
-    while (VergelijkMaal(b.noemer, geheel, b.teller, 1) > 0)
-        --geheel;
-    const int half = VergelijkMaal(b.teller, 2, b.noemer, 2 * geheel + 1);
-    if (half > 0 || (half == 0 && (geheel & 1u)))
-        ++geheel;
+
+    if (!bekend) {
+        // K with 10^(K-1) <= a < 10^K, decided on the exact value: the logarithm only guesses,
+        // and the guess is moved until a * 10^(18-K) lies in [10^17, 10^18).
+        Breuk b = Geschaald(a, 18 - static_cast<int64_t>(K));
+        for (;;) {
+            if (VergelijkMaal(b.teller, 1, b.noemer, tienTot17) < 0)
+                --K;
+            else if (VergelijkMaal(b.teller, 1, b.noemer, tienTot18) >= 0)
+                ++K;
+            else
+                break;
+            b = Geschaald(a, 18 - static_cast<int64_t>(K));
+        }
+        // 18 significant digits: the exact a * 10^(18-K) rounded to an integer, ties to even.
+        // The extended product comes within a few units; the exact fraction decides.
+        const Extended schatting = MaalTienTot(a, 18 - static_cast<int64_t>(K));
+        geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17L, 1e18L)),
+                                      tienTot17, tienTot18 - 1);
+        while (geheel + 1 < tienTot18 && VergelijkMaal(b.noemer, geheel + 1, b.teller, 1) <= 0)
+            ++geheel;
+        while (VergelijkMaal(b.noemer, geheel, b.teller, 1) > 0)
+            --geheel;
+        const int half = VergelijkMaal(b.teller, 2, b.noemer, 2 * geheel + 1);
+        if (half > 0 || (half == 0 && (geheel & 1u)))
+            ++geheel;
+    }
     // A carry to 10^18 adds a digit in front.
     if (geheel >= tienTot18) {
         geheel = tienTot17;
