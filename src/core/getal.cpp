@@ -5,17 +5,51 @@
 #include <math.h>
 
 namespace {
-char decimaalTeken = '.';
+
+char32_t decimaalTeken = U'.';
+std::string decimaalTekenTekst = ".";
+
+std::string Utf8(char32_t c)
+{
+    std::string uit;
+    if (c < 0x80) {
+        uit += static_cast<char>(c);
+    } else if (c < 0x800) {
+        uit += static_cast<char>(0xC0 | (c >> 6));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        uit += static_cast<char>(0xE0 | (c >> 12));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        uit += static_cast<char>(0xF0 | (c >> 18));
+        uit += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        uit += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        uit += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return uit;
 }
 
-char DecimaalTeken()
+} // namespace
+
+char32_t DecimaalTeken()
 {
     return decimaalTeken;
 }
 
-void ZetDecimaalTeken(char teken)
+const std::string& DecimaalTekenTekst()
 {
+    return decimaalTekenTekst;
+}
+
+void ZetDecimaalTeken(char32_t teken)
+{
+    const bool stuurteken = teken < 0x20 || (teken >= 0x7F && teken < 0xA0);
+    const bool geenTeken = (teken >= 0xD800 && teken <= 0xDFFF) || teken > 0x10FFFF;
+    if (stuurteken || geenTeken)
+        teken = U'.';
     decimaalTeken = teken;
+    decimaalTekenTekst = Utf8(teken);
 }
 
 void RekenModusHerstellen()

@@ -35,9 +35,13 @@ public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 
-// The decimal separator, one process-wide character ('.' until the window layer sets it).
-char DecimaalTeken();
-void ZetDecimaalTeken(char teken);
+// The decimal separator, one process-wide character, any Unicode character ('.' until the window
+// layer sets it; texts are UTF-8). Setting a code point that is no character (a surrogate, beyond
+// U+10FFFF, a control character) sets '.'.
+char32_t DecimaalTeken();
+void ZetDecimaalTeken(char32_t teken);
+// The separator as it stands in a UTF-8 text: one to four bytes.
+const std::string& DecimaalTekenTekst();
 
 // (Re)establishes the arithmetic mode: round to nearest, 64-bit significand, no pending faults.
 void RekenModusHerstellen();

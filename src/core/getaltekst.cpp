@@ -1,15 +1,18 @@
 // The number texts and the reading of typed numbers.
 //
 // Every shown number goes through the decimal digits of its exact value: first rounded to 18
-// significant digits in extended precision, then that digit string is rounded once more to the
-// digits the text keeps, halves away from zero. Typed numbers are read digit by digit into an
+// significant digits (decided on the exact value, with a small natural-number arithmetic, since
+// most powers of ten are not exact in extended precision), then that digit string is rounded once
+// more to the digits the text keeps, halves away from zero. Typed numbers are read digit by digit into an
 // extended integer that is then scaled by a power of ten.
 #include "getal.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <math.h>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,147 @@ Extended MaalTienTot(Extended waarde, int64_t n)
     return n >= 0 ? waarde * TienTot(n) : waarde / TienTot(-n);
 }
 
+// A natural number of any size, for the exact decimal digits of an extended value: 32-bit words,
+// the lowest first, no leading zero words.
+class Natuurlijk {
+public:
+    explicit Natuurlijk(uint64_t waarde = 0)
+    {
+        while (waarde != 0) {
+            woorden_.push_back(static_cast<uint32_t>(waarde));
+            waarde >>= 32;
+        }
+    }
+
+    // 5^n.
+    static Natuurlijk VijfTot(int64_t n)
+    {
+        constexpr uint32_t vijfTot13 = 1220703125u;
+        Natuurlijk uit(1);
+        for (; n >= 13; n -= 13)
+            uit.Maal(vijfTot13);
+        uint32_t rest = 1;
+        for (; n > 0; --n)
+            rest *= 5;
+        uit.Maal(rest);
+        return uit;
+    }
+
+    Natuurlijk& Maal(uint64_t factor)
+    {
+        if (factor == 0 || woorden_.empty()) {
+            woorden_.clear();
+            return *this;
+        }
+        const uint32_t laag = static_cast<uint32_t>(factor);
+        const uint32_t hoog = static_cast<uint32_t>(factor >> 32);
+        if (hoog == 0)
+            return MaalWoord(laag);
+        Natuurlijk deel = *this;
+        deel.MaalWoord(hoog).Schuif(32);
+        MaalWoord(laag);
+        return Plus(deel);
+    }
+
+    // Times 2^bits.
+    Natuurlijk& Schuif(int64_t bits)
+    {
+        if (woorden_.empty() || bits <= 0)
+            return *this;
+        const int64_t heel = bits / 32;
+        const int rest = static_cast<int>(bits % 32);
+        if (rest != 0) {
+            uint32_t over = 0;
+            for (uint32_t& w : woorden_) {
+                const uint32_t nieuw = (w << rest) | over;
+                over = w >> (32 - rest);
+                w = nieuw;
+            }
+            if (over != 0)
+                woorden_.push_back(over);
+        }
+        woorden_.insert(woorden_.begin(), static_cast<size_t>(heel), 0u);
+        return *this;
+    }
+
+    friend int Vergelijk(const Natuurlijk& p, const Natuurlijk& q)
+    {
+        if (p.woorden_.size() != q.woorden_.size())
+            return p.woorden_.size() < q.woorden_.size() ? -1 : 1;
+        for (size_t i = p.woorden_.size(); i-- > 0;)
+            if (p.woorden_[i] != q.woorden_[i])
+                return p.woorden_[i] < q.woorden_[i] ? -1 : 1;
+        return 0;
+    }
+
+private:
+    Natuurlijk& MaalWoord(uint32_t factor)
+    {
+        uint64_t over = 0;
+        for (uint32_t& w : woorden_) {
+            const uint64_t p = static_cast<uint64_t>(w) * factor + over;
+            w = static_cast<uint32_t>(p);
+            over = p >> 32;
+        }
+        if (over != 0)
+            woorden_.push_back(static_cast<uint32_t>(over));
+        if (factor == 0)
+            woorden_.clear();
+        return *this;
+    }
+
+    Natuurlijk& Plus(const Natuurlijk& ander)
+    {
+        if (woorden_.size() < ander.woorden_.size())
+            woorden_.resize(ander.woorden_.size(), 0u);
+        uint64_t over = 0;
+        for (size_t i = 0; i < woorden_.size(); ++i) {
+            const uint64_t s = static_cast<uint64_t>(woorden_[i]) + (i < ander.woorden_.size() ? ander.woorden_[i] : 0u) + over;
+            woorden_[i] = static_cast<uint32_t>(s);
+            over = s >> 32;
+        }
+        if (over != 0)
+            woorden_.push_back(static_cast<uint32_t>(over));
+        return *this;
+    }
+
+    std::vector<uint32_t> woorden_;
+};
+
+// A positive finite extended value times 10^s, exactly, as the fraction teller / noemer.
+struct Breuk {
+    Natuurlijk teller;
+    Natuurlijk noemer;
+};
+
+Breuk Geschaald(Extended a, int64_t s)
+{
+    // a = m * 2^e with a 64-bit integer m (denormals included).
+    int E = 0;
+    const Extended f = frexpl(a, &E);
+    const uint64_t m = static_cast<uint64_t>(ldexpl(f, 64));
+    const int64_t e = static_cast<int64_t>(E) - 64;
+    // a * 10^s = m * 5^s * 2^(e + s).
+    Breuk b{Natuurlijk(m), Natuurlijk(1)};
+    if (s >= 0)
+        b.teller = Natuurlijk::VijfTot(s).Maal(m);
+    else
+        b.noemer = Natuurlijk::VijfTot(-s);
+    if (e + s >= 0)
+        b.teller.Schuif(e + s);
+    else
+        b.noemer.Schuif(-(e + s));
+    return b;
+}
+
+// teller * p compared with noemer * q.
+int VergelijkMaal(const Natuurlijk& teller, uint64_t p, const Natuurlijk& noemer, uint64_t q)
+{
+    Natuurlijk links = teller;
+    Natuurlijk rechts = noemer;
+    return Vergelijk(links.Maal(p), rechts.Maal(q));
+}
+
 // The decimal digits of a value: |v| ~ 0.d1 d2 ... dn * 10^K, without trailing zeros. No digits
 // means zero (never negative).
 struct DecimaleCijfers {
@@ -80,25 +224,57 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
         return uit;
     const Extended a = fabsl(v);
 
-    // K with 10^(K-1) <= a < 10^K; the logarithm only guesses, the scaled value decides.
+    constexpr uint64_t tienTot17 = 100000000000000000ull;
+    constexpr uint64_t tienTot18 = 1000000000000000000ull;
     int K = static_cast<int>(floorl(log10l(a))) + 1;
-    Extended geschaald = 0;
-    for (int poging = 0; poging < 8; ++poging) {
-        geschaald = MaalTienTot(a, 18 - static_cast<int64_t>(K));
-        if (geschaald >= 1e18L)
-            ++K;
-        else if (geschaald < 1e17L)
-            --K;
-        else
-            break;
+    uint64_t geheel = 0;
+    bool bekend = false;
+
+    // Mostly the extended product settles it: scaled by an exact power of ten it is rounded once,
+    // so it lies within 1/32 of the exact a * 10^(18-K) (half a unit in its last place near
+    // 10^18). Away from the bounds of [10^17, 10^18) and from a half, its nearest integer is that
+    // of the exact value.
+    const int64_t s = 18 - static_cast<int64_t>(K);
+    if (s >= -27 && s <= 27) {
+        const Extended x = s >= 0 ? a * kleineMachten[s] : a / kleineMachten[-s];
+        if (x >= 1e17L + 1 && x < 1e18L - 1 && fabsl(x - floorl(x) - 0.5L) > 0.0625L) {
+            geheel = static_cast<uint64_t>(roundevenl(x));
+            bekend = true;
+        }
     }
-    // 18 significant digits, ties to even; a carry to 10^18 adds a digit in front.
-    Extended geheel = roundevenl(geschaald);
-    if (geheel >= 1e18L) {
-        geheel = 1e17L;
+
+    if (!bekend) {
+        // K with 10^(K-1) <= a < 10^K, decided on the exact value: the logarithm only guesses,
+        // and the guess is moved until a * 10^(18-K) lies in [10^17, 10^18).
+        Breuk b = Geschaald(a, 18 - static_cast<int64_t>(K));
+        for (;;) {
+            if (VergelijkMaal(b.teller, 1, b.noemer, tienTot17) < 0)
+                --K;
+            else if (VergelijkMaal(b.teller, 1, b.noemer, tienTot18) >= 0)
+                ++K;
+            else
+                break;
+            b = Geschaald(a, 18 - static_cast<int64_t>(K));
+        }
+        // 18 significant digits: the exact a * 10^(18-K) rounded to an integer, ties to even.
+        // The extended product comes within a few units; the exact fraction decides.
+        const Extended schatting = MaalTienTot(a, 18 - static_cast<int64_t>(K));
+        geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17L, 1e18L)),
+                                      tienTot17, tienTot18 - 1);
+        while (geheel + 1 < tienTot18 && VergelijkMaal(b.noemer, geheel + 1, b.teller, 1) <= 0)
+            ++geheel;
+        while (VergelijkMaal(b.noemer, geheel, b.teller, 1) > 0)
+            --geheel;
+        const int half = VergelijkMaal(b.teller, 2, b.noemer, 2 * geheel + 1);
+        if (half > 0 || (half == 0 && (geheel & 1u)))
+            ++geheel;
+    }
+    // A carry to 10^18 adds a digit in front.
+    if (geheel >= tienTot18) {
+        geheel = tienTot17;
         ++K;
     }
-    std::string c = std::to_string(static_cast<uint64_t>(geheel));
+    std::string c = std::to_string(geheel);
 
     // Keep N digits, rounding the 18-digit string once more, halves away from zero.
     const int64_t N = std::min<int64_t>(static_cast<int64_t>(K) + D, P);
@@ -145,7 +321,7 @@ std::string GetalTekst(Extended waarde)
     const DecimaleCijfers d = Cijfers(waarde, 15, onbeperkt);
     if (d.cijfers.empty())
         return "0";
-    const char sep = DecimaalTeken();
+    const std::string& sep = DecimaalTekenTekst();
     const int n = static_cast<int>(d.cijfers.size());
     std::string tekst = d.negatief ? "-" : "";
     if (d.K >= -3 && d.K <= 15) {
@@ -182,7 +358,7 @@ std::string TweeDecimalenTekst(Extended waarde)
         return NietEindig(waarde);
     const DecimaleCijfers d = Cijfers(waarde, 18, 2);
     if (d.cijfers.empty())
-        return std::string(1, DecimaalTeken()) + "00";
+        return DecimaalTekenTekst() + "00";
     if (d.K > 18)
         return GetalTekst(waarde);
     std::string tekst = d.negatief ? "-" : "";
@@ -196,7 +372,7 @@ std::string TweeDecimalenTekst(Extended waarde)
     if (static_cast<int>(alle.size()) < K + 2)
         alle.append(K + 2 - alle.size(), '0');
     tekst += alle.substr(0, K);
-    tekst += DecimaalTeken();
+    tekst += DecimaalTekenTekst();
     tekst += alle.substr(K, 2);
     return tekst;
 }
@@ -212,7 +388,7 @@ Extended TekstNaarGetal(const std::string& tekst)
         return EConvertError("'" + tekst + "' is not a valid floating point value");
     };
     const auto isCijfer = [](char c) { return c >= '0' && c <= '9'; };
-    const char sep = DecimaalTeken();
+    const std::string& sep = DecimaalTekenTekst();
     const size_t lengte = tekst.size();
     size_t i = 0;
 
@@ -230,8 +406,8 @@ Extended TekstNaarGetal(const std::string& tekst)
         geheel = geheel * 10 + (tekst[i++] - '0');
         gelezen = true;
     }
-    if (i < lengte && tekst[i] == sep) {
-        ++i;
+    if (i < lengte && tekst.compare(i, sep.size(), sep) == 0) {
+        i += sep.size();
         gelezen = true;
         while (i < lengte && isCijfer(tekst[i])) {
             geheel = geheel * 10 + (tekst[i++] - '0');

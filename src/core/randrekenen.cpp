@@ -1,6 +1,7 @@
 #include "randrekenen.h"
 
 #include "getal.h"
+#include "rijenverdeling.h"
 
 #include <algorithm>
 #include <atomic>
@@ -255,8 +256,11 @@ void RoosterBerekenen(const RandRooster& rooster,
         return rp >= 0 && kp >= 0 && (rp < r || (rp == r && kp < k));
     };
 
-    auto rekenRij = [&](int r, std::vector<double>& xs, std::vector<double>& ys,
-                        std::vector<int>& welke, std::vector<RandUitkomst>& res) {
+    auto rekenRij = [&](int r) {
+        // Working space of this thread, kept from row to row.
+        thread_local std::vector<double> xs, ys;
+        thread_local std::vector<int> welke;
+        thread_local std::vector<RandUitkomst> res;
         xs.clear();
         ys.clear();
         welke.clear();
@@ -281,65 +285,13 @@ void RoosterBerekenen(const RandRooster& rooster,
                 rij[k] = uit[static_cast<size_t>(rijPartner[r]) * kolommen + kolomPartner[k]];
     };
 
-    // Workers claim rows in order; the calling thread hands them over in order.
-    struct Gedeeld {
-        std::atomic<int> volgendeRij{0};
-        std::atomic<bool> stoppen{false};
-        std::unique_ptr<std::atomic<uint8_t>[]> klaar;
-    } gedeeld;
-    gedeeld.klaar.reset(new std::atomic<uint8_t>[rijen]);
-    for (int r = 0; r < rijen; ++r)
-        gedeeld.klaar[r].store(0, std::memory_order_relaxed);
-
-    auto werker = [&]() {
-        RekenModusHerstellen();
-        std::vector<double> xs, ys;
-        std::vector<int> welke;
-        std::vector<RandUitkomst> res;
-        for (;;) {
-            if (gedeeld.stoppen.load(std::memory_order_relaxed))
-                return;
-            const int r = gedeeld.volgendeRij.fetch_add(1);
-            if (r >= rijen)
-                return;
-            rekenRij(r, xs, ys, welke, res);
-            gedeeld.klaar[r].store(1, std::memory_order_release);
-            gedeeld.klaar[r].notify_one();
-        }
-    };
-
-    int aantal = draden > 0 ? draden : static_cast<int>(std::thread::hardware_concurrency());
-    aantal = std::clamp(aantal, 1, 64);
-    std::vector<std::thread> werkers;
-    struct Opruimen {
-        Gedeeld& g;
-        std::vector<std::thread>& w;
-        ~Opruimen()
-        {
-            g.stoppen = true;
-            for (auto& t : w)
-                if (t.joinable())
-                    t.join();
-        }
-    } opruimen{gedeeld, werkers};
-    try {
-        for (int i = 0; i < aantal; ++i)
-            werkers.emplace_back(werker);
-    } catch (const std::system_error&) {
-        // Fewer threads than asked for: those that started do the work; with none, this thread.
-    }
-
-    std::vector<double> xs, ys;
-    std::vector<int> welke;
-    std::vector<RandUitkomst> res;
-    for (int r = 0; r < rijen; ++r) {
-        if (werkers.empty()) {
-            rekenRij(r, xs, ys, welke, res);
-        } else {
-            while (gedeeld.klaar[r].load(std::memory_order_acquire) == 0)
-                gedeeld.klaar[r].wait(0, std::memory_order_acquire);
-        }
-        vulKopieen(r);
-        verwerk(r, uit.data() + static_cast<size_t>(r) * kolommen);
-    }
+    // A copied point takes its partner's outcome from an earlier row, which has been handed over
+    // (so computed) before its own.
+    RijenVerdelen(
+        rijen, rekenRij,
+        [&](int r) {
+            vulKopieen(r);
+            verwerk(r, uit.data() + static_cast<size_t>(r) * kolommen);
+        },
+        draden);
 }

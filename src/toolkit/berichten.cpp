@@ -3,12 +3,95 @@
 #include "bewaking.h"
 #include "getal.h"
 
+#include "plaatsing.h"
+
+#include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
+
+// A message box that takes the size its whole text needs and is centred on the screen by that
+// final size. QMessageBox's own sizing is not used: it limits the width and does not break a long
+// word, so that part of the text was cut off.
+class Berichtvenster : public QMessageBox {
+public:
+    Berichtvenster(Icon icoon, const QString& titel, const QString& tekst)
+        : QMessageBox(icoon, titel, tekst, QMessageBox::NoButton), tekst_(tekst)
+    {
+        setProperty("zwTekst", tekst);
+        // The box is placed here, by its final outer size, not by QDialog's guess before it has
+        // a size (which the window system would carry out late, after the frame is known).
+        setAttribute(Qt::WA_Moved);
+        plaatser_ = new VensterPlaatser(this);
+    }
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override
+    {
+        QMessageBox::showEvent(gebeurtenis);
+        MaatBepalen();
+        plaatser_->Midden();
+    }
+
+    bool event(QEvent* gebeurtenis) override
+    {
+        const bool resultaat = QMessageBox::event(gebeurtenis);
+        if (gebeurtenis->type() == QEvent::LayoutRequest && isVisible()) {
+            MaatBepalen();
+            plaatser_->Midden();
+        }
+        return resultaat;
+    }
+
+private:
+    // After QMessageBox has sized the box its own way: the text wrapped by Afbreken, the buttons
+    // of one width and centred, and the box exactly as large as all of that.
+    void MaatBepalen()
+    {
+        const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
+        const int maxBreedte = std::max(1, (scherm ? scherm->geometry().width() : 1024) / 2);
+        if (auto* label = findChild<QLabel*>("qt_msgbox_label")) {
+            // (Each of these settings asks for a new layout, even when nothing changes.)
+            if (label->wordWrap())
+                label->setWordWrap(false);
+            const QString regels = Afbreken(tekst_, QFontMetrics(label->font()), maxBreedte).join('\n');
+            if (label->text() != regels)
+                label->setText(regels);
+        }
+        if (auto* knoppen = findChild<QDialogButtonBox*>()) {
+            if (!knoppen->centerButtons())
+                knoppen->setCenterButtons(true);
+            int breedte = 0;
+            for (QAbstractButton* knop : knoppen->buttons())
+                breedte = std::max(breedte, knop->sizeHint().width());
+            for (QAbstractButton* knop : knoppen->buttons())
+                if (knop->minimumWidth() != breedte || knop->maximumWidth() != breedte)
+                    knop->setFixedWidth(breedte);
+        }
+        if (QLayout* indeling = layout()) {
+            indeling->invalidate();
+            const QSize maat = indeling->totalSizeHint().expandedTo(indeling->totalMinimumSize());
+            setFixedSize(maat);
+            indeling->activate();
+        }
+        // Sizing asks for a layout again; this is it (QMessageBox does the same).
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+
+    QString tekst_;
+    VensterPlaatser* plaatser_ = nullptr;
+};
 
 DialogHook& Hook()
 {
@@ -21,7 +104,7 @@ DialogHook& Hook()
 QAbstractButton* ToonBox(const std::string& titel, const std::string& tekst, QMessageBox::Icon icoon,
                          bool bevestiging)
 {
-    QMessageBox box(icoon, QString::fromStdString(titel), QString::fromStdString(tekst), QMessageBox::NoButton);
+    Berichtvenster box(icoon, QString::fromStdString(titel), QString::fromStdString(tekst));
     box.setObjectName("ZwBericht");
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -111,4 +194,55 @@ std::string ApplicatieTitel()
     if (pad.isEmpty() && !QCoreApplication::arguments().isEmpty())
         pad = QCoreApplication::arguments().front();
     return ApplicatieTitelVan(pad.toStdString());
+}
+
+QStringList Afbreken(const QString& tekst, const QFontMetrics& maat, int breedte)
+{
+    QStringList regels;
+    const auto past = [&](const QString& regel) { return maat.horizontalAdvance(regel) <= breedte; };
+    for (const QString& alinea : tekst.split('\n')) {
+        QString regel;
+        qsizetype i = 0;
+        const qsizetype n = alinea.size();
+        while (i < n) {
+            // The spaces before the next word, then the word.
+            qsizetype j = i;
+            while (j < n && alinea.at(j) == ' ')
+                ++j;
+            qsizetype k = j;
+            while (k < n && alinea.at(k) != ' ')
+                ++k;
+            const QString spaties = alinea.mid(i, j - i);
+            QString woord = alinea.mid(j, k - j);
+            i = k;
+            if (past(regel + spaties + woord)) {
+                regel += spaties + woord;
+                continue;
+            }
+            // The word goes to a line of its own; the spaces at the break go.
+            if (!regel.isEmpty()) {
+                regels << regel;
+                regel.clear();
+            }
+            // A word wider than a line is broken: as many characters as fit, at least one (a
+            // surrogate pair stays whole).
+            while (!past(woord)) {
+                qsizetype deel = 0;
+                for (qsizetype m = 1; m <= woord.size(); ++m) {
+                    if (m < woord.size() && woord.at(m).isLowSurrogate())
+                        continue;
+                    if (!past(woord.left(m)))
+                        break;
+                    deel = m;
+                }
+                if (deel == 0)
+                    deel = woord.size() > 1 && woord.at(1).isLowSurrogate() ? 2 : 1;
+                regels << woord.left(deel);
+                woord = woord.mid(deel);
+            }
+            regel = woord;
+        }
+        regels << regel;
+    }
+    return regels;
 }

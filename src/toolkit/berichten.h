@@ -5,13 +5,20 @@
 //                                             Enter = Yes; Escape and the close box = Cancel
 //   error report         ToonFoutRapport(m)  caption: the application title, stop icon, "OK"
 //
-// All three are modal for the whole application and centred on the screen; the call returns when
-// the user has closed the box. While a box is up it is QApplication::activeModalWidget(), a
-// QMessageBox whose object name is "ZwBericht", so a test can press keys on it.
+// All three are modal for the whole application and centred on the screen by their final outer
+// size, frame included; the call returns when the user has closed the box. The text is
+// word-wrapped to at most half the screen's width (a word longer than that is broken), the box
+// takes the size that shows all of it, and the buttons, all of one width, stand centred in one
+// row below it. While a box is up it is QApplication::activeModalWidget(), a QMessageBox whose
+// object name is "ZwBericht" and whose property "zwTekst" holds the text as given, so a test can
+// press keys on it.
 #pragma once
 
+#include <QStringList>
 #include <functional>
 #include <string>
+
+class QFontMetrics;
 
 enum class DialogKind { Informatie, Bevestiging, FoutRapport };
 
@@ -38,3 +45,8 @@ std::string MetPunt(const std::string& melding);
 std::string ApplicatieTitelVan(const std::string& pad);
 // The title of the running program (from its executable's file name).
 std::string ApplicatieTitel();
+
+// The lines of a text word-wrapped to at most `breedte` pixels in the given font: lines break
+// at spaces (the spaces at a break are dropped) and at the text's own line ends; a word wider
+// than `breedte` is broken between its characters.
+QStringList Afbreken(const QString& tekst, const QFontMetrics& maat, int breedte);

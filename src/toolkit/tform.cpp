@@ -2,15 +2,19 @@
 
 #include "bewaking.h"
 #include "kleuren.h"
+#include "plaatsing.h"
 #include "tpaintbox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -63,6 +67,9 @@ TForm::TForm(QWidget* ouder) : QMainWindow(ouder)
     if (!hoofdVenster)
         hoofdVenster = this;
     kleur_ = clBtnFace();
+    plaatser_ = new VensterPlaatser(this);
+    // The window watches its own palette announcements (Qt gives no changeEvent for them).
+    installEventFilter(this);
 }
 
 TForm::~TForm()
@@ -102,8 +109,9 @@ void TForm::OpenVenster(TForm* doel)
 
 int TForm::Left() const { return frameGeometry().x(); }
 int TForm::Top() const { return frameGeometry().y(); }
-void TForm::SetLeft(int links) { move(links, Top()); }
-void TForm::SetTop(int boven) { move(Left(), boven); }
+void TForm::SetLeft(int links) { plaatser_->NaarX(links); }
+void TForm::SetTop(int boven) { plaatser_->NaarY(boven); }
+void TForm::Centreer() { plaatser_->Midden(); }
 
 std::string TForm::Caption() const
 {
@@ -160,8 +168,13 @@ void TForm::MaatVastzetten()
 
 void TForm::SetColor(TColor kleur)
 {
+    kleurNaam_.clear();
+    Achtergrondkleur(kleur);
+}
+
+void TForm::Achtergrondkleur(TColor kleur)
+{
     kleur_ = kleur;
-    kleurGezet_ = true;
     if (QWidget* inhoud = schuifVlak_ ? schuifVlak_->widget() : centralWidget())
         Achtergrond(inhoud, kleur);
     if (schuifVlak_)
@@ -199,21 +212,8 @@ void TForm::LayoutToepassen()
             f.setPixelSize(hoogte.toInt());
             w->setFont(f);
         }
-        TColor kleur;
-        if (KleurEigenschap(w, "fontKleur", kleur)) {
-            QPalette p = w->palette();
-            for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-                p.setColor(rol, NaarQColor(kleur));
-            w->setPalette(p);
-            if (auto* box = qobject_cast<TPaintBox*>(w))
-                box->SetFontColor(kleur);
-        }
-        if (w != this && KleurEigenschap(w, "kleur", kleur)) {
-            if (auto* box = qobject_cast<TPaintBox*>(w))
-                box->SetColor(kleur);
-            else
-                Achtergrond(w, kleur);
-        }
+        if (w != this)
+            BesturingVolgen(w);
         if (auto* knop = qobject_cast<QPushButton*>(w)) {
             // Remember the layout's default button: a button with the focus also counts as
             // default while it has it, but only the layout's own is pressed by an Enter that
@@ -238,6 +238,8 @@ void TForm::LayoutToepassen()
         schuifVlak_ = new QScrollArea(this);
         schuifVlak_->setObjectName("ZwSchuifVlak");
         schuifVlak_->setFrameShape(QFrame::NoFrame);
+        // Only a frame around the controls: Tab passes it by.
+        schuifVlak_->setFocusPolicy(Qt::NoFocus);
         schuifVlak_->setWidgetResizable(true);
         schuifVlak_->setWidget(inhoud);
         setCentralWidget(schuifVlak_);
@@ -250,11 +252,118 @@ void TForm::LayoutToepassen()
         buitenMaat_ = QSize(property("buitenBreedte").toInt(), property("buitenHoogte").toInt());
     TColor achtergrond;
     if (KleurEigenschap(this, "kleur", achtergrond))
-        SetColor(achtergrond);
-    else
-        SetColor(kleur_);
+        kleurNaam_ = property("kleur").toString().toStdString();
+    KleurenToepassen();
     VensterVlaggen();
     MaatVastzetten();
+}
+
+void TForm::KleurenToepassen()
+{
+    QList<QWidget*> widgets{this};
+    widgets += findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        TColor kleur;
+        if (KleurEigenschap(w, "fontKleur", kleur)) {
+            QPalette p = w->palette();
+            for (auto rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                p.setColor(rol, NaarQColor(kleur));
+            w->setPalette(p);
+            if (auto* box = qobject_cast<TPaintBox*>(w))
+                box->SetFontColor(kleur);
+        }
+        if (w != this && KleurEigenschap(w, "kleur", kleur)) {
+            // A paint box takes the colour for its next clearing; what it shows stays.
+            if (auto* box = qobject_cast<TPaintBox*>(w))
+                box->SetColor(kleur);
+            else
+                Achtergrond(w, kleur);
+        }
+    }
+    TColor achtergrond = kleur_;
+    if (!kleurNaam_.empty())
+        LeesKleur(kleurNaam_, achtergrond);
+    Achtergrondkleur(achtergrond);
+}
+
+void TForm::BesturingVolgen(QWidget* w)
+{
+    if (w->property("zwGevolgd").toBool())
+        return;
+    w->setProperty("zwGevolgd", true);
+    w->installEventFilter(this);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        memo->setTabChangesFocus(true);
+    if (auto* memo = qobject_cast<QTextEdit*>(w))
+        memo->setTabChangesFocus(true);
+    if (auto* veld = qobject_cast<QLineEdit*>(w)) {
+        // A text set by the program into a field without the focus is shown from its beginning;
+        // what the user types stays where it is typed.
+        connect(veld, &QLineEdit::textEdited, this, [veld] { veld->setProperty("zwGetypt", true); });
+        connect(veld, &QLineEdit::textChanged, this, [veld] {
+            if (veld->property("zwGetypt").toBool()) {
+                veld->setProperty("zwGetypt", false);
+                return;
+            }
+            if (!veld->hasFocus())
+                veld->setCursorPosition(0);
+        });
+    }
+}
+
+bool TForm::eventFilter(QObject* object, QEvent* gebeurtenis)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return QMainWindow::eventFilter(object, gebeurtenis);
+    if (w == this) {
+        // The desktop's colour scheme changed: the layout's system colours are read again.
+        if (gebeurtenis->type() == QEvent::ApplicationPaletteChange)
+            KleurenToepassen();
+        return QMainWindow::eventFilter(object, gebeurtenis);
+    }
+    switch (gebeurtenis->type()) {
+    case QEvent::KeyPress: {
+        // Tab from a control that was disabled while it had the focus moves on as from any other.
+        auto* toets = static_cast<QKeyEvent*>(gebeurtenis);
+        const bool tab = toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab;
+        if (tab && !w->isEnabled() && w == focusWidget()
+            && !(toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool volgende = toets->key() == Qt::Key_Tab && !(toets->modifiers() & Qt::ShiftModifier);
+            tabBezig_ = true;
+            QMainWindow::focusNextPrevChild(volgende);
+            tabBezig_ = false;
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        // The field shows its beginning again; leaving the window does not count, the field keeps
+        // the focus within it.
+        const auto reden = static_cast<QFocusEvent*>(gebeurtenis)->reason();
+        if (reden == Qt::ActiveWindowFocusReason || reden == Qt::PopupFocusReason)
+            break;
+        QLineEdit* veld = qobject_cast<QLineEdit*>(w);
+        if (auto* lijst = qobject_cast<QComboBox*>(w))
+            veld = lijst->lineEdit();
+        if (veld)
+            veld->setCursorPosition(0);
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(object, gebeurtenis);
+}
+
+bool TForm::focusNextPrevChild(bool volgende)
+{
+    // Qt passes the focus on from a control that is disabled while it has it; that control keeps
+    // it instead, so that the next Enter or Space presses nothing.
+    const QWidget* focus = focusWidget();
+    if (!tabBezig_ && focus && !focus->isEnabled())
+        return true;
+    return QMainWindow::focusNextPrevChild(volgende);
 }
 
 void TForm::showEvent(QShowEvent* gebeurtenis)
@@ -266,14 +375,8 @@ void TForm::showEvent(QShowEvent* gebeurtenis)
         eerderGetoond_ = true;
         if (!isMaximized())
             MaatVastzetten();
-        if (centreren_) {
-            const QScreen* scherm = screen() ? screen() : QGuiApplication::primaryScreen();
-            if (scherm) {
-                const QRect s = scherm->geometry();
-                const QSize maat = frameGeometry().size();
-                move(s.x() + (s.width() - maat.width()) / 2, s.y() + (s.height() - maat.height()) / 2);
-            }
-        }
+        if (centreren_)
+            plaatser_->Midden();
     }
     Bewaak([this] { FormShow(); });
 }

@@ -47,6 +47,15 @@
 // takes the height of its text). A form that changes a label's text calls ZetTekst (below) so the
 // label sizes itself again.
 //
+// For every window the layer also keeps these rules of a desktop program:
+//   - a control that is disabled while it has the focus keeps it: the focus does not pass to the
+//     next control, which the user's next key would press (Tab moves on from there as usual);
+//   - an edit field, and the text field of a drop-down list, shows the beginning of its text
+//     whenever it does not have the focus;
+//   - Tab and Shift+Tab move the focus on from a multi-line text field; they never insert a tab;
+//   - when the desktop's colour scheme changes, the layout's system colours are read again at
+//     once (paint boxes take the new colour for their next clearing; their pixels stay).
+//
 // The window's font is the layout's font of the window (the default font of its controls);
 // "MS Sans Serif" and "Comic Sans MS" are drawn in the fonts that toolkit.h substitutes.
 #pragma once
@@ -58,6 +67,7 @@
 
 class QLabel;
 class QScrollArea;
+class VensterPlaatser;
 
 enum class TBorderStyle { bsSingle, bsDialog, bsSizeable };
 
@@ -77,15 +87,20 @@ public:
     void Close();
     bool Visible() const { return isVisible(); }
 
-    // Outer position of the window on the screen (frame included).
+    // Outer position of the window on the screen (frame included). Setting it places the window's
+    // outer top-left corner there, also when the window manager frames the window only later.
     int Left() const;
     int Top() const;
     void SetLeft(int links);
     void SetTop(int boven);
+    // Centres the window on the screen by its outer size (frame included).
+    void Centreer();
 
     std::string Caption() const;
     TBorderStyle BorderStyle() const { return rand_; }
     void SetClientSize(int breedte, int hoogte);
+    // The background colour of the client area; a colour set here stays as it is when the desktop's
+    // colour scheme changes (the layout's system colours follow it).
     void SetColor(TColor kleur);
     TColor Color() const { return kleur_; }
     void SetCentreren(bool centreren) { centreren_ = centreren; }
@@ -109,10 +124,17 @@ protected:
     void closeEvent(QCloseEvent* gebeurtenis) override;
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
     void changeEvent(QEvent* gebeurtenis) override;
+    bool focusNextPrevChild(bool volgende) override;
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
     void VensterVlaggen();
     void MaatVastzetten();
+    // The layout's colours, system colours read again from the current palette.
+    void KleurenToepassen();
+    void Achtergrondkleur(TColor kleur);
+    // The controls' behaviour that the layer adds to Qt's (see LayoutToepassen).
+    void BesturingVolgen(QWidget* w);
 
     TBorderStyle rand_ = TBorderStyle::bsSizeable;
     bool minKnop_ = true;
@@ -123,8 +145,10 @@ private:
     int clientHoogte_ = 0;
     QSize buitenMaat_; // the outer size, when the layout gives that instead of the client size
     TColor kleur_ = 0;
-    bool kleurGezet_ = false;
+    std::string kleurNaam_ = "clBtnFace"; // the colour as the layout names it; empty when set by code
     QScrollArea* schuifVlak_ = nullptr;
+    VensterPlaatser* plaatser_ = nullptr;
+    bool tabBezig_ = false;
 };
 
 // Sets a label's text and sizes the label to it (labels without word wrap take the width and

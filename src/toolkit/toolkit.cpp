@@ -26,12 +26,17 @@ protected:
 
 } // namespace
 
-char DecimaalTekenVan(const QLocale& locale)
+char32_t DecimaalTekenVan(const QLocale& locale)
 {
-    const QString teken = locale.decimalPoint();
-    if (teken.size() != 1 || teken.at(0).unicode() > 0x7F || teken.at(0).unicode() < 0x20)
-        return '.';
-    return static_cast<char>(teken.at(0).unicode());
+    // One character, also outside ASCII and also beyond the 16-bit range (a surrogate pair).
+    const QList<uint> tekens = locale.decimalPoint().toUcs4();
+    if (tekens.size() != 1)
+        return U'.';
+    const char32_t teken = tekens.front();
+    const bool stuurteken = teken < 0x20 || (teken >= 0x7F && teken < 0xA0);
+    if (stuurteken || (teken >= 0xD800 && teken <= 0xDFFF) || teken > 0x10FFFF)
+        return U'.';
+    return teken;
 }
 
 void ToolkitStarten()

@@ -15,9 +15,9 @@
 // the closing rule (the program ends with its main window, not with its last window).
 void ToolkitStarten();
 
-// The decimal separator of a locale: its one character, or '.' when the separator is longer than
-// one character or not a single-byte character.
-char DecimaalTekenVan(const QLocale& locale);
+// The decimal separator of a locale: its one character (any Unicode character, such as U+066B,
+// the Arabic decimal separator), or '.' when the separator is longer than one character.
+char32_t DecimaalTekenVan(const QLocale& locale);
 
 // The text of a resource (":/texts/help.txt"), read as UTF-8, without carriage returns and without
 // the line end that closes its last line; empty when there is no such resource.

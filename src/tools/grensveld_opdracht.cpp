@@ -51,7 +51,9 @@ const char* const gebruik =
     "Rood: de baan gaat naar oneindig; blauw: de baan eindigt in een punt; geel: geen van beide.\n"
     "\n"
     "Afsluitcodes: 0 gelukt; 2 fout argument of bestand niet te schrijven (er blijft dan geen\n"
-    "bestand achter); 3 \"Floating point overflow.\"; 4 verder inzoomen kan niet.\n";
+    "bestand achter); 3 rekenfout: overloop, deling door nul of ongeldige bewerking, elk met\n"
+    "een eigen melding (\"Floating point overflow.\", \"Floating point division by zero.\",\n"
+    "\"Invalid floating point operation.\"); 4 verder inzoomen kan niet.\n";
 
 // The usage text, with the values of the window's preset list as examples of A and B.
 std::string Gebruik()

@@ -32,7 +32,7 @@ std::string Cijfers(const std::string& tekst, int& exponent)
             cijfers += c;
             if (!naTeken)
                 ++voorTeken;
-        } else if (c == DecimaalTeken() && !naTeken) {
+        } else if (static_cast<unsigned char>(c) == DecimaalTeken() && !naTeken) {
             naTeken = true;
         } else {
             break;

@@ -1,8 +1,10 @@
 // The message boxes: the texts they carry, the real dialogs answered with keys, and the test hook.
 #include "venster_hulp.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -173,4 +175,122 @@ TEST(DialoogHook, RecordsTheBoxesAndAnswersConfirmations)
     EXPECT_EQ(opnemer.berichten[2].titel, "berichten_test");
     EXPECT_EQ(opnemer.berichten[3].soort, DialogKind::FoutRapport);
     EXPECT_EQ(opnemer.berichten[3].tekst, "Invalid floating point operation.");
+}
+
+// Word wrap for the boxes: no line wider than allowed, breaks at spaces where a line can break
+// there, a word wider than a line broken between characters, and nothing of the text lost.
+TEST(Afbreken, WrapsAtSpacesAndBreaksWordsWiderThanALine)
+{
+    const QFont font;
+    const QFontMetrics maat(font);
+    const int breedte = maat.horizontalAdvance(QString(20, 'x'));
+    struct Geval {
+        const char* naam;
+        QString tekst;
+        int minRegels, maxRegels;
+    };
+    const Geval gevallen[] = {
+        {"short", "Floating point overflow.", 1, 1},
+        {"empty", "", 1, 1},
+        {"one long word", QString(250, 'a'), 12, 14},
+        {"words", "Vul een geldig getal uit [-2, 2] in! Vul een geldig getal uit [-2, 2] in!", 4, 6},
+        {"long word among short ones", "'" + QString(90, '7') + "' is not a valid floating point value.", 6, 9},
+        {"own line ends", "een\ntwee\n\ndrie", 4, 4},
+        {"surrogate pairs", QString(60, QChar(0xD835)).replace(QString(QChar(0xD835)), QString::fromUcs4(U"\U0001D7CE")), 2, 8},
+    };
+    auto zonderWit = [](QString t) {
+        t.remove(' ');
+        t.remove('\n');
+        return t;
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        const QStringList regels = Afbreken(g.tekst, maat, breedte);
+        EXPECT_GE(regels.size(), g.minRegels);
+        EXPECT_LE(regels.size(), g.maxRegels);
+        for (const QString& regel : regels) {
+            EXPECT_LE(maat.horizontalAdvance(regel), breedte) << regel.toStdString();
+            EXPECT_FALSE(!regel.isEmpty() && regel.back().isHighSurrogate()) << "a character was cut in two";
+        }
+        EXPECT_EQ(zonderWit(regels.join('\n')), zonderWit(g.tekst));
+        // A line broken at a space would also have fitted the next word's first part: the text
+        // is not broken more often than needed.
+        for (qsizetype i = 0; i + 1 < regels.size() && !g.tekst.contains('\n'); ++i) {
+            const QString volgende = regels[i + 1].section(' ', 0, 0);
+            if (!volgende.isEmpty() && !regels[i].isEmpty()) {
+                EXPECT_GT(maat.horizontalAdvance(regels[i] + " " + volgende), breedte) << regels[i].toStdString();
+            }
+        }
+    }
+}
+
+// A 250-character error report is readable as a whole: wrapped to at most half the screen's
+// width, the box as large as the text, the button centred below it and the box centred on the
+// screen by its final size.
+TEST_F(EchteBox, ALongTextIsShownWholeAndTheBoxCentredByItsFinalSize)
+{
+    const QRect scherm = QGuiApplication::primaryScreen()->geometry();
+    struct Geval {
+        const char* naam;
+        std::string melding;
+    };
+    const Geval gevallen[] = {
+        {"one word", "'" + std::string(250, 'a') + "' is not a valid floating point value"},
+        {"words", "'" + std::string(120, '1') + " " + std::string(127, '2') + "' is not a valid floating point value"},
+        {"short", "Floating point overflow"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        bool gezien = false;
+        Toon([&] { ToonFoutRapport(g.melding); },
+             [&](QMessageBox* box) {
+                 gezien = true;
+                 Verwerk();
+                 const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+                 ASSERT_NE(label, nullptr);
+                 EXPECT_EQ(box->property("zwTekst").toString().toStdString(), MetPunt(g.melding));
+                 QString getoond = label->text();
+                 getoond.remove('\n');
+                 QString verwacht = QString::fromStdString(MetPunt(g.melding));
+                 getoond.remove(' ');
+                 verwacht.remove(' ');
+                 EXPECT_EQ(getoond, verwacht);
+                 const QFontMetrics maat(label->font());
+                 for (const QString& regel : label->text().split('\n'))
+                     EXPECT_LE(maat.horizontalAdvance(regel), scherm.width() / 2);
+                 // The label has room for all of its text, inside the box.
+                 EXPECT_GE(label->width(), label->sizeHint().width());
+                 EXPECT_GE(label->height(), label->sizeHint().height());
+                 EXPECT_TRUE(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
+                 // One button, centred below the text.
+                 const QPushButton* ok = box->findChild<QPushButton*>("OK");
+                 ASSERT_NE(ok, nullptr);
+                 const QRect knop(ok->mapTo(box, QPoint()), ok->size());
+                 EXPECT_NEAR(knop.center().x() * 2 + 1, box->width(), 2);
+                 EXPECT_GE(knop.top(), label->mapTo(box, QPoint()).y() + label->height());
+                 // Centred on the screen by the outer size.
+                 const QRect buiten = box->frameGeometry();
+                 EXPECT_NEAR(buiten.left() - scherm.left(), scherm.right() - buiten.right(), 1);
+                 EXPECT_NEAR(buiten.top() - scherm.top(), scherm.bottom() - buiten.bottom(), 1);
+                 Toets(box, Qt::Key_Return, "\r");
+             });
+        EXPECT_TRUE(gezien);
+    }
+}
+
+// The confirmation's two buttons are of one width and stand centred.
+TEST_F(EchteBox, ConfirmationButtonsAreOfOneWidthAndCentred)
+{
+    Toon([] { Bevestig("Weet U zeker dat U wilt afsluiten?"); },
+         [](QMessageBox* box) {
+             Verwerk();
+             const QPushButton* ja = box->findChild<QPushButton*>("Yes");
+             const QPushButton* nee = box->findChild<QPushButton*>("Cancel");
+             ASSERT_TRUE(ja && nee);
+             EXPECT_EQ(ja->width(), nee->width());
+             const int links = ja->mapTo(box, QPoint()).x();
+             const int rechts = box->width() - (nee->mapTo(box, QPoint()).x() + nee->width());
+             EXPECT_NEAR(links, rechts, 2);
+             Toets(box, Qt::Key_Escape);
+         });
 }

@@ -304,17 +304,18 @@ TEST(Decimaalteken, OneCharacterFromTheLocaleOrElseAPoint)
 {
     struct Geval {
         QLocale locale;
-        char teken;
+        char32_t teken;
     };
     const Geval gevallen[] = {
-        {QLocale(QLocale::Dutch, QLocale::Netherlands), ','},
-        {QLocale(QLocale::English, QLocale::UnitedStates), '.'},
-        {QLocale(QLocale::German, QLocale::Germany), ','},
-        {QLocale::c(), '.'},
-        {QLocale(QLocale::Arabic, QLocale::Egypt), '.'}, // not a single-byte character
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), U','},
+        {QLocale(QLocale::English, QLocale::UnitedStates), U'.'},
+        {QLocale(QLocale::German, QLocale::Germany), U','},
+        {QLocale::c(), U'.'},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), U'\u066B'}, // one character, outside ASCII
+        {QLocale(QLocale::Persian, QLocale::Iran), U'\u066B'},
     };
     for (const auto& g : gevallen)
-        EXPECT_EQ(DecimaalTekenVan(g.locale), g.teken) << g.locale.name().toStdString();
+        EXPECT_EQ(uint32_t(DecimaalTekenVan(g.locale)), uint32_t(g.teken)) << g.locale.name().toStdString();
 }
 
 TEST(Decimaalteken, IsReadAgainWhenTheLocaleChanges)
@@ -323,7 +324,7 @@ TEST(Decimaalteken, IsReadAgainWhenTheLocaleChanges)
     ZetDecimaalTeken('#');
     QEvent wijziging(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &wijziging);
-    EXPECT_EQ(DecimaalTeken(), DecimaalTekenVan(QLocale::system()));
+    EXPECT_EQ(uint32_t(DecimaalTeken()), uint32_t(DecimaalTekenVan(QLocale::system())));
 }
 
 TEST(Kleuren, LayoutColourTexts)

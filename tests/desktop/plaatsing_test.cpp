@@ -1,0 +1,273 @@
+// The program on a real desktop: its own Xvfb with openbox (which draws a title bar and borders),
+// the windows' outer rectangles read from the X server, and keys typed through the X server.
+//   - the boundary window's outer top-left corner on the opening window's;
+//   - windows centred on the screen at their first showing, by their outer size, and left where
+//     they were when shown again;
+//   - message boxes centred by their final outer size, a long error text readable as a whole;
+//   - the orbit stepped with Enter only, typed on the keyboard, is not wiped.
+#include "aboutbox.h"
+#include "baanform.h"
+#include "helpform.h"
+#include "openingform.h"
+#include "randform.h"
+#include "toelichtingform.h"
+#include "toolkit.h"
+#include "xserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using desktop::XGeometrie;
+
+constexpr int schermBreedte = 1280;
+constexpr int schermHoogte = 1024;
+
+void Verwerk(int ms = 30)
+{
+    QElapsedTimer t;
+    t.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    } while (t.elapsed() < ms);
+}
+
+// Waits until the X server shows the window framed and standing still, and returns where.
+XGeometrie Stil(QWidget* w)
+{
+    XGeometrie vorige;
+    int gelijk = 0;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 8000) {
+        Verwerk(40);
+        const XGeometrie g = desktop::LeesGeometrie(w->winId());
+        if (g.omlijst && g.client.isValid() && g.Buiten() == vorige.Buiten() && g.client == vorige.client) {
+            if (++gelijk >= 4)
+                return g;
+        } else {
+            gelijk = 0;
+        }
+        vorige = g;
+    }
+    ADD_FAILURE() << w->objectName().toStdString() << " never stood still, framed, on the X server";
+    return vorige;
+}
+
+std::string Tekst(const QRect& r)
+{
+    char b[96];
+    std::snprintf(b, sizeof b, "(%d, %d) %d x %d", r.x(), r.y(), r.width(), r.height());
+    return b;
+}
+
+// Centred on the screen: the gaps on the left and right, and above and below, differ by at most
+// one pixel (an odd remainder).
+void VerwachtGecentreerd(const QRect& buiten, const char* wat)
+{
+    const int links = buiten.left();
+    const int rechts = schermBreedte - 1 - buiten.right();
+    const int boven = buiten.top();
+    const int onder = schermHoogte - 1 - buiten.bottom();
+    EXPECT_LE(std::abs(links - rechts), 1) << wat << " outer " << Tekst(buiten);
+    EXPECT_LE(std::abs(boven - onder), 1) << wat << " outer " << Tekst(buiten);
+}
+
+QPushButton* Knop(QWidget* venster, const char* naam)
+{
+    auto* knop = venster->findChild<QPushButton*>(naam);
+    EXPECT_NE(knop, nullptr) << naam;
+    return knop;
+}
+
+void Sluit(TForm* v)
+{
+    v->Close();
+    Verwerk(100);
+}
+
+// Runs `actie` on the message box as soon as it is up (from within its own event loop).
+void BijBox(std::function<void(QMessageBox*)> actie)
+{
+    auto* klok = new QTimer(qApp);
+    klok->setInterval(20);
+    QObject::connect(klok, &QTimer::timeout, klok, [klok, actie] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            klok->stop();
+            klok->deleteLater();
+            actie(box);
+        }
+    });
+    klok->start();
+}
+
+TEST(Bureaublad, TheOpeningWindowIsCentredByItsFrame)
+{
+    OpeningForm->Show();
+    const XGeometrie g = Stil(OpeningForm);
+    EXPECT_GT(g.boven, 0) << "the window manager drew no title bar";
+    VerwachtGecentreerd(g.Buiten(), "opening window");
+    // The program's own outer position is the one on the screen.
+    EXPECT_EQ(QPoint(OpeningForm->Left(), OpeningForm->Top()), g.Buiten().topLeft());
+}
+
+TEST(Bureaublad, TheBoundaryWindowCoversTheOpeningWindowsOuterCorner)
+{
+    OpeningForm->Show();
+    Stil(OpeningForm);
+    for (const QPoint plek : {QPoint(-1, -1), QPoint(150, 90), QPoint(37, 211)}) {
+        if (plek.x() >= 0) {
+            // The opening window moved elsewhere first, by its outer corner.
+            OpeningForm->SetLeft(plek.x());
+            OpeningForm->SetTop(plek.y());
+            EXPECT_EQ(Stil(OpeningForm).Buiten().topLeft(), plek);
+        }
+        Knop(OpeningForm, "RandButton")->click();
+        const QRect rand = Stil(RandForm).Buiten();
+        const QRect opening = Stil(OpeningForm).Buiten();
+        EXPECT_EQ(rand.topLeft(), opening.topLeft())
+            << "boundary " << Tekst(rand) << ", opening " << Tekst(opening);
+        Sluit(RandForm);
+    }
+}
+
+TEST(Bureaublad, WindowsAreCentredByTheirFramesAndStayWhereTheyWere)
+{
+    for (TForm* v : std::initializer_list<TForm*>{BaanForm, HelpForm, ToelichtingForm, AboutBox}) {
+        const std::string naam = v->objectName().toStdString();
+        v->Show();
+        const QRect eerst = Stil(v).Buiten();
+        VerwachtGecentreerd(eerst, naam.c_str());
+        Sluit(v);
+        v->Show();
+        EXPECT_EQ(Stil(v).Buiten(), eerst) << naam << " moved when shown again";
+        Sluit(v);
+    }
+}
+
+// Every kind of box, centred by its final outer size; the long error report of 250 typed
+// characters readable as a whole.
+TEST(Bureaublad, MessageBoxesAreCentredByTheirFinalSizeAndShowTheirWholeText)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void()> toon;
+        QString tekst; // the text the box must show
+    };
+    const QString lang = QString(250, 'a');
+    const Geval gevallen[] = {
+        {"information", [] { ShowMessage("Kies a tussen -2 en 2!"); }, "Kies a tussen -2 en 2!"},
+        {"confirmation", [] { Bevestig("Weet U zeker dat U wilt afsluiten?"); }, "Weet U zeker dat U wilt afsluiten?"},
+        {"error report of 250 typed characters",
+         [] {
+             BaanForm->Show();
+             Stil(BaanForm);
+             BaanForm->aEdit->setText(QString(250, 'a'));
+             BaanForm->TekenButton->click();
+         },
+         "'" + lang + "' is not a valid floating point value."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        bool gezien = false;
+        BijBox([&](QMessageBox* box) {
+            gezien = true;
+            const XGeometrie x = Stil(box);
+            VerwachtGecentreerd(x.Buiten(), g.naam);
+            const QLabel* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            QString getoond = label->text();
+            getoond.remove('\n');
+            EXPECT_EQ(getoond.remove(' '), QString(g.tekst).remove(' '));
+            const QFontMetrics maat(label->font());
+            for (const QString& regel : label->text().split('\n'))
+                EXPECT_LE(maat.horizontalAdvance(regel), schermBreedte / 2);
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            EXPECT_TRUE(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
+            EXPECT_EQ(x.client.size(), box->size()) << "the box is not shown at its own size";
+            EXPECT_TRUE(QRect(0, 0, schermBreedte, schermHoogte).contains(x.Buiten()));
+            for (QAbstractButton* knop : box->buttons()) {
+                const QRect k(knop->mapTo(box, QPoint()), knop->size());
+                EXPECT_GE(k.top(), label->mapTo(box, QPoint()).y() + label->height());
+                EXPECT_TRUE(box->rect().contains(k));
+            }
+            box->done(0);
+        });
+        g.toon();
+        EXPECT_TRUE(gezien);
+    }
+    Sluit(BaanForm);
+}
+
+// Keys typed on the X server's keyboard: a, b, x and y each with Enter, then Enter after Enter on
+// "Teken" until the orbit has left the largest square and "Teken" is disabled; the Enters and
+// Spaces after that leave the orbit as it is.
+TEST(Bureaublad, AnOrbitSteppedWithTheKeyboardIsNotWiped)
+{
+    BaanForm->Show();
+    Stil(BaanForm);
+    QElapsedTimer t;
+    t.start();
+    while (!BaanForm->isActiveWindow() && t.elapsed() < 5000) {
+        BaanForm->activateWindow();
+        Verwerk(50);
+    }
+    ASSERT_TRUE(BaanForm->isActiveWindow());
+    BaanForm->aEdit->setFocus();
+    BaanForm->aEdit->selectAll();
+    Verwerk(50);
+    auto typ = [](const QStringList& toetsen) {
+        QStringList argumenten{"key", "--delay", "40"};
+        argumenten += toetsen;
+        desktop::Draai("xdotool", argumenten);
+        Verwerk(300);
+    };
+    typ({"1", "Return", "ctrl+a", "0", "Return", "ctrl+a", "0", "Return", "ctrl+a", "0", "Return"});
+    ASSERT_EQ(QApplication::focusWidget(), BaanForm->TekenButton);
+    // 0, 1, 2, 5, 26, 677, 458330, then beyond 1000000.
+    typ(QStringList(8, "Return"));
+    ASSERT_FALSE(BaanForm->TekenButton->isEnabled());
+    const QString teller = BaanForm->aantalIterLabel->text();
+    typ({"Return", "space", "Return", "space"});
+    EXPECT_EQ(BaanForm->aantalIterLabel->text(), teller);
+    EXPECT_FALSE(BaanForm->aEdit->isEnabled()) << "the orbit was reset";
+    EXPECT_NE(QApplication::focusWidget(), BaanForm->ResetButton);
+    Sluit(BaanForm);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    const std::string fout = desktop::Starten(schermBreedte, schermHoogte);
+    if (!fout.empty()) {
+        std::fprintf(stderr, "No private X server for the desktop tests: %s\n", fout.c_str());
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int code = 0;
+    {
+        QApplication app(argc, argv);
+        ToolkitStarten();
+        MaakVensters();
+        code = RUN_ALL_TESTS();
+        RuimVenstersOp();
+    }
+    desktop::Stoppen();
+    return code;
+}

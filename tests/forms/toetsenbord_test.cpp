@@ -1,0 +1,255 @@
+// The windows used by keyboard only, as a user at a desktop does: keys go to the control that has
+// the focus. Also what a control without the focus shows, and a changed colour scheme.
+#include "baanform.h"
+#include "helpform.h"
+#include "randform.h"
+#include "toelichtingform.h"
+
+#include "venster_hulp.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace venster_hulp;
+
+namespace {
+
+// A key as the keyboard gives it: to the control with the focus, or to the active window.
+void Druk(int sleutel, const QString& tekst = {}, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QWidget* doel = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    ASSERT_NE(doel, nullptr);
+    Toets(doel, sleutel, tekst, mod);
+    Verwerk();
+}
+
+void DrukEnter() { Druk(Qt::Key_Return, "\r"); }
+void DrukSpatie() { Druk(Qt::Key_Space, " "); }
+
+// Types into the control with the focus, after selecting what it holds.
+void TypHier(const QString& tekst)
+{
+    auto* veld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(veld, nullptr) << "the focus is not in an edit field";
+    veld->selectAll();
+    for (const QChar c : tekst)
+        Druk(c.toUpper().unicode(), QString(c));
+}
+
+std::string FocusNaam()
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName().toStdString() : std::string("(none)");
+}
+
+std::vector<uint32_t> Beeld(TPaintBox* box)
+{
+    const Canvas& c = box->Canvas();
+    return {c.Data(), c.Data() + c.Breedte() * c.Hoogte()};
+}
+
+class Toetsenbord : public ::testing::Test {
+protected:
+    void SetUp() override { TForm::SetMainForm(&hoofd); }
+
+    template <typename Venster>
+    std::unique_ptr<Venster> Open()
+    {
+        auto v = std::make_unique<Venster>();
+        v->Show();
+        QApplication::setActiveWindow(v.get());
+        Verwerk();
+        return v;
+    }
+
+    BerichtenOpnemer berichten;
+    TForm hoofd;
+};
+
+// The orbit stepped with Enter only: a, b, x and y typed, each with Enter, then Enter on "Teken"
+// press after press. The press that disables "Teken" (the orbit leaves the largest square, or the
+// store is full) must not hand the focus to "Reset": more Enters and Spaces leave the orbit as
+// it is. Tab then moves on as usual.
+TEST_F(Toetsenbord, AnOrbitSteppedWithEnterOnlyIsNotWipedByTheDisablingPress)
+{
+    struct Geval {
+        const char* naam;
+        const char* a;
+        int stappenTotUit; // presses of "Teken" until it is disabled
+    };
+    const Geval gevallen[] = {
+        {"leaves the largest square", "1", 8}, // 0, 1, 2, 5, 26, 677, 458330, 2.1E11
+        {"store full", "0", 51},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        auto v = Open<TBaanForm>();
+        v->aEdit->setFocus();
+        Verwerk();
+        for (const char* tekst : {g.a, "0", "0", "0"}) {
+            TypHier(tekst);
+            DrukEnter();
+        }
+        ASSERT_EQ(FocusNaam(), "TekenButton");
+        for (int i = 0; i < g.stappenTotUit; ++i) {
+            ASSERT_TRUE(v->TekenButton->isEnabled()) << "press " << i;
+            DrukEnter();
+        }
+        ASSERT_FALSE(v->TekenButton->isEnabled());
+        EXPECT_NE(FocusNaam(), "ResetButton");
+        const std::string teller = Tekst(v->aantalIterLabel);
+        const std::string punt = Tekst(v->actCoordLabel);
+        const std::vector<uint32_t> beeld = Beeld(v->PaintBox);
+        for (int i = 0; i < 3; ++i) {
+            DrukEnter();
+            DrukSpatie();
+        }
+        EXPECT_EQ(Tekst(v->aantalIterLabel), teller);
+        EXPECT_EQ(Tekst(v->actCoordLabel), punt);
+        EXPECT_TRUE(Beeld(v->PaintBox) == beeld) << "the orbit was erased";
+        EXPECT_FALSE(v->aEdit->isEnabled()) << "the orbit was reset";
+        EXPECT_TRUE(berichten.berichten.empty());
+        // Tab goes on from the disabled button to the next control that takes the focus.
+        Druk(Qt::Key_Tab);
+        EXPECT_EQ(FocusNaam(), "ResetButton");
+        Druk(Qt::Key_Backtab, {}, Qt::ShiftModifier);
+        EXPECT_EQ(FocusNaam(), "betaEdit");
+        // Reset by the keyboard, on purpose, still works.
+        Druk(Qt::Key_Tab);
+        DrukSpatie();
+        EXPECT_TRUE(v->aEdit->isEnabled());
+        EXPECT_TRUE(v->TekenButton->isEnabled());
+    }
+}
+
+// A list or field without the focus shows the beginning of its text: the preset list after it
+// has lost the focus (to "Teken", then disabled by a zoom) and a field filled by the program.
+TEST_F(Toetsenbord, AFieldWithoutTheFocusShowsTheBeginningOfItsText)
+{
+    auto v = Open<TRandForm>();
+    QLineEdit* lijstVeld = v->abKeuzeComboBox->lineEdit();
+    auto beginZichtbaar = [](QLineEdit* veld) {
+        veld->grab(); // painted as it is shown
+        return veld->cursorPosition() == 0 && veld->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 8;
+    };
+    v->abKeuzeComboBox->setFocus();
+    Verwerk();
+    // The longest preset, picked in the list.
+    KiesUitLijst(v->abKeuzeComboBox, 8);
+    Verwerk();
+    ASSERT_EQ(Tekst(v->abKeuzeComboBox).substr(0, 3), "a =");
+    Klik(v->TekenButton);
+    Verwerk();
+    EXPECT_NE(QApplication::focusWidget(), v->abKeuzeComboBox);
+    EXPECT_TRUE(beginZichtbaar(lijstVeld)) << "cursor at " << lijstVeld->cursorPosition();
+    MuisKlik(v->PaintBox, 300, 225);
+    Verwerk();
+    ASSERT_FALSE(v->abKeuzeComboBox->isEnabled());
+    EXPECT_TRUE(beginZichtbaar(lijstVeld));
+
+    // A long text set into a field that has not the focus; the one with the focus keeps its
+    // cursor where the user typed.
+    Klik(v->ResetButton);
+    Verwerk();
+    const QString lang = "-0.12256100000000000000000000000000000000000000000000000000000000000001";
+    v->bEdit->setText(lang);
+    EXPECT_TRUE(beginZichtbaar(v->bEdit));
+    v->aEdit->setFocus();
+    Verwerk();
+    TypHier("12345678901234567890123456789");
+    EXPECT_EQ(v->aEdit->cursorPosition(), 29);
+}
+
+// Tab and Shift+Tab move on from every memo and never become part of its text.
+TEST_F(Toetsenbord, TabMovesOnFromEveryMemo)
+{
+    auto help = Open<THelpForm>();
+    auto toelichting = Open<TToelichtingForm>();
+    auto rand = Open<TRandForm>();
+    struct Geval {
+        TForm* venster;
+        QPlainTextEdit* memo;
+        const char* naTab;     // the control Tab moves to
+        const char* naBacktab; // the control Shift+Tab moves to
+    };
+    const Geval gevallen[] = {
+        {help.get(), help->findChild<QPlainTextEdit*>("Memo1"), "Memo1", "Memo1"}, // its only control
+        {toelichting.get(), toelichting->findChild<QPlainTextEdit*>("Memo1"), "Memo1", "Memo1"},
+        {rand.get(), rand->UitlegMemo, "aEdit", "ResetButton"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.venster->objectName().toStdString());
+        ASSERT_NE(g.memo, nullptr);
+        g.venster->Show();
+        QApplication::setActiveWindow(g.venster);
+        const QString tekst = g.memo->toPlainText();
+        for (const auto& [sleutel, mod, naar] :
+             {std::tuple{Qt::Key_Tab, Qt::NoModifier, g.naTab}, std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, g.naBacktab}}) {
+            g.memo->setFocus();
+            Verwerk();
+            ASSERT_EQ(FocusNaam(), g.memo->objectName().toStdString());
+            Druk(sleutel, sleutel == Qt::Key_Tab ? "\t" : "", mod);
+            EXPECT_EQ(FocusNaam(), naar);
+            EXPECT_EQ(g.memo->toPlainText(), tekst);
+        }
+    }
+}
+
+// A changed colour scheme reaches the windows at once: backgrounds, panels and label texts in
+// the system's colours; a paint box keeps its pixels and clears in the new colour.
+TEST_F(Toetsenbord, AChangedColourSchemeIsTakenAtOnce)
+{
+    auto v = Open<TRandForm>();
+    const QPalette oud = QApplication::palette();
+    const TColor pixelVoor = Pixel(v->PaintBox, 5, 5);
+    const std::vector<uint32_t> beeld = Beeld(v->PaintBox);
+
+    QPalette nieuw = oud;
+    for (auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        nieuw.setColor(groep, QPalette::Button, QColor(0x20, 0x30, 0x40));
+        nieuw.setColor(groep, QPalette::Window, QColor(0x20, 0x30, 0x40));
+        nieuw.setColor(groep, QPalette::WindowText, QColor(0xE0, 0xD0, 0xC0));
+        nieuw.setColor(groep, QPalette::Base, QColor(0x10, 0x10, 0x10));
+        nieuw.setColor(groep, QPalette::Highlight, QColor(0x00, 0x80, 0xFF));
+        nieuw.setColor(groep, QPalette::Dark, QColor(0x05, 0x06, 0x07));
+    }
+    QApplication::setPalette(nieuw);
+    Verwerk();
+
+    EXPECT_EQ(clBtnFace(), TColor(0x403020));
+    EXPECT_EQ(v->Color(), clBtnFace());
+    const QWidget* inhoud = v->PaintBox->parentWidget();
+    EXPECT_EQ(VanQColor(inhoud->palette().color(QPalette::Window)), clBtnFace());
+    const auto* paneel = v->findChild<QFrame*>("invulPanel");
+    ASSERT_NE(paneel, nullptr);
+    EXPECT_EQ(VanQColor(paneel->palette().color(QPalette::Window)), clGradientInactiveCaption());
+    EXPECT_EQ(v->PaintBox->Color(), clBtnFace());
+    EXPECT_EQ(v->PaintBox->FontColor(), clWindowText());
+    // What a label in the window text colour shows.
+    const auto* label = v->findChild<QLabel*>("cLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(VanQColor(label->palette().color(QPalette::WindowText)), clWindowText());
+    EXPECT_EQ(SchermPixel(v->centralWidget(), 635, 5), clBtnFace());
+    // The picture on the surface stays until it is cleared.
+    EXPECT_TRUE(Beeld(v->PaintBox) == beeld);
+    EXPECT_NE(pixelVoor, clBtnFace());
+    Klik(v->ResetButton);
+    Verwerk();
+    EXPECT_EQ(Pixel(v->PaintBox, 5, 5), clBtnFace());
+
+    QApplication::setPalette(oud);
+    Verwerk();
+    EXPECT_EQ(v->Color(), clBtnFace());
+    EXPECT_EQ(VanQColor(paneel->palette().color(QPalette::Window)), clGradientInactiveCaption());
+}
+
+} // namespace
