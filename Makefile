@@ -67,8 +67,12 @@ SOURCES = $(shell git ls-files '*.cpp' '*.h')
 format:
 	@clang-format -i $(SOURCES)
 
-tidy: configure
-	@run-clang-tidy -p $(BUILD) -quiet 'src/.*\.cpp$$' 'tests/.*\.cpp$$'
+# clang-tidy cannot read GCC's precompiled headers, so it gets a build folder of its own without them.
+TIDY_BUILD ?= build-tidy
+tidy: setup
+	@cmake -S . -B $(TIDY_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZW_PCH=OFF >/dev/null
+	@cmake --build $(TIDY_BUILD) --target zwtoolkit_autogen zwforms_autogen
+	@run-clang-tidy -p $(TIDY_BUILD) -quiet '$(CURDIR)/(src|tests)/.*\.cpp$$'
 
 clean:
 	rm -rf $(BUILD)

@@ -119,8 +119,8 @@ void TekenKruis(Canvas& canvas, int32_t kolom, int32_t rij)
             ZetBinnen(canvas, int64_t(kolom) + zij, int64_t(rij) + d, clWhite);
         }
     for (int zij : {-1, 1}) {
-        ZetBinnen(canvas, int64_t(kolom) + zij * (arm + 1), rij, clWhite);
-        ZetBinnen(canvas, kolom, int64_t(rij) + zij * (arm + 1), clWhite);
+        ZetBinnen(canvas, int64_t(kolom) + int64_t(zij) * (arm + 1), rij, clWhite);
+        ZetBinnen(canvas, kolom, int64_t(rij) + int64_t(zij) * (arm + 1), clWhite);
     }
     for (int d = -arm; d <= arm; ++d) {
         ZetBinnen(canvas, int64_t(kolom) + d, rij, clBlack);

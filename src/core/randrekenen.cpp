@@ -122,7 +122,7 @@ void BanenK(const double* xs, const double* ys, int n, int32_t L, double G, doub
 
     for (int l = 0; l < K; ++l)
         begin(l);
-    while (actief > 0) {
+    while (actief > 0) { // NOLINT(bugprone-infinite-loop): klaar() counts actief down
 #pragma GCC unroll 16
         for (int l = 0; l < K; ++l) {
             const Extended ex = x[l];

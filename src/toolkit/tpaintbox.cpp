@@ -24,7 +24,7 @@ std::set<TPaintBox*>& AllePaintBoxen()
 
 QImage AlsBeeld(Canvas& c)
 {
-    return QImage(reinterpret_cast<uchar*>(c.Data()), c.Breedte(), c.Hoogte(), c.Breedte() * 4, QImage::Format_RGB32);
+    return QImage(reinterpret_cast<uchar*>(c.Data()), c.Breedte(), c.Hoogte(), qsizetype(c.Breedte()) * 4, QImage::Format_RGB32);
 }
 
 QFont ZonderRandvervaging(QFont font)

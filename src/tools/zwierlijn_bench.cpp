@@ -221,6 +221,7 @@ void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<Gev
 void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<KaartGeval>& gevallen)
 {
     std::vector<Geval> namen;
+    namen.reserve(gevallen.size());
     for (const KaartGeval& g : gevallen)
         namen.push_back({g.naam, g.a, g.b});
     Verhoudingen(v, groep, namen);

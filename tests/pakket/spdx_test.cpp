@@ -74,6 +74,7 @@ TEST_F(Spdx, ASecondRunChangesNothing)
 {
     ASSERT_EQ(Script(Aanhalen(map.Pad())).code, 0);
     std::vector<std::string> eerst;
+    eerst.reserve(std::size(gevallen));
     for (const Geval& g : gevallen)
         eerst.push_back(LeesBestand(map.Pad(g.pad)));
     const Uitkomst u = Script(Aanhalen(map.Pad()));

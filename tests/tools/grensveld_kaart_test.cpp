@@ -47,7 +47,7 @@ protected:
         return namen;
     }
 
-    int Draai(std::vector<std::string> args)
+    int Draai(const std::vector<std::string>& args)
     {
         uit.str("");
         fout.str("");
@@ -73,7 +73,7 @@ std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
     else
         TekenKader(c);
     KaartTekenen(c, k.Beeld());
-    return std::vector<uint32_t>(c.Data(), c.Data() + RandBreedte * RandHoogte);
+    return std::vector<uint32_t>(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
 }
 
 std::vector<uint32_t> Lees(const std::string& pad)

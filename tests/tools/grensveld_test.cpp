@@ -55,7 +55,7 @@ protected:
         return namen;
     }
 
-    int Draai(std::vector<std::string> args)
+    int Draai(const std::vector<std::string>& args)
     {
         uit.str("");
         fout.str("");
@@ -88,7 +88,7 @@ std::vector<uint32_t> Verwacht(double a, double b, const std::vector<std::pair<i
         TekenKader(c);
         ZoomBeeldTekenen(c, v, a, b);
     }
-    return std::vector<uint32_t>(c.Data(), c.Data() + RandBreedte * RandHoogte);
+    return std::vector<uint32_t>(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
 }
 
 // The pixels of a P6 file as 0xFFRRGGBB, after checking its header.
