@@ -7,7 +7,13 @@
 namespace {
 
 char32_t decimaalTeken = U'.';
-std::string decimaalTekenTekst = ".";
+
+// (In a function, so that it is there before any other file's static objects use it.)
+std::string& TekenTekst()
+{
+    static std::string tekst = ".";
+    return tekst;
+}
 
 std::string Utf8(char32_t c)
 {
@@ -39,7 +45,7 @@ char32_t DecimaalTeken()
 
 const std::string& DecimaalTekenTekst()
 {
-    return decimaalTekenTekst;
+    return TekenTekst();
 }
 
 void ZetDecimaalTeken(char32_t teken)
@@ -49,7 +55,7 @@ void ZetDecimaalTeken(char32_t teken)
     if (stuurteken || geenTeken)
         teken = U'.';
     decimaalTeken = teken;
-    decimaalTekenTekst = Utf8(teken);
+    TekenTekst() = Utf8(teken);
 }
 
 void RekenModusHerstellen()

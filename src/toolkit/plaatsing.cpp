@@ -6,6 +6,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 // The last frame a window manager reported for a window of the program.
@@ -15,8 +20,8 @@ QMargins& LaatstBekendeRand()
     return rand;
 }
 
-// How long after showing a window the frame may still arrive.
-constexpr int wachttijdMs = 3000;
+// How long after showing (or placing) a window the window manager may still frame or move it.
+constexpr int wachttijdMs = 2000;
 
 QMargins GemetenRand(const QWidget* w)
 {
@@ -24,6 +29,41 @@ QMargins GemetenRand(const QWidget* w)
     const QRect buiten = w->frameGeometry();
     return {binnen.left() - buiten.left(), binnen.top() - buiten.top(), buiten.right() - binnen.right(),
             buiten.bottom() - binnen.bottom()};
+}
+
+// The frame as the window manager announces it on the X server (_NET_FRAME_EXTENTS), when the
+// program runs under X11 and the window manager has framed the window. Qt's own frame margins
+// can lag behind: measured while the window manager was still deciding on the frame, they are
+// not measured again.
+std::optional<QMargins> FrameVanVensterbeheer(const QWidget* w)
+{
+    if (QGuiApplication::platformName() != "xcb" || !w->windowHandle())
+        return std::nullopt;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* verbinding = x11 ? x11->connection() : nullptr;
+    if (!verbinding)
+        return std::nullopt;
+    static const xcb_atom_t naam = [verbinding] {
+        const char* tekst = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* antwoord = xcb_intern_atom_reply(
+            verbinding, xcb_intern_atom(verbinding, 1, static_cast<uint16_t>(std::strlen(tekst)), tekst), nullptr);
+        const xcb_atom_t atoom = antwoord ? antwoord->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(antwoord);
+        return atoom;
+    }();
+    if (naam == XCB_ATOM_NONE)
+        return std::nullopt;
+    xcb_get_property_reply_t* antwoord = xcb_get_property_reply(
+        verbinding,
+        xcb_get_property(verbinding, 0, static_cast<xcb_window_t>(w->winId()), naam, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    std::optional<QMargins> rand;
+    if (antwoord && antwoord->format == 32 && xcb_get_property_value_length(antwoord) >= 16) {
+        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(antwoord));
+        rand = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // left, right, top, bottom
+    }
+    std::free(antwoord);
+    return rand;
 }
 
 // Only a platform with a window manager draws frames that arrive later.
@@ -51,13 +91,20 @@ VensterPlaatser::VensterPlaatser(QWidget* venster) : QObject(venster), venster_(
 
 bool VensterPlaatser::RandBekend() const
 {
-    return venster_->isVisible() && !GemetenRand(venster_).isNull();
+    if (!venster_->isVisible())
+        return false;
+    if (const std::optional<QMargins> rand = FrameVanVensterbeheer(venster_))
+        return !rand->isNull();
+    return !GemetenRand(venster_).isNull();
 }
 
 QMargins VensterPlaatser::Rand() const
 {
-    if (RandBekend())
+    if (RandBekend()) {
+        if (const std::optional<QMargins> rand = FrameVanVensterbeheer(venster_))
+            return *rand;
         return GemetenRand(venster_);
+    }
     return MetVensterbeheer() ? LaatstBekendeRand() : QMargins();
 }
 
@@ -124,8 +171,9 @@ void VensterPlaatser::Toepassen()
 
     if (!venster_->isVisible())
         return;
-    // Done once the frame is known and the window stands right; without a window manager at once.
-    if (!MetVensterbeheer() || (RandBekend() && venster_->frameGeometry().topLeft() == buiten))
+    // Without a window manager that is all. With one, the window is held there for a while after
+    // showing: the window manager may still frame and move it after it first stood right.
+    if (!MetVensterbeheer())
         bezig_ = false;
     if (bezig_ && !klok_.isActive())
         klok_.start();

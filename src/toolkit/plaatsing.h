@@ -3,7 +3,8 @@
 // Under a window manager the frame (title bar and borders) is only known once the window manager
 // has framed the window. Until then the frame of an earlier window of the program stands in for
 // it, and once the real frame is reported the window is placed again, so that its outer top-left
-// corner ends where it was asked, or its outer rectangle is centred on the screen. A window that
+// corner ends where it was asked, or its outer rectangle is centred on the screen; for a short
+// while after showing, a window the window manager moves elsewhere is put back. A window that
 // changes size while it is to be centred (a message box that takes its final size) is centred
 // again by that size.
 #pragma once
@@ -43,8 +44,8 @@ private:
     QWidget* venster_;
     bool midden_ = false;
     std::optional<int> x_, y_;
-    // After showing, the placement is kept for a while, until the window manager has framed the
-    // window and the window stands where it was asked.
+    // After showing, the placement is kept for a while: the window manager may frame and move the
+    // window after it first stood where it was asked.
     QTimer klok_;
     QElapsedTimer sindsTonen_;
     bool bezig_ = false;

@@ -45,18 +45,19 @@ void Verwerk(int ms = 30)
     } while (t.elapsed() < ms);
 }
 
-// Waits until the X server shows the window framed and standing still, and returns where.
+// Waits until the X server shows the window framed and standing still for half a second, and
+// returns where.
 XGeometrie Stil(QWidget* w)
 {
     XGeometrie vorige;
     int gelijk = 0;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 8000) {
-        Verwerk(40);
+    while (t.elapsed() < 10000) {
+        Verwerk(50);
         const XGeometrie g = desktop::LeesGeometrie(w->winId());
         if (g.omlijst && g.client.isValid() && g.Buiten() == vorige.Buiten() && g.client == vorige.client) {
-            if (++gelijk >= 4)
+            if (++gelijk >= 10)
                 return g;
         } else {
             gelijk = 0;
