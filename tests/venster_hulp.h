@@ -184,7 +184,7 @@ inline std::string Tekst(const QWidget* w)
 
 // Runs `actie` on the real modal box (QMessageBox) as soon as it is up; use it before the call that
 // shows the box. The box is found through QApplication::activeModalWidget().
-inline void BijDialoog(std::function<void(QMessageBox*)> actie)
+inline void BijDialoog(const std::function<void(QMessageBox*)>& actie)
 {
     auto* klok = new QTimer(qApp);
     klok->setInterval(10);

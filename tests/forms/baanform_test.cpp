@@ -153,6 +153,7 @@ TEST_F(BaanFormTest, LayoutAsDesigned)
     EXPECT_GT(Aantal(5, 305, 30, 325, clNavy), 10); // "-2"
 
     std::vector<std::string> items;
+    items.reserve(size_t(v->coordComboBox->count()));
     for (int i = 0; i < v->coordComboBox->count(); ++i)
         items.push_back(v->coordComboBox->itemText(i).toStdString());
     EXPECT_EQ(items, (std::vector<std::string>{"Kies", "10\u00B0", "30\u00B0", "45\u00B0", "17\u00B0",

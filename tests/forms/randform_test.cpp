@@ -197,6 +197,7 @@ TEST_F(RandFormTest, LayoutAsDesigned)
     // The preset list: editable, 15 items with their blanks.
     EXPECT_TRUE(v->abKeuzeComboBox->isEditable());
     std::vector<std::string> items;
+    items.reserve(size_t(v->abKeuzeComboBox->count()));
     for (int i = 0; i < v->abKeuzeComboBox->count(); ++i)
         items.push_back(v->abKeuzeComboBox->itemText(i).toStdString());
     EXPECT_EQ(items, (std::vector<std::string>{

@@ -61,10 +61,12 @@ pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>
         if (fd != houdOpen)
             close(fd);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const auto& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
+    envp.reserve(omgeving.size() + 1);
     for (const auto& e : omgeving)
         envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
@@ -227,6 +229,7 @@ protected:
     static std::vector<uint32_t> Pixels(const Canvas& c)
     {
         std::vector<uint32_t> px;
+        px.reserve(static_cast<size_t>(c.Breedte()) * c.Hoogte());
         for (int i = 0; i < c.Breedte() * c.Hoogte(); ++i)
             px.push_back(c.Data()[i] & 0xFFFFFFu);
         return px;
@@ -279,10 +282,10 @@ TEST_F(EchtBureaublad, TheMapByRealClicksAndKeysHandsTheClickedCToGrensveld)
     XTranslateCoordinates(dpy_, kaart, DefaultRootWindow(dpy_), 0, 0, &x, &y, &kind);
     const int buitenB = a.width + int(rand[0] + rand[1]);
     const int buitenH = a.height + int(rand[2] + rand[3]);
-    EXPECT_NEAR(x - int(rand[0]), (schermBreedte - buitenB) / 2, 1);
+    EXPECT_NEAR(x - int(rand[0]), double((schermBreedte - buitenB) / 2), 1);
     // Vertically the toolkit centres the window before the window manager has told it the height
     // of the title bar, so the frame may stand up to that height too high.
-    EXPECT_NEAR(y - int(rand[2]), (schermHoogte - buitenH) / 2, int(rand[2] + rand[3]));
+    EXPECT_NEAR(y - int(rand[2]), double((schermHoogte - buitenH) / 2), int(rand[2] + rand[3]));
 
     // The map as drawn: the initial view with the marks, on the screen pixel for pixel.
     const auto [kx, ky] = Client(kaart);
