@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program's two pictures and writes them as uncompressed BMP files.
 
     resources/pictures/opening.bmp  297 x 300, 24 bits per pixel: a small orbit plot in the style

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages listed in deps/debian-packages.txt (or in the list files given as
 # arguments) that are not installed yet.
 # Runs apt-get update once, and only when something is missing; uses sudo when not root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the window tests: one QApplication for the whole program.
 #include <QApplication>
 #include <gtest/gtest.h>

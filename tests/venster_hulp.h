@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the window tests: answering message boxes, typing, clicking, reading paint boxes.
 // The widgets get real Qt events (key presses, mouse presses), so disabled controls ignore them as
 // they would for a user.

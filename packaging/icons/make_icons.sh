@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the hicolor PNG icons from zwierlijn.svg (needs librsvg2-bin); the PNGs are
 # kept in the repository so that a build needs neither.
 set -euo pipefail

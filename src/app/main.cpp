@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: sets up the forms layer, creates the seven windows and runs until the opening window
 // is closed or "Afsluiten" is confirmed.
 #include "openingform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decorations that the orbit plot and the boundary view share: a black frame, blue axes through
 // the centre with green tick marks every 75 pixels, and the yellow unit circle. The two surfaces
 // differ only in their sizes and in how a world point maps to a pixel.

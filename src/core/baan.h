@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit of the window "Zwierlijn": c = a + bi, the current point, the store of the start point
 // and 50 steps, the step counter and the plot's scale, and what every control of the window does
 // with them. The window itself (src/forms/baanform) only passes its events on and carries out what

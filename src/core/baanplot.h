@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit plot: a 601 x 601 pixel square that shows the world square [-S, S] x [-S, S], S being
 // the plot's scale `schaal`. Conversions between world points and plot pixels, the plus marker,
 // the unit circle and the plot's background. No Qt here: everything draws on a Canvas.

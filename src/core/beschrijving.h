@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a drawing says about itself when it leaves the program: the title, the description and the
 // other text fields of a saved PNG file, the suggested file name and the line printed under the
 // picture. The boundary window and the renderer grensveld build them from the same view, so a

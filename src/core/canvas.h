@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A persistent paint surface with exact pixel semantics: the drawing operations of the program's
 // two plots on a 32-bit pixel image. Text is left to the window layer (it needs fonts); here it
 // draws nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of the program: the extended type, the arithmetic errors, number texts, reading,
 // rounding and the few elementary functions. No Qt here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts and the reading of typed numbers.
 //
 // Every shown number goes through the decimal digits of its exact value: first rounded to 18

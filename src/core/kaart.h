@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map of c: every pixel of a 600 x 450 view of the parameter plane is a value of c, coloured by
 // what the orbit of 0 under z^2 + c does (red: it runs off, blue: it comes to rest on a point,
 // yellow: neither), with the step limit and escape bound of the boundary window's first picture.

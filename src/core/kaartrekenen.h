@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine behind the map of c: the orbit of 0 under z^2 + c for many values of c at once, each
 // lane of the interleaved loop with its own c, exact to the last bit of the one-orbit-at-a-time
 // loop, and a grid of values of c computed on all cores and handed over row by row in order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quadratic step of f(z) = z^2 + c and the squared distance, in extended precision.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary window "Grensveld" as rules: c = a + bi read from the fields with its range rule, the
 // preset list, which inputs are enabled when, the view and its zoom flow with the panel texts, and
 // what Reset, "Reset a en b" and showing the window do. The window itself (src/forms/randform) only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary window's model: the view of the complex plane on a 601 x 451 surface, its zoom, the
 // decorations of the paint handler and the escape-time colouring of the two pictures. No Qt here.
 #pragma once

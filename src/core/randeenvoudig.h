@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary pictures the plain way: one orbit at a time with PuntKleur, one pixel at a time in
 // the order of the loops, the first picture with the symmetry of f. What the fast pictures of
 // randbeeld.h must equal bit for bit (including where an overflow stops them), and what the

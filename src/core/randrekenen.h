@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine behind the boundary pictures: the escape-time classification of many start points at
 // once, exact to the last bit of the one-orbit-at-a-time loop, and a grid of start points computed
 // on all cores and handed over row by row in order.

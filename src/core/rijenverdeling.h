@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows computed on all cores and handed over in order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: picture, product name, version, owner line and comment; modeless.
 #pragma once
 

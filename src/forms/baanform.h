@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit window "Zwierlijn": the plot of one orbit of f(z) = z^2 + c, stepped by "Teken".
 // The orbit itself, its drawing and the rules of every input live in the core (baan.h); this
 // window holds the controls, passes their events on and carries out what the orbit asks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Kaart van c": the map of the parameter plane. Every pixel is a value of c, coloured
 // by what the orbit of 0 does (red: it runs off, blue: it comes to rest on a point, yellow:
 // neither), with the recommended values of the boundary window marked. A click chooses c, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navigation between the windows: every menu item and button that opens, closes or ends something
 // is connected here from one table per window, so that no window needs to know the others.
 //

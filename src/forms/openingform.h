@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening window, the main window of the program, and the program's start-up: the seven windows
 // are made here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-over of a value of c from the map to the two drawing windows. Like the navigation table
 // (navigatie.h) this is the one place that knows the windows involved, so that the map's window
 // needs no other window; only the public members of the drawing windows are used.

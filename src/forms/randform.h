@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary window "Grensveld": for c = a + bi every pixel of a 600 x 450 view of the plane is the
 // start of an orbit, coloured red (it runs off), blue (it comes to rest) or yellow (neither). A
 // press on the picture zooms in four times around the pressed point. The rules of every input, the

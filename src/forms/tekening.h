@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing window's picture out of the program: saved as a PNG file, copied to the clipboard or
 // printed, always with what it shows (beschrijving.h) written in.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation window: the explanation text, read-only, in a resizable window with its menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three message boxes and the rules for their texts.
 //
 //   information message  ShowMessage(text)   caption: the application title, no icon, "OK"

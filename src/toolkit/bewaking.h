@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error path and the connection of event handlers.
 //
 // Every handler of the program runs through Bewaak: what escapes it (the errors of getal.h or any

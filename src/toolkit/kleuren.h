@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours of the windows: the 24-bit $00BBGGRR values of canvas.h, the system colours taken from
 // the application palette, and the text form "$BBGGRR" / "clBtnFace" used in the window layouts.
 #pragma once

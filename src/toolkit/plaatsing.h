@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a top-level window by its outer (frame) geometry.
 //
 // Under a window manager the frame (title bar and borders) is only known once the window manager

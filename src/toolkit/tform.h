@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the program's windows.
 //
 // A window class derives from TForm, builds its controls from its Qt Designer layout and then

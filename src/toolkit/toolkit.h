@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thin forms layer on Qt 6 Widgets: include this for everything a window needs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box: a widget that shows a persistent paint surface.
 //
 // The surface (TPaintSurface, a Canvas of the core) has the paint box's size and keeps every pixel

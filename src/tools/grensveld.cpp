@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // grensveld: the boundary pictures on paper. See `grensveld --help`.
 #include "grensveld_opdracht.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer grensveld: draws the first boundary picture for c = A + Bi, zooms in at the given
 // pixels as presses on the picture would, and writes the surface to a PNG or PPM file. With
 // --kaart it draws the map of c instead, choosing and zooming in at the given pixels.

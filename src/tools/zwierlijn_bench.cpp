@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmarks of the boundary pictures and the map of c: the fast pictures (all cores, interleaved orbits, exact
 // cycle skipping) against the plain one-orbit-at-a-time loops on the same machine in the same run.
 // After the usual table it prints the ratios: plain time / fast time, on the wall clock (what a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit plot and the orbit: geometry, the drawn surface pixel by pixel, the press of "Teken"
 // with what it does to the window and in which order, and the handlers of the window's inputs.
 #include "baan.h"

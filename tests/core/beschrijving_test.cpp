@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a saved or printed drawing says about itself: the zoom path and picture that the boundary
 // view remembers, the titles, descriptions, file names and text fields of both drawing windows,
 // and the number, file-name and time texts they are made of.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts of extended values next to powers of ten, and a decimal separator outside ASCII.
 #include "getal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map of c against the plain one-orbit-at-a-time loop: every pixel of the initial view and of
 // zoomed views, the zoom in and out around a chosen c, the refusal at the precision bound, the
 // marks, the cross and the text of the chosen c. The engine's lanes, each with its own c, against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary window's rules without a window: the preset table, reading a and b with their range
 // rule, the three states (ready, drawn, zoomed) and what each handler asks of the window, in order.
 #include "rand.h"

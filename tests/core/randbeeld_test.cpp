@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary view: mappings, reset, zoom and its refusal, the paint handler's decorations, and the
 // colour of single start points.
 #include "randbeeld.h"

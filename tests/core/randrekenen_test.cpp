@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast boundary pictures against the plain one-orbit-at-a-time loops: every colour, every
 // pixel, the painting order and the place where an overflow stops a picture.
 #include "rand.h"

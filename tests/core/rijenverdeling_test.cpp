@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows spread over worker threads: every row once, handed over in order, and an error on a worker
 // thread carried to the calling thread instead of ending the program.
 #include "getal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts and pictures of the opening, help, explanation and About windows, read from the
 // source tree as the program compiles them in.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program on a real desktop: its own Xvfb with openbox (which draws a title bar and borders),
 // the windows' outer rectangles read from the X server, and keys typed through the X server.
 //   - the boundary window's outer top-left corner on the opening window's;

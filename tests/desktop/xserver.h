@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A private X server with a real window manager for the desktop tests: Xvfb on a free display
 // (found by Xvfb itself, -displayfd) and openbox on it. Nothing touches a display the user has:
 // DISPLAY is set to the private one before Qt starts, whatever it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit window driven through its real widgets: layout, typing with Enter, the preset list,
 // the angle field, the mouse over the plot, "Teken" and "Reset", read back from the widgets and
 // from the plot's surface pixel by pixel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extreme values on the real windows: numbers beyond the double range (1E400), beyond the range of
 // the reading itself (1E5000), parameters of 1E300 and the like, a huge angle and the deepest zoom.
 // Each ends in the right message box, and what a handler did before an error stays done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Kaart van c" driven through its real widgets: the layout, the map of the first
 // showing against the core's map, choosing c with the mouse and the keyboard, the marks and their
 // check box, zooming in and out with the refused zoom, Reset, and the hand-over of the chosen c to

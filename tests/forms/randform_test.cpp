@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary window driven through its real widgets: layout, typing with Enter, the preset list
 // and its completion, "Teken", presses on the picture with the zoom panel, the refused zoom,
 // "Reset", "Reset a en b", showing the window again, and the pictures read back pixel by pixel

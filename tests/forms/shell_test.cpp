@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's shell: start-up, the menus and buttons that move between the six windows, quitting,
 // the About box, and the four windows without computation as the user sees them.
 #include "openingform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen with a device pixel ratio of 2 a saved or copied drawing is still the surface at its
 // own size, 601 x 451 pixels, pixel for pixel, not the screen's 1202 x 902 picture of it.
 #include "openingform.h"

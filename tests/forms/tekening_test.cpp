@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawings out of both drawing windows through their menus: saved as PNG (pixels and text
 // fields read back), refused paths, the clipboard, printing to a PDF file, the page layout, and the
 // boundary window's files against grensveld's for the same c and presses. Saving, copying and

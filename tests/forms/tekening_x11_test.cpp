@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a real window manager (Xvfb and openbox, started here on a free display,
 // whatever DISPLAY says): the save dialog comes up over its window and takes the typed keys, and
 // when it closes, by Return or by Escape, the window is active again with the focus where it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows that only show: the help and explanation texts in their read-only memos, the opening
 // picture and the About picture, read back from what the real widgets paint.
 #include "openingform.h"

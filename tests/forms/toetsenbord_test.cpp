@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows used by keyboard only, as a user at a desktop does: keys go to the control that has
 // the focus. Also what a control without the focus shows, and a changed colour scheme.
 #include "baanform.h"

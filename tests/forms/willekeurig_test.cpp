@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session: from a fixed seed, thousands of user actions on all six windows (typing
 // anything into every field, Enter, clicks and presses on the plots, the preset lists, the menus,
 // Reset, zooms, every message box answered) and after each action the rules that always hold:

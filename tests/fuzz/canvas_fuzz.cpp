@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint surface with wild coordinates: lines, pixels and fills never write outside the image,
 // and a line's pixels inside the surface are exactly those of the whole line, however far away its
 // ends lie: every pixel of the surface is tested against the line rule itself, and a short line is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed number never crashes: it gives a value or the conversion error with its exact
 // message; a text of at most 15 significant digits that reads without error shows again with the
 // same digits, normalised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map of c with arbitrary values of c: the orbit of 0 under the step limits and escape bounds
 // of both pictures gives red, blue or yellow, or EOverflow. The engine with its own c in every
 // lane (one batch, and a small grid on a worker thread) gives exactly that outcome for every c.

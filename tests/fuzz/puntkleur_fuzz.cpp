@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour of a start point with arbitrary c = a + bi and start points, under the step limits and
 // escape bounds of both pictures: red, blue or yellow, or EOverflow, and nothing else. The fast
 // engines of the pictures (many orbits interleaved, cycles skipped, a grid on a worker thread with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the paint surface at wild coordinates, mixed with lines: text paints only inside its own
 // cell (the brush-coloured cell and the ink of its glyphs), in the font colour or the brush colour,
 // so text far outside the surface changes nothing and no coordinate ever wraps round onto it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes: the texts they carry, the real dialogs answered with keys, and the test hook.
 #include "venster_hulp.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guard around every handler, and the connections of buttons, Enter keys and list selections.
 #include "getal.h"
 #include "venster_hulp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a screen with a device pixel ratio of 2 every pixel of a paint surface is shown as a crisp
 // 2 x 2 square (nearest neighbour), never blurred into its neighbours.
 #include "tpaintbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows of the forms layer: showing and closing, the end of the program, what a layout states
 // through dynamic properties, fonts, colours and the decimal separator.
 #include "getal.h"

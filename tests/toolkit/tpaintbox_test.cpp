@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box: its surface keeps what was drawn, a forced repaint starts afresh, text cells are
 // opaque, and mouse events reach the handlers.
 #include "getal.h"

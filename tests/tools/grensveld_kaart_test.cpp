@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's map of c (grensveld --kaart): the files against the core's map for the same
 // presses, the panel texts, the wrong arguments and the refused zoom.
 #include "grensveld_opdracht.h"

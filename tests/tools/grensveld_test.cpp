@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer grensveld: its command line, exit codes, files and panel texts, and the pictures
 // against the core's pictures for the same c and presses.
 #include "beschrijving.h"

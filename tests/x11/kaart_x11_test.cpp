@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map of c on a real desktop: the built program runs on its own Xvfb with openbox as window
 // manager (started here on a free display, never on the user's), and gets real clicks and key
 // presses through the X server (xdotool). Checked from the screen itself: the window's frame and

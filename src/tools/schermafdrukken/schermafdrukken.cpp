@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's screenshots from the real windows: the opening window, the orbit window with
 // a stepped orbit, the boundary window after a zoom, and the map of c with a chosen c.
 //
