@@ -9,6 +9,7 @@
 #include "getal.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -125,7 +126,13 @@ public:
             if (over != 0)
                 woorden_.push_back(over);
         }
-        woorden_.insert(woorden_.begin(), static_cast<size_t>(heel), 0u);
+        if (heel > 0) {
+            // New low words of zeros (built anew: GCC 12 warns falsely, -Wnull-dereference, about
+            // inserting at the front).
+            std::vector<uint32_t> geschoven(static_cast<size_t>(heel) + woorden_.size(), 0u);
+            std::copy(woorden_.begin(), woorden_.end(), geschoven.begin() + heel);
+            woorden_.swap(geschoven);
+        }
         return *this;
     }
 
