@@ -18,8 +18,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <deque>
 #include <functional>
 #include <string>

@@ -13,20 +13,19 @@
 
 namespace {
 
-const char* const gebruik =
-    "Gebruik: zwierlijn [--help | --version]\n"
-    "\n"
-    "Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds\n"
-    "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen naar\n"
-    "de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld (het vlak\n"
-    "gekleurd naar waar de baan van elk punt heen gaat) en Toelichting.\n"
-    "\n"
-    "  --help     deze uitleg\n"
-    "  --version  versie en licentie\n"
-    "\n"
-    "Verder neemt zwierlijn geen argumenten; de opties van Qt (zoals -platform en\n"
-    "-style) werken wel. Het decimaalteken volgt de taalinstellingen (LC_NUMERIC).\n"
-    "Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).\n";
+const char* const gebruik = "Gebruik: zwierlijn [--help | --version]\n"
+                            "\n"
+                            "Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds\n"
+                            "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen naar\n"
+                            "de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld (het vlak\n"
+                            "gekleurd naar waar de baan van elk punt heen gaat) en Toelichting.\n"
+                            "\n"
+                            "  --help     deze uitleg\n"
+                            "  --version  versie en licentie\n"
+                            "\n"
+                            "Verder neemt zwierlijn geen argumenten; de opties van Qt (zoals -platform en\n"
+                            "-style) werken wel. Het decimaalteken volgt de taalinstellingen (LC_NUMERIC).\n"
+                            "Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).\n";
 
 } // namespace
 

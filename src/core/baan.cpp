@@ -107,8 +107,8 @@ void Baan::Stap()
 
 void Baan::ResetButtonClick()
 {
-    for (BaanDeel deel : {BaanDeel::aEdit, BaanDeel::bEdit, BaanDeel::xEdit, BaanDeel::yEdit,
-                          BaanDeel::ResetABButton, BaanDeel::TekenButton, BaanDeel::coordComboBox})
+    for (BaanDeel deel : {BaanDeel::aEdit, BaanDeel::bEdit, BaanDeel::xEdit, BaanDeel::yEdit, BaanDeel::ResetABButton,
+                          BaanDeel::TekenButton, BaanDeel::coordComboBox})
         venster_.ZetIngeschakeld(deel, true);
     tekenAan_ = true;
     schaal_ = 2;

@@ -169,13 +169,14 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
     const std::string centrum = PuntMetPunt(beeld.centrumX, beeld.centrumY);
     const std::string breedte = GetalMetPunt(2 * Extended(beeld.halfBreedte));
     const std::string hoogte = GetalMetPunt(2 * Extended(beeld.halfHoogte));
-    const std::string paneel = Samen({"vergrotingsfactor ", vergroting, ", centrum ", centrum, ", breedte ", breedte,
-                                      ", hoogte ", hoogte});
+    const std::string paneel =
+        Samen({"vergrotingsfactor ", vergroting, ", centrum ", centrum, ", breedte ", breedte, ", hoogte ", hoogte});
 
     if (!beeld.beeldGetekend) {
         d.titel = "Grensveld zonder beeld";
-        d.omschrijving = Samen({"Het grensveld van ", functieTekst,
-                                " zonder beeld: het kader, de assen en de eenheidscirkel van het vlak ", vlakTekst, "."});
+        d.omschrijving =
+            Samen({"Het grensveld van ", functieTekst,
+                   " zonder beeld: het kader, de assen en de eenheidscirkel van het vlak ", vlakTekst, "."});
         d.onderschrift = Samen({d.titel, ": het vlak ", vlakTekst});
         d.bestandsnaam = "grensveld zonder beeld";
     } else {
@@ -220,8 +221,8 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
         std::string opdracht = "grensveld";
         for (const ZoomDruk& z : beeld.zoomPad)
             opdracht += Samen({" --zoom ", GeheelTekst(z.kolom), ",", GeheelTekst(z.rij)});
-        opdracht += Samen({" ", ExacteGetalTekst(beeld.beeldA), " ", ExacteGetalTekst(beeld.beeldB), " '",
-                           d.bestandsnaam, "'"});
+        opdracht += Samen(
+            {" ", ExacteGetalTekst(beeld.beeldA), " ", ExacteGetalTekst(beeld.beeldB), " '", d.bestandsnaam, "'"});
         d.velden.push_back({"Opdracht", opdracht});
     }
     VoegStandaardToe(d, maakTijd, "Grensveld");
@@ -276,8 +277,8 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
     const std::string vlak = Vierkant(baan.Schaal());
     if (baan.IterNr() < 1) {
         d.titel = "Zwierlijn zonder baan";
-        d.omschrijving = Samen({"De baan van een punt onder ", functieTekst, " is nog niet begonnen: het lege tekenvlak ",
-                                vlak, "."});
+        d.omschrijving = Samen(
+            {"De baan van een punt onder ", functieTekst, " is nog niet begonnen: het lege tekenvlak ", vlak, "."});
         d.onderschrift = Samen({d.titel, ": het tekenvlak ", vlak});
         d.bestandsnaam = "zwierlijn zonder baan.png";
         d.velden.push_back({"Tekenvlak", vlak});
@@ -290,13 +291,14 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
     const std::string c = CTekst(baan.A(), baan.B());
     const std::string begin = PuntMetPunt(baan.BaanX(0), baan.BaanY(0));
     d.titel = Samen({"Zwierlijn voor c = ", c, " vanaf ", begin, ", ", stappenTekst});
-    d.omschrijving = Samen({"De baan van het punt ", begin, " onder ", functieTekst, " voor c = ", c, ": ", stappenTekst,
-                            ", getekend in het tekenvlak ", vlak,
+    d.omschrijving = Samen({"De baan van het punt ", begin, " onder ", functieTekst, " voor c = ", c, ": ",
+                            stappenTekst, ", getekend in het tekenvlak ", vlak,
                             ". Elk punt is met een lijn verbonden met het punt dat erop volgt; het laatst berekende "
                             "punt is rood."});
     if (!baan.TekenAan()) {
         if (baan.IterNr() >= Baan::Capaciteit)
-            d.omschrijving += Samen({" Meer dan ", GeheelTekst(Baan::Capaciteit - 1), " stappen bewaart het programma niet."});
+            d.omschrijving +=
+                Samen({" Meer dan ", GeheelTekst(Baan::Capaciteit - 1), " stappen bewaart het programma niet."});
         else
             d.omschrijving += Samen({" Het laatste punt ligt buiten het grootste tekenvlak ", Vierkant(1000000), "."});
     }

@@ -7,8 +7,7 @@
 Canvas::Canvas(int breedte, int hoogte, TColor achtergrond)
     : breedte_(breedte), hoogte_(hoogte),
       pixels_(static_cast<size_t>(breedte) * static_cast<size_t>(hoogte), PixelWaarde(achtergrond))
-{
-}
+{}
 
 TColor Canvas::Pixel(int x, int y) const
 {

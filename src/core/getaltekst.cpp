@@ -9,7 +9,6 @@
 #include "getal.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +18,7 @@
 namespace {
 
 // 10^0 .. 10^31; up to 10^27 exact, above that correctly rounded to the 64-bit significand.
+// clang-format off
 constexpr Extended kleineMachten[32] = {
     1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L,
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
@@ -26,11 +26,11 @@ constexpr Extended kleineMachten[32] = {
     0x813F3978F8940984p+30L, 0xA18F07D736B90BE5p+33L, 0xC9F2C9CD04674EDFp+36L,
     0xFC6F7C4045812296p+39L,
 };
+// clang-format on
 // 10^32, 10^64, ..., 10^4096, each correctly rounded.
 constexpr Extended groteMachten[8] = {
-    0x9DC5ADA82B70B59Ep+43L, 0xC2781F49FFCFA6D5p+149L, 0x93BA47C980E98CE0p+362L,
-    0xAA7EEBFB9DF9DE8Ep+787L, 0xE319A0AEA60E91C7p+1637L, 0xC976758681750C17p+3338L,
-    0x9E8B3B5DC53D5DE5p+6740L, 0xC46052028A20979Bp+13543L,
+    0x9DC5ADA82B70B59Ep+43L,   0xC2781F49FFCFA6D5p+149L,  0x93BA47C980E98CE0p+362L,  0xAA7EEBFB9DF9DE8Ep+787L,
+    0xE319A0AEA60E91C7p+1637L, 0xC976758681750C17p+3338L, 0x9E8B3B5DC53D5DE5p+6740L, 0xC46052028A20979Bp+13543L,
 };
 
 // Largest power of ten that one scaling step uses; 10^4900 is well inside the extended range.
@@ -168,7 +168,8 @@ private:
             woorden_.resize(ander.woorden_.size(), 0u);
         uint64_t over = 0;
         for (size_t i = 0; i < woorden_.size(); ++i) {
-            const uint64_t s = static_cast<uint64_t>(woorden_[i]) + (i < ander.woorden_.size() ? ander.woorden_[i] : 0u) + over;
+            const uint64_t s =
+                static_cast<uint64_t>(woorden_[i]) + (i < ander.woorden_.size() ? ander.woorden_[i] : 0u) + over;
             woorden_[i] = static_cast<uint32_t>(s);
             over = s >> 32;
         }
@@ -267,8 +268,8 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
         // 18 significant digits: the exact a * 10^(18-K) rounded to an integer, ties to even.
         // The extended product comes within a few units; the exact fraction decides.
         const Extended schatting = MaalTienTot(a, 18 - static_cast<int64_t>(K));
-        geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17L, 1e18L)),
-                                      tienTot17, tienTot18 - 1);
+        geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17L, 1e18L)), tienTot17,
+                                      tienTot18 - 1);
         while (geheel + 1 < tienTot18 && VergelijkMaal(b.noemer, geheel + 1, b.teller, 1) <= 0)
             ++geheel;
         while (VergelijkMaal(b.noemer, geheel, b.teller, 1) > 0)
@@ -392,9 +393,7 @@ std::string GeheelTekst(int32_t waarde)
 
 Extended TekstNaarGetal(const std::string& tekst)
 {
-    const auto ongeldig = [&tekst] {
-        return EConvertError("'" + tekst + "' is not a valid floating point value");
-    };
+    const auto ongeldig = [&tekst] { return EConvertError("'" + tekst + "' is not a valid floating point value"); };
     const auto isCijfer = [](char c) { return c >= '0' && c <= '9'; };
     const std::string& sep = DecimaalTekenTekst();
     const size_t lengte = tekst.size();

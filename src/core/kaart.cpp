@@ -25,12 +25,9 @@ void ZetBinnen(Canvas& canvas, int64_t kolom, int64_t rij, TColor kleur)
 TColor KleurVan(RandUitkomst u)
 {
     switch (u) {
-    case RandUitkomst::Rood:
-        return clRed;
-    case RandUitkomst::Blauw:
-        return clBlue;
-    default:
-        return clYellow;
+    case RandUitkomst::Rood: return clRed;
+    case RandUitkomst::Blauw: return clBlue;
+    default: return clYellow;
     }
 }
 
@@ -218,16 +215,14 @@ void Kaart::Berekenen(Canvas& canvas, const RandVoortgang& voortgang)
     plaatje_.reset();
     KaartTekenen(canvas, beeld_, voortgang);
     auto kopie = std::make_unique<Canvas>(canvas.Breedte(), canvas.Hoogte());
-    std::copy(canvas.Data(), canvas.Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(),
-              kopie->Data());
+    std::copy(canvas.Data(), canvas.Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(), kopie->Data());
     plaatje_ = std::move(kopie);
 }
 
 void Kaart::Samenstellen(Canvas& canvas, bool markeringen) const
 {
     if (plaatje_ && plaatje_->Breedte() == canvas.Breedte() && plaatje_->Hoogte() == canvas.Hoogte())
-        std::copy(plaatje_->Data(),
-                  plaatje_->Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(),
+        std::copy(plaatje_->Data(), plaatje_->Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(),
                   canvas.Data());
     if (markeringen)
         for (const RandKeuze& w : AanbevolenWaarden()) {

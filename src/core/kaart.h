@@ -11,9 +11,9 @@
 #include "randbeeld.h"
 
 #include <array>
-#include <span>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 // The initial view: centre (-0.5, 0), 3.2 wide and 2.4 high, so that the whole set fits with a

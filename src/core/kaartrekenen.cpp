@@ -55,9 +55,8 @@ RandUitkomst Uitkomst(double x, double y, double a, double b)
 //   lam steps are still to go.
 // Leaves the last point of every orbit in (laatsteX[k], laatsteY[k]).
 template <int K>
-    requires(K % 2 == 0)
-void KaartBanenK(const double* as, const double* bs, int n, int32_t L, double G, double* laatsteX,
-                 double* laatsteY)
+requires(K % 2 == 0) void KaartBanenK(const double* as, const double* bs, int n, int32_t L, double G, double* laatsteX,
+                                      double* laatsteY)
 {
     constexpr int64_t kortInterval = 16;
     constexpr int64_t langInterval = 128;
@@ -144,10 +143,10 @@ void KaartBanenK(const double* as, const double* bs, int n, int32_t L, double G,
                 const __m128d px = _mm_load_pd(x + l);
                 const __m128d py = _mm_load_pd(y + l);
                 const __m128d ontsnapt = _mm_or_pd(_mm_cmpgt_pd(px, g), _mm_cmpgt_pd(py, g));
-                const __m128d kort = _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(kx + l)),
-                                                _mm_cmpeq_pd(py, _mm_load_pd(ky + l)));
-                const __m128d lang = _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(lx + l)),
-                                                _mm_cmpeq_pd(py, _mm_load_pd(ly + l)));
+                const __m128d kort =
+                    _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(kx + l)), _mm_cmpeq_pd(py, _mm_load_pd(ky + l)));
+                const __m128d lang =
+                    _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(lx + l)), _mm_cmpeq_pd(py, _mm_load_pd(ly + l)));
                 lanen |= unsigned(_mm_movemask_pd(_mm_or_pd(ontsnapt, _mm_or_pd(kort, lang)))) << l;
             }
         }
@@ -199,8 +198,7 @@ void KaartReeks(const double* as, const double* bs, int n, int32_t L, double G, 
 }
 
 void KaartRoosterBerekenen(const KaartRooster& rooster,
-                           const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk,
-                           int draden)
+                           const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk, int draden)
 {
     const int rijen = static_cast<int>(rooster.bs.size());
     const int kolommen = static_cast<int>(rooster.as.size());

@@ -29,5 +29,4 @@ struct KaartRooster {
 // 0, 1, 2, ... in that order, each as soon as it is computed. An error raised by verwerk, or by a
 // worker, stops the computation and goes on to the caller.
 void KaartRoosterBerekenen(const KaartRooster& rooster,
-                           const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk,
-                           int draden = 0);
+                           const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk, int draden = 0);

@@ -21,8 +21,8 @@ const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes = {{
 
 void Rand::ZetInvoer(bool aan)
 {
-    for (RandDeel deel : {RandDeel::aEdit, RandDeel::bEdit, RandDeel::abKeuzeComboBox,
-                          RandDeel::ResetABButton, RandDeel::TekenButton})
+    for (RandDeel deel :
+         {RandDeel::aEdit, RandDeel::bEdit, RandDeel::abKeuzeComboBox, RandDeel::ResetABButton, RandDeel::TekenButton})
         venster_.ZetIngeschakeld(deel, aan);
     invoerAan_ = aan;
 }
@@ -41,8 +41,7 @@ void Rand::FormShow()
     venster_.ZetFocus(RandDeel::aEdit);
 }
 
-void Rand::VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std::string& melding,
-                     bool legen)
+void Rand::VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std::string& melding, bool legen)
 {
     venster_.ZetFocus(volgende);
     try {
@@ -140,9 +139,8 @@ void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
     venster_.ZetTekst(RandDeel::HoogteLabel, p.hoogte);
     venster_.ZetZichtbaar(RandDeel::Panel1, true);
 
-    venster_.Rekenen([this](const RandVoortgang& voortgang) {
-        ZoomBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang);
-    });
+    venster_.Rekenen(
+        [this](const RandVoortgang& voortgang) { ZoomBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang); });
     beeld_.BeeldVoltooid();
     venster_.ZetFocus(RandDeel::ResetButton);
 }

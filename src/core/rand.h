@@ -60,8 +60,7 @@ public:
 // The messages of the window.
 inline const std::string BerichtKiesA = "Kies a tussen -2 en 2!";
 inline const std::string BerichtKiesB = "Kies b tussen -2 en 2!";
-inline const std::string BerichtZoomGeweigerd =
-    "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
+inline const std::string BerichtZoomGeweigerd = "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
 
 // The preset list: its items and the c they choose. Each value is the double nearest to the
 // decimal number in the item's text; item 0, "Kies", chooses nothing.
@@ -113,8 +112,7 @@ private:
     // with the focus back when the text is no number (the value is kept) or the value lies outside
     // [-2, 2] (the value stays; `legen` empties the field). A number beyond the double range raises
     // EOverflow and leaves the value alone. The preset list shows "Kies" again.
-    void VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std::string& melding,
-                   bool legen);
+    void VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std::string& melding, bool legen);
     void ZetInvoer(bool aan);
 
     RandVenster& venster_;

@@ -43,12 +43,9 @@ void ZoomPunten(const RandBeeld& beeld, std::vector<double>& xs, std::vector<dou
 TColor KleurVan(RandUitkomst u)
 {
     switch (u) {
-    case RandUitkomst::Rood:
-        return clRed;
-    case RandUitkomst::Blauw:
-        return clBlue;
-    default:
-        return clYellow;
+    case RandUitkomst::Rood: return clRed;
+    case RandUitkomst::Blauw: return clBlue;
+    default: return clYellow;
     }
 }
 
@@ -196,8 +193,7 @@ void PaintBoxPaint(Canvas& canvas, const RandBeeld& beeld)
 void TekenEenheidscirkel(Canvas& canvas, const RandBeeld& beeld)
 {
     ::TekenEenheidscirkel(
-        canvas, [&beeld](double x) { return beeld.XNaarKolom(x); },
-        [&beeld](double y) { return beeld.YNaarRij(y); });
+        canvas, [&beeld](double x) { return beeld.XNaarKolom(x); }, [&beeld](double y) { return beeld.YNaarRij(y); });
 }
 
 TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
@@ -223,8 +219,7 @@ void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, d
     canvas.SetPixel(beeld.XNaarKolom(x), beeld.YNaarRij(y), kleur);
 }
 
-void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
-                        const RandVoortgang& voortgang)
+void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const RandVoortgang& voortgang)
 {
     const bool reeel = b == 0;
     const int i0 = reeel ? 0 : -(RandMidKolom - 1);
@@ -275,8 +270,7 @@ void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double
     });
 }
 
-void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
-                      const RandVoortgang& voortgang)
+void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const RandVoortgang& voortgang)
 {
     RandRooster rooster;
     rooster.L = ZoomStapGrens;

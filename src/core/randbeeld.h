@@ -114,5 +114,4 @@ using RandVoortgang = std::function<void(int klaar, int totaal)>;
 void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
                         const RandVoortgang& voortgang = {});
 // The zoomed picture of the current view, row by row from the top, every pixel computed.
-void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
-                      const RandVoortgang& voortgang = {});
+void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const RandVoortgang& voortgang = {});

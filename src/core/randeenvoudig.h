@@ -30,8 +30,7 @@ inline void EenvoudigZoomBeeld(Canvas& c, const RandBeeld& v, double a, double b
         for (int j = -(RandMidKolom - 1); j <= RandMidKolom - 1; ++j) {
             const double x0 = NaarDouble(Extended(v.centrumX) + Extended(j) * v.stapX);
             const double y0 = NaarDouble(Extended(v.centrumY) - Extended(i) * v.stapY);
-            c.SetPixel(RandMidKolom + j, RandMidRij + i,
-                       PuntKleur(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b));
+            c.SetPixel(RandMidKolom + j, RandMidRij + i, PuntKleur(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b));
         }
 }
 

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <bit>
 #include <climits>
-#include <emmintrin.h>
 #include <cmath>
+#include <emmintrin.h>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -64,9 +64,8 @@ RandUitkomst Uitkomst(double x, double y, double a, double b)
 // they pick out (or whose count has run out) are looked at further.
 // Leaves the last point of every orbit in (laatsteX[k], laatsteY[k]); the outcomes are worked out afterwards.
 template <int K>
-    requires(K % 2 == 0)
-void BanenK(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b,
-            double* laatsteX, double* laatsteY)
+requires(K % 2 == 0) void BanenK(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b,
+                                 double* laatsteX, double* laatsteY)
 {
     constexpr int64_t kortInterval = 16;
     constexpr int64_t langInterval = 128;
@@ -76,8 +75,8 @@ void BanenK(const double* xs, const double* ys, int n, int32_t L, double G, doub
     alignas(16) double ky[K];
     alignas(16) double lx[K]; // saved every 128 steps
     alignas(16) double ly[K];
-    int64_t eind[K];   // global step at which the loop ends by its count
-    int64_t kTijd[K];  // global step of the saved points
+    int64_t eind[K];  // global step at which the loop ends by its count
+    int64_t kTijd[K]; // global step of the saved points
     int64_t lTijd[K];
     int punt[K];
     int64_t stap = 0; // global step
@@ -153,10 +152,10 @@ void BanenK(const double* xs, const double* ys, int n, int32_t L, double G, doub
                 const __m128d px = _mm_load_pd(x + l);
                 const __m128d py = _mm_load_pd(y + l);
                 const __m128d ontsnapt = _mm_or_pd(_mm_cmpgt_pd(px, g), _mm_cmpgt_pd(py, g));
-                const __m128d kort = _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(kx + l)),
-                                                _mm_cmpeq_pd(py, _mm_load_pd(ky + l)));
-                const __m128d lang = _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(lx + l)),
-                                                _mm_cmpeq_pd(py, _mm_load_pd(ly + l)));
+                const __m128d kort =
+                    _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(kx + l)), _mm_cmpeq_pd(py, _mm_load_pd(ky + l)));
+                const __m128d lang =
+                    _mm_and_pd(_mm_cmpeq_pd(px, _mm_load_pd(lx + l)), _mm_cmpeq_pd(py, _mm_load_pd(ly + l)));
                 lanen |= unsigned(_mm_movemask_pd(_mm_or_pd(ontsnapt, _mm_or_pd(kort, lang)))) << l;
             }
         }
@@ -197,8 +196,7 @@ void BanenK(const double* xs, const double* ys, int n, int32_t L, double G, doub
 
 } // namespace
 
-void KleurReeks(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b,
-                RandUitkomst* uit)
+void KleurReeks(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b, RandUitkomst* uit)
 {
     if (n <= 0)
         return;
@@ -219,8 +217,7 @@ std::vector<int> Partners(const std::vector<double>& waarden)
     gesorteerd.reserve(n);
     for (int i = 0; i < n; ++i)
         gesorteerd.push_back({waarden[i], i});
-    std::sort(gesorteerd.begin(), gesorteerd.end(),
-              [](const auto& p, const auto& q) { return p.first < q.first; });
+    std::sort(gesorteerd.begin(), gesorteerd.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
     std::vector<int> partner(n, -1);
     for (int i = 0; i < n; ++i) {
         const double gezocht = -waarden[i];
@@ -238,8 +235,7 @@ std::vector<int> Partners(const std::vector<double>& waarden)
 } // namespace
 
 void RoosterBerekenen(const RandRooster& rooster,
-                      const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk,
-                      int draden)
+                      const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk, int draden)
 {
     const int rijen = static_cast<int>(rooster.ys.size());
     const int kolommen = static_cast<int>(rooster.xs.size());
@@ -273,8 +269,8 @@ void RoosterBerekenen(const RandRooster& rooster,
             welke.push_back(k);
         }
         res.resize(xs.size());
-        KleurReeks(xs.data(), ys.data(), static_cast<int>(xs.size()), rooster.L, rooster.G,
-                   rooster.a, rooster.b, res.data());
+        KleurReeks(xs.data(), ys.data(), static_cast<int>(xs.size()), rooster.L, rooster.G, rooster.a, rooster.b,
+                   res.data());
         RandUitkomst* rij = uit.data() + static_cast<size_t>(r) * kolommen;
         for (size_t i = 0; i < welke.size(); ++i)
             rij[welke[i]] = res[i];

@@ -25,8 +25,7 @@ enum class RandUitkomst : uint8_t {
 // bound G, exactly as the one-at-a-time loop would, writing uit[k]. Several orbits run
 // interleaved in one loop so that the floating-point unit is kept busy, and an orbit that repeats
 // a point bit for bit skips the steps that would only go round the cycle again.
-void KleurReeks(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b,
-                RandUitkomst* uit);
+void KleurReeks(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b, RandUitkomst* uit);
 
 // A grid of start points: point (rij, kolom) starts at (xs[kolom], ys[rij]).
 struct RandRooster {
@@ -44,5 +43,4 @@ struct RandRooster {
 // computation stops and the error goes on to the caller. Since f(-z) = f(z) exactly, a point
 // whose negation is an earlier point of the grid gets that point's outcome without a second orbit.
 void RoosterBerekenen(const RandRooster& rooster,
-                      const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk,
-                      int draden = 0);
+                      const std::function<void(int rij, const RandUitkomst* uitkomsten)>& verwerk, int draden = 0);

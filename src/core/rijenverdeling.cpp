@@ -15,7 +15,11 @@
 namespace {
 
 // What a row is: not yet done, computed, or ended by an error.
-enum RijStand : uint8_t { Open = 0, Klaar = 1, Mislukt = 2 };
+enum RijStand : uint8_t {
+    Open = 0,
+    Klaar = 1,
+    Mislukt = 2
+};
 
 } // namespace
 

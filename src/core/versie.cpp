@@ -5,7 +5,10 @@
 #error "ZW_VERSIE (the project's version) must be defined by the build"
 #endif
 
-const char* ZwierlijnVersie() { return ZW_VERSIE; }
+const char* ZwierlijnVersie()
+{
+    return ZW_VERSIE;
+}
 
 std::string VersieTekst(std::string_view programma)
 {

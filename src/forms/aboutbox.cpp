@@ -26,4 +26,7 @@ TAboutBox::TAboutBox(QWidget* ouder) : TForm(ouder), ui(new Ui::AboutBox)
 
 TAboutBox::~TAboutBox() = default;
 
-void TAboutBox::OKButtonClick() { Close(); }
+void TAboutBox::OKButtonClick()
+{
+    Close();
+}

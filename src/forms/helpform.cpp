@@ -23,4 +23,3 @@ THelpForm::THelpForm(QWidget* ouder) : TForm(ouder), ui(new Ui::HelpForm)
 }
 
 THelpForm::~THelpForm() = default;
-

@@ -7,13 +7,13 @@
 #include "ui_KaartForm.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 TKaartForm* KaartForm = nullptr;
 
@@ -75,8 +75,7 @@ void TKaartForm::FormShow()
 {
     if (!kaart_.Berekend())
         Tekenen();
-    VraagFocus(GrensveldButton->isEnabled() ? static_cast<QWidget*>(GrensveldButton)
-                                          : static_cast<QWidget*>(PaintBox));
+    VraagFocus(GrensveldButton->isEnabled() ? static_cast<QWidget*>(GrensveldButton) : static_cast<QWidget*>(PaintBox));
 }
 
 bool TKaartForm::eventFilter(QObject* object, QEvent* gebeurtenis)

@@ -32,12 +32,8 @@ void AfsluitenNaBevestiging()
 void Navigeer(TForm* venster, Naar doel)
 {
     switch (doel) {
-    case Naar::Sluiten:
-        venster->Close();
-        return;
-    case Naar::Afsluiten:
-        AfsluitenNaBevestiging();
-        return;
+    case Naar::Sluiten: venster->Close(); return;
+    case Naar::Afsluiten: AfsluitenNaBevestiging(); return;
     case Naar::About:
         if (TForm* box = Venster(doel))
             box->Show();

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "openingform.h"
 
-#include "randform.h"
-#include "navigatie.h"
-#include "toolkit.h"
-#include "ui_OpeningForm.h"
 #include "aboutbox.h"
-#include "toelichtingform.h"
 #include "baanform.h"
 #include "helpform.h"
 #include "kaartform.h"
+#include "navigatie.h"
+#include "randform.h"
+#include "toelichtingform.h"
+#include "toolkit.h"
+#include "ui_OpeningForm.h"
 
 #include <QPixmap>
 
@@ -59,7 +59,8 @@ void MaakVensters()
 
 void RuimVenstersOp()
 {
-    for (Naar doel : {Naar::Opening, Naar::Toelichting, Naar::Zwierlijn, Naar::About, Naar::Help, Naar::Grensveld, Naar::Kaart})
+    for (Naar doel :
+         {Naar::Opening, Naar::Toelichting, Naar::Zwierlijn, Naar::About, Naar::Help, Naar::Grensveld, Naar::Kaart})
         RegistreerVenster(doel, nullptr);
     delete KaartForm;
     KaartForm = nullptr;
@@ -76,4 +77,3 @@ void RuimVenstersOp()
     delete OpeningForm;
     OpeningForm = nullptr;
 }
-

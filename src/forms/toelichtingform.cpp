@@ -23,4 +23,3 @@ TToelichtingForm::TToelichtingForm(QWidget* ouder) : TForm(ouder), ui(new Ui::To
 }
 
 TToelichtingForm::~TToelichtingForm() = default;
-

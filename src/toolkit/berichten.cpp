@@ -102,8 +102,7 @@ DialogHook& Hook()
 
 // One modal box, centred on the screen (no parent), with the given buttons; returns the button
 // that closed it.
-QAbstractButton* ToonBox(const std::string& titel, const std::string& tekst, QMessageBox::Icon icoon,
-                         bool bevestiging)
+QAbstractButton* ToonBox(const std::string& titel, const std::string& tekst, QMessageBox::Icon icoon, bool bevestiging)
 {
     Berichtvenster box(icoon, QString::fromStdString(titel), QString::fromStdString(tekst));
     box.setObjectName("ZwBericht");

@@ -21,7 +21,11 @@
 
 class QFontMetrics;
 
-enum class DialogKind { Informatie, Bevestiging, FoutRapport };
+enum class DialogKind {
+    Informatie,
+    Bevestiging,
+    FoutRapport
+};
 
 // A test can answer the boxes itself: while a hook is set, no box is shown and the hook gets the
 // kind, caption and text (for the error report: the text with its full stop). For a confirmation

@@ -14,18 +14,30 @@ TColor Uit(QPalette::ColorGroup groep, QPalette::ColorRole rol)
 
 } // namespace
 
-TColor clBtnFace() { return Uit(QPalette::Active, QPalette::Button); }
-TColor clBtnShadow() { return Uit(QPalette::Active, QPalette::Dark); }
-TColor clWindow() { return Uit(QPalette::Active, QPalette::Base); }
-TColor clWindowText() { return Uit(QPalette::Active, QPalette::WindowText); }
+TColor clBtnFace()
+{
+    return Uit(QPalette::Active, QPalette::Button);
+}
+TColor clBtnShadow()
+{
+    return Uit(QPalette::Active, QPalette::Dark);
+}
+TColor clWindow()
+{
+    return Uit(QPalette::Active, QPalette::Base);
+}
+TColor clWindowText()
+{
+    return Uit(QPalette::Active, QPalette::WindowText);
+}
 
 TColor clGradientInactiveCaption()
 {
     const QColor licht = QApplication::palette().color(QPalette::Inactive, QPalette::Highlight);
     const QColor basis = QApplication::palette().color(QPalette::Active, QPalette::Base);
     auto meng = [](int a, int b) { return (a + 3 * b + 2) / 4; };
-    return VanQColor(QColor(meng(licht.red(), basis.red()), meng(licht.green(), basis.green()),
-                            meng(licht.blue(), basis.blue())));
+    return VanQColor(
+        QColor(meng(licht.red(), basis.red()), meng(licht.green(), basis.green()), meng(licht.blue(), basis.blue())));
 }
 
 QColor NaarQColor(TColor kleur)
@@ -46,7 +58,8 @@ bool LeesKleur(const std::string& tekst, TColor& kleur)
             const char c = tekst[i];
             if (!std::isxdigit(static_cast<unsigned char>(c)))
                 return false;
-            waarde = waarde * 16 + TColor(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10));
+            waarde = waarde * 16 +
+                     TColor(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (std::tolower(c) - 'a' + 10));
         }
         kleur = waarde;
         return true;
@@ -57,11 +70,20 @@ bool LeesKleur(const std::string& tekst, TColor& kleur)
         TColor vast;
     };
     static const Naam namen[] = {
-        {"clBlack", nullptr, clBlack},   {"clRed", nullptr, clRed},       {"clGreen", nullptr, clGreen},
-        {"clYellow", nullptr, clYellow}, {"clBlue", nullptr, clBlue},     {"clNavy", nullptr, clNavy},
-        {"clTeal", nullptr, clTeal},     {"clSilver", nullptr, clSilver}, {"clMedGray", nullptr, clMedGray},
-        {"clWhite", nullptr, clWhite},   {"clBtnFace", clBtnFace, 0},     {"clBtnShadow", clBtnShadow, 0},
-        {"clWindow", clWindow, 0},       {"clWindowText", clWindowText, 0},
+        {"clBlack", nullptr, clBlack},
+        {"clRed", nullptr, clRed},
+        {"clGreen", nullptr, clGreen},
+        {"clYellow", nullptr, clYellow},
+        {"clBlue", nullptr, clBlue},
+        {"clNavy", nullptr, clNavy},
+        {"clTeal", nullptr, clTeal},
+        {"clSilver", nullptr, clSilver},
+        {"clMedGray", nullptr, clMedGray},
+        {"clWhite", nullptr, clWhite},
+        {"clBtnFace", clBtnFace, 0},
+        {"clBtnShadow", clBtnShadow, 0},
+        {"clWindow", clWindow, 0},
+        {"clWindowText", clWindowText, 0},
         {"clGradientInactiveCaption", clGradientInactiveCaption, 0},
     };
     for (const auto& n : namen)

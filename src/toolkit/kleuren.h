@@ -9,10 +9,10 @@
 #include <string>
 
 // The system colours follow the user's colour scheme: each call reads the application palette.
-TColor clBtnFace();                 // face of push buttons and dialogs (QPalette::Button)
-TColor clBtnShadow();               // shadow side of buttons (QPalette::Dark)
-TColor clWindow();                  // background of text fields (QPalette::Base)
-TColor clWindowText();              // text in windows (QPalette::WindowText)
+TColor clBtnFace();    // face of push buttons and dialogs (QPalette::Button)
+TColor clBtnShadow();  // shadow side of buttons (QPalette::Dark)
+TColor clWindow();     // background of text fields (QPalette::Base)
+TColor clWindowText(); // text in windows (QPalette::WindowText)
 // Light tint of the inactive caption: the inactive highlight colour mixed one part to three with
 // the text-field background (the palette has no caption colours of its own).
 TColor clGradientInactiveCaption();

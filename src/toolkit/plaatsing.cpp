@@ -56,8 +56,7 @@ std::optional<QMargins> FrameVanVensterbeheer(const QWidget* w)
         return std::nullopt;
     xcb_get_property_reply_t* antwoord = xcb_get_property_reply(
         verbinding,
-        xcb_get_property(verbinding, 0, static_cast<xcb_window_t>(w->winId()), naam, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr);
+        xcb_get_property(verbinding, 0, static_cast<xcb_window_t>(w->winId()), naam, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     std::optional<QMargins> rand;
     if (antwoord && antwoord->format == 32 && xcb_get_property_value_length(antwoord) >= 16) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(antwoord));
@@ -210,8 +209,7 @@ bool VensterPlaatser::eventFilter(QObject* object, QEvent* gebeurtenis)
             if (bezig_)
                 Toepassen();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return QObject::eventFilter(object, gebeurtenis);

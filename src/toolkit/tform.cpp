@@ -14,13 +14,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QTextEdit>
 #include <QThread>
 #include <QVariant>
 
@@ -108,11 +108,26 @@ void TForm::OpenVenster(TForm* doel)
     doel->Show();
 }
 
-int TForm::Left() const { return frameGeometry().x(); }
-int TForm::Top() const { return frameGeometry().y(); }
-void TForm::SetLeft(int links) { plaatser_->NaarX(links); }
-void TForm::SetTop(int boven) { plaatser_->NaarY(boven); }
-void TForm::Centreer() { plaatser_->Midden(); }
+int TForm::Left() const
+{
+    return frameGeometry().x();
+}
+int TForm::Top() const
+{
+    return frameGeometry().y();
+}
+void TForm::SetLeft(int links)
+{
+    plaatser_->NaarX(links);
+}
+void TForm::SetTop(int boven)
+{
+    plaatser_->NaarY(boven);
+}
+void TForm::Centreer()
+{
+    plaatser_->Midden();
+}
 
 std::string TForm::Caption() const
 {
@@ -121,8 +136,8 @@ std::string TForm::Caption() const
 
 void TForm::VensterVlaggen()
 {
-    Qt::WindowFlags vlaggen = (rand_ == TBorderStyle::bsDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
-                              | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags vlaggen = (rand_ == TBorderStyle::bsDialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minKnop_)
         vlaggen |= Qt::WindowMinimizeButtonHint;
     if (maxKnop_)
@@ -187,7 +202,7 @@ void TForm::LayoutToepassen()
     // The window.
     if (property("randStijl").isValid()) {
         const QString s = property("randStijl").toString();
-        const TBorderStyle stijl = s == "bsDialog" ? TBorderStyle::bsDialog
+        const TBorderStyle stijl = s == "bsDialog"   ? TBorderStyle::bsDialog
                                    : s == "bsSingle" ? TBorderStyle::bsSingle
                                                      : TBorderStyle::bsSizeable;
         rand_ = stijl;
@@ -328,8 +343,8 @@ bool TForm::eventFilter(QObject* object, QEvent* gebeurtenis)
         // Tab from a control that was disabled while it had the focus moves on as from any other.
         auto* toets = static_cast<QKeyEvent*>(gebeurtenis);
         const bool tab = toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab;
-        if (tab && !w->isEnabled() && w == focusWidget()
-            && !(toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (tab && !w->isEnabled() && w == focusWidget() &&
+            !(toets->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             const bool volgende = toets->key() == Qt::Key_Tab && !(toets->modifiers() & Qt::ShiftModifier);
             tabBezig_ = true;
             QMainWindow::focusNextPrevChild(volgende);
@@ -351,8 +366,7 @@ bool TForm::eventFilter(QObject* object, QEvent* gebeurtenis)
             veld->setCursorPosition(0);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(object, gebeurtenis);
 }

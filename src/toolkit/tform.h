@@ -70,7 +70,11 @@ class QLabel;
 class QScrollArea;
 class VensterPlaatser;
 
-enum class TBorderStyle { bsSingle, bsDialog, bsSizeable };
+enum class TBorderStyle {
+    bsSingle,
+    bsDialog,
+    bsSizeable
+};
 
 class TForm : public QMainWindow {
     Q_OBJECT

@@ -4,8 +4,8 @@
 #include "getal.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QEvent>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 

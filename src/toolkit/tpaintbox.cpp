@@ -8,8 +8,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -25,7 +25,8 @@ std::set<TPaintBox*>& AllePaintBoxen()
 
 QImage AlsBeeld(Canvas& c)
 {
-    return QImage(reinterpret_cast<uchar*>(c.Data()), c.Breedte(), c.Hoogte(), qsizetype(c.Breedte()) * 4, QImage::Format_RGB32);
+    return QImage(reinterpret_cast<uchar*>(c.Data()), c.Breedte(), c.Hoogte(), qsizetype(c.Breedte()) * 4,
+                  QImage::Format_RGB32);
 }
 
 QFont ZonderRandvervaging(QFont font)
@@ -56,8 +57,7 @@ TShiftState Shift(const QMouseEvent* e)
 
 TPaintSurface::TPaintSurface(TPaintBox* eigenaar, int breedte, int hoogte, TColor achtergrond)
     : Canvas(breedte, hoogte, achtergrond), eigenaar_(eigenaar)
-{
-}
+{}
 
 void TPaintSurface::TextOut(int64_t x, int64_t y, const std::string& tekst)
 {

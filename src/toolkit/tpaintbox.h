@@ -22,11 +22,14 @@
 
 class TPaintBox;
 
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TMouseButton {
+    mbLeft,
+    mbRight,
+    mbMiddle
+};
 // Shift state of a mouse event: a combination of these bits.
 using TShiftState = unsigned;
-constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32,
-                      ssDouble = 64;
+constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64;
 
 // The paint box's drawing surface. Adds text to the core's Canvas: TextOut draws with its top-left
 // corner at (x, y), in FontColor, on an opaque cell of the brush colour as wide as the text's

@@ -323,9 +323,9 @@ void SchrijfPng(const Canvas& c, const Beschrijving& beschrijving, const std::st
     if (!bestand)
         throw FouteInvoer("kan '" + doel + "' niet schrijven: " + std::strerror(errno));
     PngFout fout;
-    const bool gelukt = PngSchrijven(bestand, rijen.data(), static_cast<png_uint_32>(c.Breedte()),
-                                     static_cast<png_uint_32>(c.Hoogte()), teksten.data(),
-                                     static_cast<int>(teksten.size()), fout);
+    const bool gelukt =
+        PngSchrijven(bestand, rijen.data(), static_cast<png_uint_32>(c.Breedte()), static_cast<png_uint_32>(c.Hoogte()),
+                     teksten.data(), static_cast<int>(teksten.size()), fout);
     const bool schrijffout = std::ferror(bestand) != 0;
     const int fouttal = errno;
     const bool gesloten = std::fclose(bestand) == 0;

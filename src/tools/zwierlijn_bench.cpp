@@ -40,10 +40,13 @@ std::vector<Geval> Voorkeuzen()
     return uit;
 }
 
-const std::vector<Geval> begrensd = {
-    {"0.25", 0.25, 0}, {"-0.75", -0.75, 0}, {"0.25+0.25i", 0.25, 0.25}};
+const std::vector<Geval> begrensd = {{"0.25", 0.25, 0}, {"-0.75", -0.75, 0}, {"0.25+0.25i", 0.25, 0.25}};
 
-enum class Soort { Eerste, ZoomMidden, ZoomElders };
+enum class Soort {
+    Eerste,
+    ZoomMidden,
+    ZoomElders
+};
 
 RandBeeld Beeld(Soort soort)
 {

@@ -19,9 +19,9 @@ constexpr TColor Achtergrond = clSilver;
 
 std::string Naam(BaanDeel deel)
 {
-    static const char* const namen[] = {"aEdit", "bEdit", "xEdit", "yEdit", "betaEdit",
-        "ResetABButton", "TekenButton", "coordComboBox", "coordLabel", "actCoordLabel",
-        "aantalIterLabel", "muisCoordLabel"};
+    static const char* const namen[] = {"aEdit",      "bEdit",         "xEdit",           "yEdit",
+                                        "betaEdit",   "ResetABButton", "TekenButton",     "coordComboBox",
+                                        "coordLabel", "actCoordLabel", "aantalIterLabel", "muisCoordLabel"};
     return namen[static_cast<int>(deel)];
 }
 
@@ -29,10 +29,7 @@ std::string Naam(BaanDeel deel)
 class OpnameCanvas : public Canvas {
 public:
     using Canvas::Canvas;
-    void TextOut(int64_t x, int64_t y, const std::string& tekst) override
-    {
-        teksten.push_back({x, y, tekst});
-    }
+    void TextOut(int64_t x, int64_t y, const std::string& tekst) override { teksten.push_back({x, y, tekst}); }
     std::vector<std::tuple<int64_t, int64_t, std::string>> teksten;
 };
 
@@ -201,8 +198,7 @@ TEST(BaanPlot, PixelToWorld)
 TEST(BaanPlot, PlusLosesWhatFallsOutsideThePlot)
 {
     // Centre column of the marker (on row 300) and how many of its pixels show.
-    const std::pair<int, size_t> gevallen[] = {
-        {300, 5}, {0, 4}, {600, 4}, {-1, 1}, {601, 1}, {-2, 0}, {602, 0}};
+    const std::pair<int, size_t> gevallen[] = {{300, 5}, {0, 4}, {600, 4}, {-1, 1}, {601, 1}, {-2, 0}, {602, 0}};
     for (const auto& [kolom, zichtbaar] : gevallen) {
         Canvas c(PlotGrootte, PlotGrootte, Achtergrond);
         c.MoveTo(7, 9);
@@ -267,11 +263,10 @@ TEST(BaanPlot, AxisLabels)
     const Geval gevallen[] = {
         {2, {"-2", "-1", "1", "2", "2", "1", "-1", "-2"}},
         {10, {"-10", "-5", "5", "10", "10", "5", "-5", "-10"}},
-        {1000000, {"-1000000", "-500000", "500000", "1000000", "1000000", "500000", "-500000",
-                      "-1000000"}},
+        {1000000, {"-1000000", "-500000", "500000", "1000000", "1000000", "500000", "-500000", "-1000000"}},
     };
-    const std::pair<int64_t, int64_t> plekken[] = {
-        {5, 305}, {140, 305}, {445, 305}, {585, 305}, {285, 10}, {285, 145}, {285, 445}, {285, 585}};
+    const std::pair<int64_t, int64_t> plekken[] = {{5, 305},  {140, 305}, {445, 305}, {585, 305},
+                                                   {285, 10}, {285, 145}, {285, 445}, {285, 585}};
     for (const auto& g : gevallen) {
         OpnameCanvas c(PlotGrootte, PlotGrootte, Achtergrond);
         Achtergrondbeeld(c, g.schaal);
@@ -286,8 +281,7 @@ TEST(BaanPlot, UnitCircleAtEveryScale)
 {
     // radius in pixels per scale; from 1000 on the circle falls on the centre pixel and shows
     // nothing
-    const std::pair<int32_t, double> gevallen[] = {{2, 150}, {10, 30}, {100, 3}, {1000, 0},
-        {1000000, 0}};
+    const std::pair<int32_t, double> gevallen[] = {{2, 150}, {10, 30}, {100, 3}, {1000, 0}, {1000000, 0}};
     for (const auto& [schaal, straal] : gevallen) {
         Canvas c(PlotGrootte, PlotGrootte, Achtergrond);
         TekenCirkel(c, schaal);
@@ -301,8 +295,8 @@ TEST(BaanPlot, UnitCircleAtEveryScale)
             EXPECT_NEAR(r, straal, 1.0) << schaal << ": " << x << "," << y;
         }
         const int s = static_cast<int>(straal);
-        for (const auto& p : std::set<std::pair<int, int>>{{300 - s, 300}, {300, 300 - s},
-                 {300, 300 + s}, {300 + s, 299}, {300 + s, 301}})
+        for (const auto& p : std::set<std::pair<int, int>>{
+                 {300 - s, 300}, {300, 300 - s}, {300, 300 + s}, {300 + s, 299}, {300 + s, 301}})
             EXPECT_TRUE(geel.count(p)) << schaal << ": " << p.first << "," << p.second;
         // (1, 0) ends both halves and is left out
         EXPECT_FALSE(geel.count({300 + s, 300})) << schaal;
@@ -323,20 +317,30 @@ TEST(BaanPlot, UnitCircleAtEveryScale)
 TEST_F(BaanTest, FirstAndSecondPressFromHalf)
 {
     Stappen("0", "0", 0.5, 0, 1);
-    const std::vector<std::string> eerste = {"focus yEdit", "coordLabel=(0.5, 0)",
-        "focus TekenButton", "coordLabel=(0.5, 0) ", "focus TekenButton", "aantalIterLabel=0 ",
-        "uit aEdit", "uit bEdit", "uit xEdit", "uit yEdit", "uit ResetABButton",
-        "uit coordComboBox", "xEdit=", "yEdit=", "coordLabel=(0.5, 0) ",
-        "actCoordLabel=(0.5, 0) "};
+    const std::vector<std::string> eerste = {"focus yEdit",
+                                             "coordLabel=(0.5, 0)",
+                                             "focus TekenButton",
+                                             "coordLabel=(0.5, 0) ",
+                                             "focus TekenButton",
+                                             "aantalIterLabel=0 ",
+                                             "uit aEdit",
+                                             "uit bEdit",
+                                             "uit xEdit",
+                                             "uit yEdit",
+                                             "uit ResetABButton",
+                                             "uit coordComboBox",
+                                             "xEdit=",
+                                             "yEdit=",
+                                             "coordLabel=(0.5, 0) ",
+                                             "actCoordLabel=(0.5, 0) "};
     EXPECT_EQ(venster.log, eerste);
     EXPECT_EQ(PixelsIn(venster.plot, clRed),
-        (std::set<std::pair<int, int>>{{375, 300}, {374, 300}, {376, 300}, {375, 299}, {375, 301}}));
+              (std::set<std::pair<int, int>>{{375, 300}, {374, 300}, {376, 300}, {375, 299}, {375, 301}}));
     EXPECT_EQ(baan.IterNr(), 1);
 
     venster.log.clear();
     baan.TekenButtonClick();
-    EXPECT_EQ(venster.log,
-        (std::vector<std::string>{"aantalIterLabel=1 ", "actCoordLabel=(0.25, 0) "}));
+    EXPECT_EQ(venster.log, (std::vector<std::string>{"aantalIterLabel=1 ", "actCoordLabel=(0.25, 0) "}));
     EXPECT_EQ(baan.IterNr(), 2);
     EXPECT_EQ(baan.BaanX(1), 0.25);
     // Row 300: red plus at 338 drawn last, black line from 375 up to it, the blue plus of the
@@ -385,7 +389,7 @@ TEST_F(BaanTest, RescaleRedrawsTheStoredPath)
     // The old red plus at (375, 300) is wiped with the rest; the path is redrawn at scale 10:
     // the start point (345) blue, the line to 2.25 (pixel 367.5, so 368) and its red plus.
     EXPECT_EQ(PixelsIn(venster.plot, clRed),
-        (std::set<std::pair<int, int>>{{368, 300}, {367, 300}, {369, 300}, {368, 299}, {368, 301}}));
+              (std::set<std::pair<int, int>>{{368, 300}, {367, 300}, {369, 300}, {368, 299}, {368, 301}}));
     EXPECT_EQ(Pixel(344, 300), clBlue);
     EXPECT_EQ(Pixel(345, 299), clBlue);
     for (int x = 345; x <= 366; ++x)
@@ -396,9 +400,9 @@ TEST_F(BaanTest, RescaleRedrawsTheStoredPath)
     baan.TekenButtonClick(); // 25.63: scale 100, pixels 304, 307, 315 and the new one at 377
     ASSERT_EQ(baan.Schaal(), 100);
     // Each blue plus drawn after the line that arrives at it and before the one that leaves it.
-    std::map<int, TColor> rij = {{302, clGreen}, {303, clBlue}, {304, clBlack}, {305, clBlack},
-        {306, clBlue}, {307, clBlack}, {313, clBlack}, {314, clBlue}, {315, clBlack},
-        {316, clBlack}, {375, clBlack}, {376, clRed}, {377, clRed}, {378, clRed}, {379, clBlue}};
+    std::map<int, TColor> rij = {{302, clGreen}, {303, clBlue},  {304, clBlack}, {305, clBlack}, {306, clBlue},
+                                 {307, clBlack}, {313, clBlack}, {314, clBlue},  {315, clBlack}, {316, clBlack},
+                                 {375, clBlack}, {376, clRed},   {377, clRed},   {378, clRed},   {379, clBlue}};
     for (const auto& [x, kleur] : rij)
         EXPECT_EQ(Pixel(x, 300), kleur) << x;
     for (int x : {304, 307, 315})
@@ -466,8 +470,8 @@ TEST_F(BaanTest, AstronomicallyFarPointIsDrawnAsFarAsItCrossesThePlot)
         const char* b;
         int dk, dr; // direction of the line in pixels
     };
-    for (const Geval& g : {Geval{"1e18", "0", 1, 0}, Geval{"-1e300", "0", -1, 0},
-                           Geval{"1e300", "1e300", 1, -1}, Geval{"0", "-1.5e300", 0, 1}}) {
+    for (const Geval& g : {Geval{"1e18", "0", 1, 0}, Geval{"-1e300", "0", -1, 0}, Geval{"1e300", "1e300", 1, -1},
+                           Geval{"0", "-1.5e300", 0, 1}}) {
         baan.ResetButtonClick();
         venster.plot.Clear(clWhite);
         Stappen(g.a, g.b, 0, 0, 1);
@@ -476,7 +480,8 @@ TEST_F(BaanTest, AstronomicallyFarPointIsDrawnAsFarAsItCrossesThePlot)
         EXPECT_EQ(baan.IterNr(), 2);
         EXPECT_EQ(baan.Schaal(), 10);
         EXPECT_EQ(Tekst(BaanDeel::aantalIterLabel), "1 ");
-        EXPECT_EQ(Tekst(BaanDeel::actCoordLabel), "(" + GetalTekst(baan.BaanX(1)) + ", " + GetalTekst(baan.BaanY(1)) + ") ");
+        EXPECT_EQ(Tekst(BaanDeel::actCoordLabel),
+                  "(" + GetalTekst(baan.BaanX(1)) + ", " + GetalTekst(baan.BaanY(1)) + ") ");
         for (int t = 1; t <= 300; ++t)
             EXPECT_EQ(Pixel(300 + t * g.dk, 300 + t * g.dr), clBlack) << g.a << " " << g.b << " " << t;
     }
@@ -489,8 +494,8 @@ TEST_F(BaanTest, BoundedOrbitFillsTheStoreAndStops)
     EXPECT_TRUE(baan.TekenAan());
     venster.log.clear();
     baan.TekenButtonClick(); // made with iterNr = 50: stores the 50th point and fills the store
-    EXPECT_EQ(venster.log, (std::vector<std::string>{"aantalIterLabel=50 ",
-                               "actCoordLabel=(-1, 1) ", "uit TekenButton"}));
+    EXPECT_EQ(venster.log,
+              (std::vector<std::string>{"aantalIterLabel=50 ", "actCoordLabel=(-1, 1) ", "uit TekenButton"}));
     EXPECT_EQ(baan.IterNr(), 51);
     EXPECT_EQ(baan.Schaal(), 2);
     EXPECT_FALSE(baan.TekenAan());
@@ -534,10 +539,9 @@ TEST_F(BaanTest, FailedFirstPressLocksTheInputsUntilReset)
             } catch (const std::exception& e) {
                 EXPECT_EQ(std::string(e.what()), g.fout);
             }
-            EXPECT_EQ(venster.log,
-                (std::vector<std::string>{"aantalIterLabel=0 ", "uit aEdit", "uit bEdit",
-                    "uit xEdit", "uit yEdit", "uit ResetABButton", "uit coordComboBox",
-                    "xEdit=", "yEdit="}))
+            EXPECT_EQ(venster.log, (std::vector<std::string>{"aantalIterLabel=0 ", "uit aEdit", "uit bEdit",
+                                                             "uit xEdit", "uit yEdit", "uit ResetABButton",
+                                                             "uit coordComboBox", "xEdit=", "yEdit="}))
                 << g.a << " " << g.b;
             EXPECT_EQ(baan.A(), g.nieuweA);
             EXPECT_EQ(baan.B(), 0.0);
@@ -553,10 +557,9 @@ TEST_F(BaanTest, FailedFirstPressLocksTheInputsUntilReset)
     venster.log.clear();
     baan.ResetButtonClick();
     EXPECT_EQ(venster.log,
-        (std::vector<std::string>{"aan aEdit", "aan bEdit", "aan xEdit", "aan yEdit",
-            "aan ResetABButton", "aan TekenButton", "aan coordComboBox", "coordLabel=--",
-            "aantalIterLabel=0 ", "actCoordLabel=--", "betaEdit=", "xEdit=", "yEdit=", "item 0",
-            "herteken"}));
+              (std::vector<std::string>{"aan aEdit", "aan bEdit", "aan xEdit", "aan yEdit", "aan ResetABButton",
+                                        "aan TekenButton", "aan coordComboBox", "coordLabel=--", "aantalIterLabel=0 ",
+                                        "actCoordLabel=--", "betaEdit=", "xEdit=", "yEdit=", "item 0", "herteken"}));
     EXPECT_EQ(Tekst(BaanDeel::aEdit), " 0.5 ");
 }
 
@@ -604,13 +607,13 @@ TEST_F(BaanTest, TypedStartPoint)
         {BaanDeel::xEdit, "3", 0, 0, {"focus yEdit", fout, "coordLabel=(0, 0)"}},
         {BaanDeel::xEdit, "-2.5", 0, 0, {"focus yEdit", fout, "coordLabel=(0, 0)"}},
         {BaanDeel::xEdit, "abc", 0, 0, {"focus yEdit", fout, "focus xEdit", "coordLabel=(0, 0)"}},
-        {BaanDeel::yEdit, "-2", 0, -2,
-            {"focus TekenButton", "coordLabel=(0, -2) ", "focus TekenButton"}},
-        {BaanDeel::yEdit, "2.0001", 0, 0,
-            {"focus TekenButton", fout, "coordLabel=(0, 0) ", "focus TekenButton"}},
-        {BaanDeel::yEdit, "", 0, 0,
-            {"focus TekenButton", fout, "focus yEdit", "coordLabel=(0, 0) ",
-                "focus TekenButton"}},
+        {BaanDeel::yEdit, "-2", 0, -2, {"focus TekenButton", "coordLabel=(0, -2) ", "focus TekenButton"}},
+        {BaanDeel::yEdit, "2.0001", 0, 0, {"focus TekenButton", fout, "coordLabel=(0, 0) ", "focus TekenButton"}},
+        {BaanDeel::yEdit,
+         "",
+         0,
+         0,
+         {"focus TekenButton", fout, "focus yEdit", "coordLabel=(0, 0) ", "focus TekenButton"}},
     };
     for (const auto& g : gevallen) {
         baan.ResetButtonClick();
@@ -652,8 +655,8 @@ TEST_F(BaanTest, TypedParameter)
     venster.log.clear();
     Typ(BaanDeel::aEdit, "abc");
     Typ(BaanDeel::bEdit, "-");
-    EXPECT_EQ(venster.log, (std::vector<std::string>{"focus bEdit", fout, "focus aEdit",
-                               "focus xEdit", fout, "focus bEdit"}));
+    EXPECT_EQ(venster.log,
+              (std::vector<std::string>{"focus bEdit", fout, "focus aEdit", "focus xEdit", fout, "focus bEdit"}));
     EXPECT_EQ(baan.A(), -0.75);
     EXPECT_EQ(baan.B(), 1000.0);
     EXPECT_THROW(Typ(BaanDeel::bEdit, "-1e400"), EOverflow);
@@ -668,8 +671,7 @@ TEST_F(BaanTest, TypedParameter)
 TEST_F(BaanTest, AngleChoosesAPointOnTheUnitCircle)
 {
     Typ(BaanDeel::betaEdit, "0");
-    EXPECT_EQ(venster.log, (std::vector<std::string>{"xEdit=1", "yEdit=0", "coordLabel=(1, 0) ",
-                               "focus TekenButton"}));
+    EXPECT_EQ(venster.log, (std::vector<std::string>{"xEdit=1", "yEdit=0", "coordLabel=(1, 0) ", "focus TekenButton"}));
     EXPECT_EQ(Pixel(450, 300), clBlack);
     EXPECT_EQ(Pixel(449, 300), clBlue);
     EXPECT_EQ(baan.BaanX(0), 1.0);
@@ -680,10 +682,7 @@ TEST_F(BaanTest, AngleChoosesAPointOnTheUnitCircle)
         double x, y;
     };
     const Geval gevallen[] = {
-        {"30", 0.8660254037844386, 0.5},
-        {"-90", 0, -1},
-        {"720", 1, 0},
-        {"1e30", 0, 0}, // radians beyond 2^63
+        {"30", 0.8660254037844386, 0.5}, {"-90", 0, -1}, {"720", 1, 0}, {"1e30", 0, 0}, // radians beyond 2^63
     };
     for (const auto& g : gevallen) {
         Typ(BaanDeel::betaEdit, g.tekst);
@@ -697,9 +696,8 @@ TEST_F(BaanTest, AngleChoosesAPointOnTheUnitCircle)
 TEST_F(BaanTest, InvalidAngleRightAfterStartUsesAngleZero)
 {
     Typ(BaanDeel::betaEdit, "abc");
-    EXPECT_EQ(venster.log,
-        (std::vector<std::string>{"bericht " + BerichtHoek, "focus betaEdit", "xEdit=1", "yEdit=0",
-            "coordLabel=(1, 0) ", "focus TekenButton"}));
+    EXPECT_EQ(venster.log, (std::vector<std::string>{"bericht " + BerichtHoek, "focus betaEdit", "xEdit=1", "yEdit=0",
+                                                     "coordLabel=(1, 0) ", "focus TekenButton"}));
     EXPECT_EQ(baan.X(), 1.0);
     EXPECT_EQ(baan.Y(), 0.0);
 }
@@ -727,9 +725,8 @@ TEST_F(BaanTest, AngleWhileSteppingReplacesTheCurrentPoint)
 TEST_F(BaanTest, PresetList)
 {
     baan.coordComboBoxSelect(2);
-    EXPECT_EQ(venster.log,
-        (std::vector<std::string>{"xEdit=0.866025403784439", "yEdit=0.5",
-            "coordLabel=(0.866025403784439, 0.5) ", "focus TekenButton"}));
+    EXPECT_EQ(venster.log, (std::vector<std::string>{"xEdit=0.866025403784439", "yEdit=0.5",
+                                                     "coordLabel=(0.866025403784439, 0.5) ", "focus TekenButton"}));
     for (int i = 1; i < AantalHoekKeuzes; ++i) {
         baan.coordComboBoxSelect(i);
         EXPECT_EQ(baan.X(), HoekKeuzes[i].x);

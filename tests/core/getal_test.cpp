@@ -147,8 +147,7 @@ TEST_F(Getal, TweeDecimalenTekstRoundsHalvesAwayFromZeroWithoutLeadingZero)
     for (char sep : scheidingstekens) {
         ZetDecimaalTeken(sep);
         for (const Geval& g : gevallen)
-            EXPECT_EQ(TweeDecimalenTekst(g.waarde), Met(sep, g.tekst))
-                << "value " << g.waarde << ", separator " << sep;
+            EXPECT_EQ(TweeDecimalenTekst(g.waarde), Met(sep, g.tekst)) << "value " << g.waarde << ", separator " << sep;
     }
 }
 
@@ -159,8 +158,7 @@ TEST_F(Getal, GeheelTekstWritesPlainDigits)
         const char* tekst;
     };
     const Geval gevallen[] = {
-        {0, "0"}, {-5, "-5"}, {1000000, "1000000"}, {2147483647, "2147483647"},
-        {-2147483647 - 1, "-2147483648"},
+        {0, "0"}, {-5, "-5"}, {1000000, "1000000"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(GeheelTekst(g.waarde), g.tekst);
@@ -229,7 +227,7 @@ TEST_F(Getal, TekstNaarGetalRejectsOtherTextsWithTheTextAsTyped)
         "1E5.",
         "--1",
         "1,000.5",
-        "\xC2\xBD",             // a non-ASCII character
+        "\xC2\xBD", // a non-ASCII character
         // The exponent takes no digit once it has reached 500, so the last digit is left over.
         "1E5000",
         "0E5000",
@@ -317,9 +315,7 @@ std::string Genormaliseerd(bool negatief, const std::string& d, int K, char sep)
 TEST_F(Getal, TextOfAtMostFifteenDigitsShowsAgainWithTheSameDigits)
 {
     std::mt19937_64 toeval(20240517);
-    const auto getal = [&toeval](int van, int tot) {
-        return std::uniform_int_distribution<int>(van, tot)(toeval);
-    };
+    const auto getal = [&toeval](int van, int tot) { return std::uniform_int_distribution<int>(van, tot)(toeval); };
     for (char sep : scheidingstekens) {
         ZetDecimaalTeken(sep);
         for (int ronde = 0; ronde < 20000; ++ronde) {
@@ -346,12 +342,14 @@ TEST_F(Getal, TextOfAtMostFifteenDigitsShowsAgainWithTheSameDigits)
                     tekst = nullen + d.substr(0, K) + sep + d.substr(K) + achter;
             } else {
                 const int j = getal(0, n);
-                tekst = d.substr(0, j) + sep + d.substr(j) + std::string(getal(0, 2), '0') +
-                        (getal(0, 1) ? "E" : "e") + (K - j >= 0 && getal(0, 1) ? "+" : "") +
-                        std::to_string(K - j);
+                tekst = d.substr(0, j) + sep + d.substr(j) + std::string(getal(0, 2), '0') + (getal(0, 1) ? "E" : "e") +
+                        (K - j >= 0 && getal(0, 1) ? "+" : "") + std::to_string(K - j);
             }
-            tekst = std::string(getal(0, 1), ' ') + (negatief ? "-" : getal(0, 1) ? "+" : "") + tekst +
-                    std::string(getal(0, 1), ' ');
+            tekst = std::string(getal(0, 1), ' ') +
+                    (negatief      ? "-"
+                     : getal(0, 1) ? "+"
+                                   : "") +
+                    tekst + std::string(getal(0, 1), ' ');
 
             const double opgeslagen = NaarDouble(TekstNaarGetal(tekst));
             ASSERT_EQ(GetalTekst(opgeslagen), Genormaliseerd(negatief, d, K, sep)) << "typed '" << tekst << "'";
@@ -377,16 +375,16 @@ TEST_F(Getal, AfrondenTakesTheNearestIntegerTiesToEven)
         {300.5L, 300},
         {300.49999L, 300},
         {-7.6L, -8},
-        {4611686018427387904.5L, 4611686018427387904},     // 2^62 + 1/2
-        {9223372036854775807.0L, 9223372036854775807},     // 2^63 - 1
+        {4611686018427387904.5L, 4611686018427387904}, // 2^62 + 1/2
+        {9223372036854775807.0L, 9223372036854775807}, // 2^63 - 1
         {-9223372036854775807.0L, -9223372036854775807},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(Afronden(g.waarde), g.geheel) << static_cast<double>(g.waarde);
 
     // From a magnitude of 2^63 on, also where a value just below rounds up to it.
-    const Extended teGroot[] = {1E19L, -1E19L, 9223372036854775808.0L, -9223372036854775808.0L,
-                                9223372036854775807.5L, 1E4000L};
+    const Extended teGroot[] = {1E19L,  -1E19L, 9223372036854775808.0L, -9223372036854775808.0L, 9223372036854775807.5L,
+                                1E4000L};
     for (Extended w : teGroot)
         EXPECT_THROW(Afronden(w), EInvalidOp) << static_cast<double>(w);
 }
@@ -402,18 +400,12 @@ TEST_F(Getal, MachtRaisesTheBaseToTheExponent)
         Extended grondtal, exponent, macht;
     };
     const Geval gevallen[] = {
-        {4, 0, 1},
-        {0, 0, 1},
-        {-3, 0, 1},
-        {0, 7, 0},
-        {0, 0.5L, 0},
-        {2, -2, 0.25L},
-        {-2, 3, -8},
-        {-2, -3, -0.125L},
-        {10, 27, 1E27L},
-        {-1, 2147483647.0L, -1},
-        {1, 1E30L, 1},
-        {0.5L, -16382, ldexpl(1.0L, 16382)},
+        {4, 0, 1},       {0, 0, 1},
+        {-3, 0, 1},      {0, 7, 0},
+        {0, 0.5L, 0},    {2, -2, 0.25L},
+        {-2, 3, -8},     {-2, -3, -0.125L},
+        {10, 27, 1E27L}, {-1, 2147483647.0L, -1},
+        {1, 1E30L, 1},   {0.5L, -16382, ldexpl(1.0L, 16382)},
     };
     for (const Geval& g : gevallen)
         EXPECT_EQ(Macht(g.grondtal, g.exponent), g.macht)

@@ -66,7 +66,10 @@ TEST_F(GetalTekstUitgebreid, ExtendedValuesNextToEveryPowerOfTenShowThatPower)
                     (n < -2 ? "" : teken) + TweeDecimalenVanTienTot(n); // .00 carries no sign
                 if (algemeen != teken + TekstVanTienTot(n) || tweeDecimalen != verwachtTwee) {
                     ++fouten;
-                    ADD_FAILURE() << "10^" << n << " (" << (v < dichtst ? "below" : v > dichtst ? "above" : "nearest")
+                    ADD_FAILURE() << "10^" << n << " ("
+                                  << (v < dichtst   ? "below"
+                                      : v > dichtst ? "above"
+                                                    : "nearest")
                                   << "): " << algemeen << " and " << tweeDecimalen;
                 }
             }
@@ -111,10 +114,10 @@ TEST_F(GetalTekstUitgebreid, ASeparatorOutsideAsciiIsWrittenAndRead)
         const char* utf8;
     };
     const Geval gevallen[] = {
-        {U'\u066B', "\xD9\xAB"},         // Arabic decimal separator
-        {U'\u2396', "\xE2\x8E\x96"},     // decimal separator key symbol
+        {U'\u066B', "\xD9\xAB"},             // Arabic decimal separator
+        {U'\u2396', "\xE2\x8E\x96"},         // decimal separator key symbol
         {U'\U0001D7CE', "\xF0\x9D\x9F\x8E"}, // beyond the 16-bit range
-        {U'\u00B7', "\xC2\xB7"},         // middle dot
+        {U'\u00B7', "\xC2\xB7"},             // middle dot
     };
     for (const Geval& g : gevallen) {
         ZetDecimaalTeken(g.teken);

@@ -295,8 +295,9 @@ TEST(Kaart, MarkeringenEnKruis)
 // and values so large that a step leaves the double range.
 TEST(KaartRekenen, ReeksGelijkAanDePlatteLus)
 {
-    std::vector<double> as = {0, -1, -2, 0.25, -0.75, -1.25, -1.754878, 0.2502, -0.1225611668766536,
-                              -1.3107026413368328, 0.36, 1e200, -1e200, 3, -0.0};
+    std::vector<double> as = {
+        0,    -1,    -2,     0.25, -0.75, -1.25, -1.754878, 0.2502, -0.1225611668766536, -1.3107026413368328,
+        0.36, 1e200, -1e200, 3,    -0.0};
     std::vector<double> bs = {0, 0, 0, 0, 0, 0, 0, 0, 0.7448617666197442, 0, 0.1, 0, 1e200, 0, -0.0};
     std::mt19937_64 rng(15);
     std::uniform_real_distribution<double> ra(-2.2, 0.6), rb(-1.2, 1.2);
@@ -331,22 +332,31 @@ TEST(KaartRekenen, RijenOpVolgordeEnFoutenGaanDoor)
         r.bs.push_back(1.2 - k * 0.08);
     for (const int draden : {1, 2, 5}) {
         std::vector<int> volgorde;
-        KaartRoosterBerekenen(r, [&](int rij, const RandUitkomst* u) {
-            volgorde.push_back(rij);
-            for (int k = 0; k < 40; ++k) {
-                const TColor kl = PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, r.as[k], r.bs[rij]);
-                ASSERT_EQ(int(u[k]), int(kl == clRed ? RandUitkomst::Rood : kl == clBlue ? RandUitkomst::Blauw : RandUitkomst::Geel));
-            }
-        }, draden);
+        KaartRoosterBerekenen(
+            r,
+            [&](int rij, const RandUitkomst* u) {
+                volgorde.push_back(rij);
+                for (int k = 0; k < 40; ++k) {
+                    const TColor kl = PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, r.as[k], r.bs[rij]);
+                    ASSERT_EQ(int(u[k]), int(kl == clRed    ? RandUitkomst::Rood
+                                             : kl == clBlue ? RandUitkomst::Blauw
+                                                            : RandUitkomst::Geel));
+                }
+            },
+            draden);
         ASSERT_EQ(volgorde.size(), 30u);
         for (int i = 0; i < 30; ++i)
             EXPECT_EQ(volgorde[i], i);
         int rijen = 0;
-        EXPECT_THROW(KaartRoosterBerekenen(r, [&](int rij, const RandUitkomst*) {
-            rijen = rij + 1;
-            if (rij == 7)
-                throw EOverflow();
-        }, draden), EOverflow);
+        EXPECT_THROW(KaartRoosterBerekenen(
+                         r,
+                         [&](int rij, const RandUitkomst*) {
+                             rijen = rij + 1;
+                             if (rij == 7)
+                                 throw EOverflow();
+                         },
+                         draden),
+                     EOverflow);
         EXPECT_EQ(rijen, 8);
     }
     // An overflow in a row ends the picture there, with the rows above it drawn.

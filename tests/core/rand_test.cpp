@@ -18,9 +18,9 @@ constexpr TColor Achtergrond = clSilver;
 
 std::string Naam(RandDeel deel)
 {
-    static const char* const namen[] = {"aEdit", "bEdit", "abKeuzeComboBox", "ResetABButton",
-        "TekenButton", "ResetButton", "ZoomLabel", "Panel1", "AantalLabel", "VergrotingLabel",
-        "CoordLabel", "BreedteLabel", "HoogteLabel"};
+    static const char* const namen[] = {
+        "aEdit",  "bEdit",       "abKeuzeComboBox", "ResetABButton", "TekenButton",  "ResetButton", "ZoomLabel",
+        "Panel1", "AantalLabel", "VergrotingLabel", "CoordLabel",    "BreedteLabel", "HoogteLabel"};
     return namen[static_cast<int>(deel)];
 }
 
@@ -92,10 +92,8 @@ std::string Verschil(const Canvas& p, const Canvas& q)
     return "";
 }
 
-const Log invoerUit = {"uit aEdit", "uit bEdit", "uit abKeuzeComboBox", "uit ResetABButton",
-                       "uit TekenButton"};
-const Log invoerAan = {"aan aEdit", "aan bEdit", "aan abKeuzeComboBox", "aan ResetABButton",
-                       "aan TekenButton"};
+const Log invoerUit = {"uit aEdit", "uit bEdit", "uit abKeuzeComboBox", "uit ResetABButton", "uit TekenButton"};
+const Log invoerAan = {"aan aEdit", "aan bEdit", "aan abKeuzeComboBox", "aan ResetABButton", "aan TekenButton"};
 
 Log Samen(std::initializer_list<Log> delen)
 {
@@ -218,9 +216,9 @@ TEST_F(RandTest, EnterReadsTheValueWithItsRangeRule)
 {
     struct Geval {
         bool isA;
-        double vorige;   // the value held before
+        double vorige; // the value held before
         std::string tekst;
-        double daarna;   // the value held after
+        double daarna; // the value held after
         Log log;
     };
     const std::string A = "bericht " + BerichtKiesA;
@@ -240,8 +238,7 @@ TEST_F(RandTest, EnterReadsTheValueWithItsRangeRule)
         {false, 0, "2.0001", 2.0001, {"focus TekenButton", B, "bEdit=", "focus bEdit", "item 0"}},
         {false, 0, "-3", -3, {"focus TekenButton", B, "bEdit=", "focus bEdit", "item 0"}},
         {false, 0.1, "1,5", 0.1, {"focus TekenButton", B, "focus bEdit", "item 0"}},
-        {false, -3, "x", -3,
-         {"focus TekenButton", B, "focus bEdit", B, "bEdit=", "focus bEdit", "item 0"}},
+        {false, -3, "x", -3, {"focus TekenButton", B, "focus bEdit", B, "bEdit=", "focus bEdit", "item 0"}},
     };
     for (const Geval& g : gevallen) {
         const RandDeel veld = g.isA ? RandDeel::aEdit : RandDeel::bEdit;
@@ -344,17 +341,18 @@ TEST_F(RandTest, PressesZoomInAndFillThePanel)
         Log panel;
     };
     const Druk drukken[] = {
-        {450, 100,
+        {450,
+         100,
          {"AantalLabel=1", "VergrotingLabel=4", "CoordLabel=(1, 0.833333333333333)", "BreedteLabel=1",
           "HoogteLabel=0.75"}},
-        {300, 225,
-         {"AantalLabel=2", "VergrotingLabel=16", "CoordLabel=(1, 0.833333333333333)",
-          "BreedteLabel=0.25", "HoogteLabel=0.1875"}},
+        {300,
+         225,
+         {"AantalLabel=2", "VergrotingLabel=16", "CoordLabel=(1, 0.833333333333333)", "BreedteLabel=0.25",
+          "HoogteLabel=0.1875"}},
     };
     for (const Druk& d : drukken) {
         rand.PaintBoxMouseDown(d.kolom, d.rij);
-        EXPECT_EQ(NeemLog(), Samen({invoerUit, {"wis"}, d.panel,
-                                    {"toon Panel1", "rekenen", "focus ResetButton"}}));
+        EXPECT_EQ(NeemLog(), Samen({invoerUit, {"wis"}, d.panel, {"toon Panel1", "rekenen", "focus ResetButton"}}));
         EXPECT_FALSE(rand.InvoerAan());
         EXPECT_TRUE(rand.Beeld().zoomToegestaan);
 
@@ -428,8 +426,7 @@ TEST_F(RandTest, ResetGoesBackToReadyFromEveryState)
             rand.PaintBoxMouseDown(400, 200);
         NeemLog();
         rand.ResetButtonClick();
-        EXPECT_EQ(NeemLog(), Samen({invoerAan, {"herteken", "verberg ZoomLabel", "verberg Panel1",
-                                                 "focus aEdit"}}))
+        EXPECT_EQ(NeemLog(), Samen({invoerAan, {"herteken", "verberg ZoomLabel", "verberg Panel1", "focus aEdit"}}))
             << g.staat;
         const RandBeeld& v = rand.Beeld();
         EXPECT_EQ(v.aantalZoom, 0) << g.staat;
@@ -480,8 +477,8 @@ TEST_F(RandTest, ShowingTheWindowAgain)
     rand.PaintBoxMouseDown(450, 100);
     NeemLog();
     rand.FormShow();
-    EXPECT_EQ(NeemLog(), Samen({{"positie"}, invoerAan,
-                                {"verberg ZoomLabel", "verberg Panel1", "herteken", "focus aEdit"}}));
+    EXPECT_EQ(NeemLog(),
+              Samen({{"positie"}, invoerAan, {"verberg ZoomLabel", "verberg Panel1", "herteken", "focus aEdit"}}));
     EXPECT_EQ(rand.Beeld().aantalZoom, 0);
     EXPECT_EQ(rand.Beeld().halfBreedte, 2);
     EXPECT_TRUE(rand.InvoerAan());

@@ -145,12 +145,8 @@ TEST(RandBeeld, ZoomIsRefusedWhenNeighbouringPixelsWouldShareAWorldPoint)
         EXPECT_EQ(v.vergroting, voor.vergroting);
 
         // The refused view: some neighbouring start points coincide. The last accepted: none do.
-        auto x0 = [](const RandBeeld& b, int j) {
-            return NaarDouble(Extended(b.centrumX) + Extended(j) * b.stapX);
-        };
-        auto y0 = [](const RandBeeld& b, int i) {
-            return NaarDouble(Extended(b.centrumY) - Extended(i) * b.stapY);
-        };
+        auto x0 = [](const RandBeeld& b, int j) { return NaarDouble(Extended(b.centrumX) + Extended(j) * b.stapX); };
+        auto y0 = [](const RandBeeld& b, int i) { return NaarDouble(Extended(b.centrumY) - Extended(i) * b.stapY); };
         RandBeeld volgend = voor;
         volgend.centrumX = voor.KolomNaarX(g.kolom);
         volgend.centrumY = voor.RijNaarY(g.rij);

@@ -111,8 +111,8 @@ TEST(RandRekenen, InterleavedOrbitsClassifyEveryPointAsTheLoopDoes)
             soorten.insert(verwacht);
             if (uit[k] != verwacht) {
                 ++fouten;
-                ADD_FAILURE() << g.wat << ": point " << k << " (" << xs[k] << ", " << ys[k] << ") gives "
-                              << int(uit[k]) << ", expected " << int(verwacht);
+                ADD_FAILURE() << g.wat << ": point " << k << " (" << xs[k] << ", " << ys[k] << ") gives " << int(uit[k])
+                              << ", expected " << int(verwacht);
             }
         }
         EXPECT_GE(soorten.size(), g.soorten) << g.wat << ": the points must tell outcomes apart";
@@ -152,11 +152,9 @@ TEST(RandRekenen, ChainsOfZoomsEqualThePlainLoops)
         std::vector<std::pair<int, int>> drukken;
     };
     const Keten ketens[] = {
-        {{0.25, 0}, {{300, 225}, {300, 225}, {450, 100}}},  // centred views are point-symmetric
-        {{-0.75, 0}, {{150, 225}, {301, 225}, {0, 450}}},
-        {{-0.122561, 0.744862}, {{400, 300}, {123, 45}, {600, 0}}},
-        {{0.15, 0.6}, {{320, 200}, {300, 225}, {299, 226}}},
-        {{0.36, 0.1}, {{300, 225}, {450, 225}}},
+        {{0.25, 0}, {{300, 225}, {300, 225}, {450, 100}}}, // centred views are point-symmetric
+        {{-0.75, 0}, {{150, 225}, {301, 225}, {0, 450}}},    {{-0.122561, 0.744862}, {{400, 300}, {123, 45}, {600, 0}}},
+        {{0.15, 0.6}, {{320, 200}, {300, 225}, {299, 226}}}, {{0.36, 0.1}, {{300, 225}, {450, 225}}},
     };
     for (const Keten& k : ketens) {
         RandBeeld v;

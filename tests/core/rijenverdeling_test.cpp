@@ -17,9 +17,9 @@
 namespace {
 
 struct Verloop {
-    std::vector<int> gegeven;             // rows handed over, in order
-    std::vector<std::thread::id> gever;   // the thread that handed each over
-    std::vector<std::atomic<int>> keer;   // how often each row was computed
+    std::vector<int> gegeven;           // rows handed over, in order
+    std::vector<std::thread::id> gever; // the thread that handed each over
+    std::vector<std::atomic<int>> keer; // how often each row was computed
     std::mutex slot;
     std::vector<std::thread::id> rekenaar; // the thread that computed each row
     explicit Verloop(int rijen) : keer(rijen), rekenaar(rijen) {}
@@ -61,7 +61,11 @@ TEST(RijenVerdelen, EveryRowOnceAndInOrder)
 // handed over, none after it, and the program goes on.
 TEST(RijenVerdelen, AnErrorOnAWorkerThreadReachesTheCaller)
 {
-    enum class Soort { Overloop, Geheugen, Eigen };
+    enum class Soort {
+        Overloop,
+        Geheugen,
+        Eigen
+    };
     struct Geval {
         int fouteRij;
         int rijen;
@@ -69,13 +73,13 @@ TEST(RijenVerdelen, AnErrorOnAWorkerThreadReachesTheCaller)
         Soort soort;
     };
     const Geval gevallen[] = {
-        {0, 50, 2, Soort::Overloop},   {17, 50, 2, Soort::Geheugen}, {49, 50, 2, Soort::Eigen},
-        {0, 1, 1, Soort::Eigen},       {30, 451, 4, Soort::Overloop}, {450, 451, 3, Soort::Geheugen},
+        {0, 50, 2, Soort::Overloop}, {17, 50, 2, Soort::Geheugen},  {49, 50, 2, Soort::Eigen},
+        {0, 1, 1, Soort::Eigen},     {30, 451, 4, Soort::Overloop}, {450, 451, 3, Soort::Geheugen},
         {5, 200, 8, Soort::Eigen},
     };
     for (const Geval& g : gevallen) {
-        SCOPED_TRACE("row " + std::to_string(g.fouteRij) + " of " + std::to_string(g.rijen) + ", threads "
-                     + std::to_string(g.draden));
+        SCOPED_TRACE("row " + std::to_string(g.fouteRij) + " of " + std::to_string(g.rijen) + ", threads " +
+                     std::to_string(g.draden));
         std::vector<int> gegeven;
         std::thread::id werkerDraad;
         std::string melding;

@@ -100,6 +100,7 @@ void PrintTo(const MemoTekst& t, std::ostream* os)
     *os << t.bestand;
 }
 
+// clang-format off
 const MemoTekst memoTeksten[] = {
     {"texts/help.txt", 52, "",
      {"'Zwierlijn'", "'Grensveld'", "[-2; 2] × [-2; 2]", "op 0", "twee decimalen", "dubbelklik", "ENTER",
@@ -115,6 +116,7 @@ const MemoTekst memoTeksten[] = {
       "[-2; 2] × [-1,5; 1,5]", "rood en geel", "c = 0", "eenheidscirkel", "stoffractal", "factor 4",
       "'Kaart van c'", "baan van 0", "begrensd (blauw of geel)", "aanbevolen waarden"}},
 };
+// clang-format on
 
 class Memoteksten : public ::testing::TestWithParam<MemoTekst> {};
 

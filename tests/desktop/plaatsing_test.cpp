@@ -140,8 +140,7 @@ TEST(Bureaublad, TheBoundaryWindowCoversTheOpeningWindowsOuterCorner)
         Knop(OpeningForm, "RandButton")->click();
         const QRect rand = Stil(RandForm).Buiten();
         const QRect opening = Stil(OpeningForm).Buiten();
-        EXPECT_EQ(rand.topLeft(), opening.topLeft())
-            << "boundary " << Tekst(rand) << ", opening " << Tekst(opening);
+        EXPECT_EQ(rand.topLeft(), opening.topLeft()) << "boundary " << Tekst(rand) << ", opening " << Tekst(opening);
         Sluit(RandForm);
     }
 }

@@ -64,8 +64,8 @@ std::string Starten(int breedte, int hoogte)
 {
     for (const char* programma : {"Xvfb", "openbox", "xwininfo", "xprop"})
         if (!Uitvoerbaar(programma))
-            return std::string(programma)
-                   + " is not installed; install the packages of deps/debian-packages.txt (scripts/setup.sh)";
+            return std::string(programma) +
+                   " is not installed; install the packages of deps/debian-packages.txt (scripts/setup.sh)";
 
     int pijp[2];
     if (pipe(pijp) != 0)
@@ -80,8 +80,8 @@ std::string Starten(int breedte, int hoogte)
         const int leeg = open("/dev/null", O_WRONLY);
         dup2(leeg, 1);
         dup2(leeg, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", maat.c_str(), "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", maat.c_str(), "-nolisten", "tcp", "-noreset",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pijp[1]);

@@ -74,6 +74,7 @@ TEST_F(BaanFormTest, LayoutAsDesigned)
         TColor kleur;
     };
     const TColor tekstKleur = clWindowText();
+    // clang-format off
     const Besturing besturingen[] = {
         {"Label1", {670, 190, 0, 0}, "x= ", "Comic Sans MS", 13, true, false, clNavy},
         {"Label2", {750, 190, 0, 0}, "y= ", "Comic Sans MS", 13, true, false, clNavy},
@@ -107,6 +108,7 @@ TEST_F(BaanFormTest, LayoutAsDesigned)
         {"invulPanel", {670, 20, 301, 91}, "", nullptr, 0, false, false, 0},
         {"PaintBox", {10, 10, 601, 601}, "", "MS Sans Serif", 11, false, false, 0},
     };
+    // clang-format on
     for (const auto& b : besturingen) {
         SCOPED_TRACE(b.naam);
         auto* w = v->findChild<QWidget*>(b.naam);
@@ -157,8 +159,8 @@ TEST_F(BaanFormTest, LayoutAsDesigned)
     items.reserve(size_t(v->coordComboBox->count()));
     for (int i = 0; i < v->coordComboBox->count(); ++i)
         items.push_back(v->coordComboBox->itemText(i).toStdString());
-    EXPECT_EQ(items, (std::vector<std::string>{"Kies", "10\u00B0", "30\u00B0", "45\u00B0", "17\u00B0",
-                         "1\u00B0", "V2\u00B0 (wortel 2)"}));
+    EXPECT_EQ(items, (std::vector<std::string>{"Kies", "10\u00B0", "30\u00B0", "45\u00B0", "17\u00B0", "1\u00B0",
+                                               "V2\u00B0 (wortel 2)"}));
     EXPECT_TRUE(v->coordComboBox->isEditable());
 
     // Tab order: the window's own controls, the panel's in their place among them.
@@ -170,8 +172,8 @@ TEST_F(BaanFormTest, LayoutAsDesigned)
             w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == v->coordComboBox);
     }
-    EXPECT_EQ(volgorde, (std::vector<std::string>{"xEdit", "yEdit", "TekenButton", "aEdit", "bEdit",
-                            "ResetABButton", "ResetButton", "coordComboBox", "betaEdit"}));
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"xEdit", "yEdit", "TekenButton", "aEdit", "bEdit", "ResetABButton",
+                                                  "ResetButton", "coordComboBox", "betaEdit"}));
 }
 
 TEST_F(BaanFormTest, TypedValuesWithEnter)
@@ -279,12 +281,11 @@ TEST_F(BaanFormTest, MouseOverThePlot)
     // The handlers take the pixel the event carries, wherever the cursor is by then.
     MuisNaar(v->PaintBox, 375, 300);
     const QPointF p(450, 450);
-    QMouseEvent beweging(QEvent::MouseMove, p, v->PaintBox->mapToGlobal(p), Qt::NoButton,
-        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent beweging(QEvent::MouseMove, p, v->PaintBox->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(v->PaintBox, &beweging);
     EXPECT_EQ(Tekst(v->muisCoordLabel), "(1.00, -1.00)");
-    QMouseEvent druk(QEvent::MouseButtonPress, p, v->PaintBox->mapToGlobal(p), Qt::RightButton,
-        Qt::RightButton, Qt::NoModifier);
+    QMouseEvent druk(QEvent::MouseButtonPress, p, v->PaintBox->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(v->PaintBox, &druk);
     EXPECT_EQ(Tekst(v->coordLabel), "(1, -1) ");
     EXPECT_EQ(Pixel(450, 450), clBlack);
@@ -310,8 +311,8 @@ TEST_F(BaanFormTest, ResetAfterAFailedFirstPress)
     Klik(v->TekenButton);
     Klik(v->TekenButton);
     EXPECT_EQ(Fouten(), (std::vector<std::string>(2, "'abc' is not a valid floating point value.")));
-    for (QWidget* w : std::initializer_list<QWidget*>{v->aEdit, v->bEdit, v->xEdit, v->yEdit,
-             v->ResetABButton, v->coordComboBox})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{v->aEdit, v->bEdit, v->xEdit, v->yEdit, v->ResetABButton, v->coordComboBox})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(v->TekenButton->isEnabled());
     EXPECT_TRUE(v->betaEdit->isEnabled());
@@ -323,8 +324,8 @@ TEST_F(BaanFormTest, ResetAfterAFailedFirstPress)
     EXPECT_EQ(Tekst(v->aEdit), "abc");
 
     Klik(v->ResetButton);
-    for (QWidget* w : std::initializer_list<QWidget*>{v->aEdit, v->bEdit, v->xEdit, v->yEdit,
-             v->ResetABButton, v->coordComboBox, v->TekenButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{v->aEdit, v->bEdit, v->xEdit, v->yEdit, v->ResetABButton,
+                                                      v->coordComboBox, v->TekenButton})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_EQ(Tekst(v->aEdit), "abc");
     Klik(v->ResetABButton);

@@ -2,9 +2,9 @@
 // Extreme values on the real windows: numbers beyond the double range (1E400), beyond the range of
 // the reading itself (1E5000), parameters of 1E300 and the like, a huge angle and the deepest zoom.
 // Each ends in the right message box, and what a handler did before an error stays done.
+#include "baanform.h"
 #include "openingform.h"
 #include "randform.h"
-#include "baanform.h"
 #include "venster_hulp.h"
 
 #include <QComboBox>
@@ -92,7 +92,7 @@ TEST_F(Extremen, OrbitFieldsWithHugeNumbers)
     struct Geval {
         const char* veld;
         const char* tekst;
-        DialogKind soort;       // the one box shown
+        DialogKind soort; // the one box shown
         const char* bericht;
         double a, b, x, y;      // the values afterwards
         const char* coordLabel; // afterwards
@@ -105,18 +105,26 @@ TEST_F(Extremen, OrbitFieldsWithHugeNumbers)
         {"aEdit", "-1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "bEdit"},
         {"bEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "xEdit"},
         {"xEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "yEdit"},
-        {"yEdit", "-1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "TekenButton"},
-        {"betaEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "betaEdit"},
-        {"betaEdit", "1E4000", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor, "betaEdit"},
+        {"yEdit", "-1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor,
+         "TekenButton"},
+        {"betaEdit", "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor,
+         "betaEdit"},
+        {"betaEdit", "1E4000", DialogKind::FoutRapport, "Floating point overflow.", 0.5, -0.25, 0.75, -1, voor,
+         "betaEdit"},
         // beyond the reading: the field's own message; x, y and the angle go on with the old value
         {"aEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal in!", 0.5, -0.25, 0.75, -1, voor, "aEdit"},
         {"bEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal in!", 0.5, -0.25, 0.75, -1, voor, "bEdit"},
-        {"xEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, -1, "(0.75, -1)", "xEdit"},
-        {"yEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, -1, voor, "TekenButton"},
-        {"betaEdit", "1E5000", DialogKind::Informatie, "Vul een getal in tussen -360 en +360!", 0.5, -0.25, 1, 0, "(1, 0) ", "TekenButton"},
+        {"xEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, -1,
+         "(0.75, -1)", "xEdit"},
+        {"yEdit", "1E5000", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, -1, voor,
+         "TekenButton"},
+        {"betaEdit", "1E5000", DialogKind::Informatie, "Vul een getal in tussen -360 en +360!", 0.5, -0.25, 1, 0,
+         "(1, 0) ", "TekenButton"},
         // in the double range but far outside [-2, 2]: the range message and the coordinate 0
-        {"xEdit", "1E300", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0, -1, "(0, -1)", "yEdit"},
-        {"yEdit", "-1.7E308", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, 0, "(0.75, 0) ", "TekenButton"},
+        {"xEdit", "1E300", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0, -1, "(0, -1)",
+         "yEdit"},
+        {"yEdit", "-1.7E308", DialogKind::Informatie, "Vul een geldig getal uit [-2, 2] in!", 0.5, -0.25, 0.75, 0,
+         "(0.75, 0) ", "TekenButton"},
         // a huge angle: its sine and cosine are 0, without a message
         {"betaEdit", "1E30", DialogKind::Informatie, nullptr, 0.5, -0.25, 0, 0, "(0, 0) ", "TekenButton"},
         {"betaEdit", "-1E300", DialogKind::Informatie, nullptr, 0.5, -0.25, 0, 0, "(0, 0) ", "TekenButton"},
@@ -217,8 +225,8 @@ TEST_F(Extremen, OrbitFirstPressWithHugeAOrB)
             EXPECT_EQ(Tekst(v->actCoordLabel), "--");
             EXPECT_EQ(Tekst(v->xEdit), "");
             EXPECT_EQ(Tekst(v->yEdit), "");
-            for (QWidget* w : std::initializer_list<QWidget*>{v->aEdit, v->bEdit, v->xEdit, v->yEdit,
-                                                            v->ResetABButton, v->coordComboBox})
+            for (QWidget* w : std::initializer_list<QWidget*>{v->aEdit, v->bEdit, v->xEdit, v->yEdit, v->ResetABButton,
+                                                              v->coordComboBox})
                 EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
             EXPECT_TRUE(v->TekenButton->isEnabled());
             EXPECT_TRUE(v->ResetButton->isEnabled());
@@ -317,13 +325,14 @@ TEST_F(Extremen, BoundaryFieldsWithHugeNumbers)
         double a, b;
         const char* veldNa; // the field's text afterwards
         const char* focus;
-        bool lijstKies;     // the preset list back at "Kies"
+        bool lijstKies; // the preset list back at "Kies"
     };
     const Geval gevallen[] = {
         // the overflow ends the handler: the focus has moved on, the list is not reset
         {true, "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.25, -0.5, "1E400", "bEdit", false},
         {true, "-1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.25, -0.5, "-1E400", "bEdit", false},
-        {false, "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.25, -0.5, "1E400", "TekenButton", false},
+        {false, "1E400", DialogKind::FoutRapport, "Floating point overflow.", 0.25, -0.5, "1E400", "TekenButton",
+         false},
         // not a number: the message, the old value
         {true, "1E5000", DialogKind::Informatie, "Kies a tussen -2 en 2!", 0.25, -0.5, "1E5000", "aEdit", true},
         {false, "1E5000", DialogKind::Informatie, "Kies b tussen -2 en 2!", 0.25, -0.5, "1E5000", "bEdit", true},

@@ -133,9 +133,9 @@ TEST_F(KaartFormTest, LayoutAndTheMapOfTheFirstShowing)
     EXPECT_EQ(Paneel(), (std::vector<std::string>{"0", "1", "(-0.5, 0)", "3.2", "2.4"}));
     // The longest texts of a chosen c fit inside their panel.
     const QFontMetrics maat(v->cLabel->font());
-    for (const std::string& t : {KeuzeTekst(-1.23456789012345e-5, -1.23456789012345e-5),
-                                 KeuzeTekst(-0.121333333333333, -0.746666666666667),
-                                 KeuzeTekst(-2.09466666666667, -1.19466666666667)})
+    for (const std::string& t :
+         {KeuzeTekst(-1.23456789012345e-5, -1.23456789012345e-5), KeuzeTekst(-0.121333333333333, -0.746666666666667),
+          KeuzeTekst(-2.09466666666667, -1.19466666666667)})
         EXPECT_LE(v->cLabel->x() + maat.horizontalAdvance(QString::fromStdString(t)), v->keuzePanel->width() - 2) << t;
 
     // Drawn at the first showing: frame, the map of the initial view and the marks.
@@ -385,7 +385,7 @@ TEST_F(KaartFormTest, KeyboardUse)
     };
     const Stap stappen[] = {
         {Qt::Key_Right, Qt::NoModifier, 300, 225}, {Qt::Key_Right, Qt::NoModifier, 301, 225},
-        {Qt::Key_Up, Qt::ShiftModifier, 301, 215},  {Qt::Key_Left, Qt::ShiftModifier, 291, 215},
+        {Qt::Key_Up, Qt::ShiftModifier, 301, 215}, {Qt::Key_Left, Qt::ShiftModifier, 291, 215},
         {Qt::Key_Down, Qt::NoModifier, 291, 216},
     };
     for (const Stap& s : stappen) {

@@ -113,6 +113,7 @@ TEST_F(RandFormTest, LayoutAsDesigned)
         const char* ouder;
     };
     const TColor tekst = clWindowText();
+    // clang-format off
     const Besturing besturingen[] = {
         {"PaintBox", {10, 6, 601, 451}, "", "MS Sans Serif", 11, false, false, 0, "centralwidget"},
         {"invulPanel", {640, 20, 321, 121}, "", nullptr, 0, false, false, 0, "centralwidget"},
@@ -141,6 +142,7 @@ TEST_F(RandFormTest, LayoutAsDesigned)
         {"Label6", {10, 180, 0, 0}, "Hoogte beeldvenster:", "Comic Sans MS", 13, false, false, clTeal, "Panel1"},
         {"HoogteLabel", {150, 180, 0, 0}, "3", "Comic Sans MS", 13, false, false, clTeal, "Panel1"},
     };
+    // clang-format on
     for (const auto& b : besturingen) {
         SCOPED_TRACE(b.naam);
         auto* w = v->findChild<QWidget*>(b.naam);
@@ -184,11 +186,10 @@ TEST_F(RandFormTest, LayoutAsDesigned)
     EXPECT_EQ(v->ResetButton->toolTip().toStdString(), "Maak scherm schoon");
 
     // The explanation: four lines, editable, wrapped, no scroll bars, navy.
-    EXPECT_EQ(v->UitlegMemo->toPlainText().toStdString(),
-              "De punten waarvan de baan naar het oneindige gaat \n"
-              "worden rood gekleurd; de punten waarvan de baan \n"
-              "'eindigt' in een punt worden blauw gekleurd.\n"
-              "De andere punten worden geel gekleurd.");
+    EXPECT_EQ(v->UitlegMemo->toPlainText().toStdString(), "De punten waarvan de baan naar het oneindige gaat \n"
+                                                          "worden rood gekleurd; de punten waarvan de baan \n"
+                                                          "'eindigt' in een punt worden blauw gekleurd.\n"
+                                                          "De andere punten worden geel gekleurd.");
     EXPECT_FALSE(v->UitlegMemo->isReadOnly());
     EXPECT_EQ(v->UitlegMemo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(v->UitlegMemo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -201,12 +202,12 @@ TEST_F(RandFormTest, LayoutAsDesigned)
     items.reserve(size_t(v->abKeuzeComboBox->count()));
     for (int i = 0; i < v->abKeuzeComboBox->count(); ++i)
         items.push_back(v->abKeuzeComboBox->itemText(i).toStdString());
-    EXPECT_EQ(items, (std::vector<std::string>{
-                         "Kies", "a = -1.754878    b = 0", "a = 0.36    b = 0.1", "a = -1.25     b = 0",
-                         "a = -1     b = 0", "a = -0.75    b = 0", "a = 0.25    b = 0", "a = 0.365     b = 0.1",
-                         "a = -0.122561   b = 0.744862", "a = -0.8  b = 0.1", "a = -1.25     b = 0.01",
-                         "a = 0.25     b = 0.25", "a = -0.318472    b = 0.041257", "a = -0.95     b = 0.25",
-                         "a=0.15  b=0.6 (stof!  inzoomen!)"}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{
+                  "Kies", "a = -1.754878    b = 0", "a = 0.36    b = 0.1", "a = -1.25     b = 0", "a = -1     b = 0",
+                  "a = -0.75    b = 0", "a = 0.25    b = 0", "a = 0.365     b = 0.1", "a = -0.122561   b = 0.744862",
+                  "a = -0.8  b = 0.1", "a = -1.25     b = 0.01", "a = 0.25     b = 0.25",
+                  "a = -0.318472    b = 0.041257", "a = -0.95     b = 0.25", "a=0.15  b=0.6 (stof!  inzoomen!)"}));
 
     // Tab order: the panel's fields and buttons, then the window's buttons and the memo.
     std::vector<std::string> volgorde;
@@ -217,8 +218,8 @@ TEST_F(RandFormTest, LayoutAsDesigned)
             w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == v->abKeuzeComboBox);
     }
-    EXPECT_EQ(volgorde, (std::vector<std::string>{"aEdit", "bEdit", "ResetABButton", "abKeuzeComboBox",
-                                                  "TekenButton", "ResetButton", "UitlegMemo"}));
+    EXPECT_EQ(volgorde, (std::vector<std::string>{"aEdit", "bEdit", "ResetABButton", "abKeuzeComboBox", "TekenButton",
+                                                  "ResetButton", "UitlegMemo"}));
     EXPECT_TRUE(v->aEdit->hasFocus());
 
     // The surface of the ready state: the paint box's colour, the frame, axes, ticks, circle, and
@@ -254,7 +255,7 @@ TEST_F(RandFormTest, TekenThenPressesZoomAndFillThePanel)
     TypEnEnter(v->bEdit, "0.1");
     EXPECT_TRUE(v->TekenButton->hasFocus());
     EXPECT_FALSE(v->ZoomLabel->isVisible()); // the Enter in b presses nothing
-    Enter(v->TekenButton); // a second Enter on the focused button presses it
+    Enter(v->TekenButton);                   // a second Enter on the focused button presses it
     Verwerk();
     EXPECT_EQ(Beeld(), Verwacht(-0.75, 0.1, {}));
     EXPECT_TRUE(v->ZoomLabel->isVisible());
@@ -544,7 +545,7 @@ protected:
                 drukGepost = true;
                 const QPointF p(120, 330);
                 QCoreApplication::postEvent(box_, new QMouseEvent(QEvent::MouseButtonPress, p, box_->mapToGlobal(p),
-                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+                                                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
             }
         }
         return false;

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's shell: start-up, the menus and buttons that move between the six windows, quitting,
 // the About box, and the four windows without computation as the user sees them.
-#include "openingform.h"
-#include "randform.h"
 #include "aboutbox.h"
-#include "toelichtingform.h"
 #include "baanform.h"
 #include "helpform.h"
 #include "kaartform.h"
+#include "openingform.h"
+#include "randform.h"
+#include "toelichtingform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>
@@ -180,25 +180,26 @@ TEST_F(Shell, MenusHaveTheirItemsInOrderWithoutShortcuts)
     const std::map<TForm*, QStringList> bomen = {
         {OpeningForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Programma1",
-          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Uitleg1", "Bestand/Openen/Kaart van c=Kaart1",
-          "Bestand/Afsluiten=Afsluiten1",
-          "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
+          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Uitleg1",
+          "Bestand/Openen/Kaart van c=Kaart1", "Bestand/Afsluiten=Afsluiten1", "Help=Help1", "Help/Help=Help2",
+          "Help/About=About1"}},
         {BaanForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Toelichting=Toelichting1",
           "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Kaart van c=Kaart1",
           "Bestand/Tekening opslaan…=Opslaan1", "Bestand/Tekening kopiëren=Kopieren1",
-          "Bestand/Tekening afdrukken…=Afdrukken1", "Bestand/Sluiten=Sluiten1",
-          "Bestand/Afsluiten=Afsluiten1", "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
+          "Bestand/Tekening afdrukken…=Afdrukken1", "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1",
+          "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
         {RandForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Zwierlijn1",
           "Bestand/Openen/Toelichting=Toelichting1", "Bestand/Openen/Kaart van c=Kaart1",
           "Bestand/Tekening opslaan…=Opslaan1", "Bestand/Tekening kopiëren=Kopieren1",
-          "Bestand/Tekening afdrukken…=Afdrukken1", "Bestand/Sluiten=Sluiten1",
-          "Bestand/Afsluiten=Afsluiten1", "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
+          "Bestand/Tekening afdrukken…=Afdrukken1", "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1",
+          "Help=Help1", "Help/Help=Help2", "Help/About=About1"}},
         {HelpForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Programma1",
-          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Toelichting1", "Bestand/Openen/Kaart van c=Kaart1",
-          "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1", "About=About1", "About/About=About2"}},
+          "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Toelichting=Toelichting1",
+          "Bestand/Openen/Kaart van c=Kaart1", "Bestand/Sluiten=Sluiten1", "Bestand/Afsluiten=Afsluiten1",
+          "About=About1", "About/About=About2"}},
         {ToelichtingForm,
          {"Bestand=Bestand1", "Bestand/Openen=Openen1", "Bestand/Openen/Zwierlijn=Programma1",
           "Bestand/Openen/Grensveld=Grensveld1", "Bestand/Openen/Kaart van c=Kaart1", "Bestand/Sluiten=Sluiten1",
@@ -220,6 +221,7 @@ TEST_F(Shell, CommandsOpenTheirWindowAndHideTheirOwnExceptOnTheOpeningWindow)
         const char* commando; // menu item, or button of the opening window
         TForm* naar;
     };
+    // clang-format off
     const Geval gevallen[] = {
         {OpeningForm, "Programma1", BaanForm},      {OpeningForm, "Grensveld1", RandForm},
         {OpeningForm, "Uitleg1", ToelichtingForm},  {OpeningForm, "Help2", HelpForm},
@@ -240,6 +242,7 @@ TEST_F(Shell, CommandsOpenTheirWindowAndHideTheirOwnExceptOnTheOpeningWindow)
         {KaartForm, "Toelichting1", ToelichtingForm}, {KaartForm, "Help2", HelpForm},
         {KaartForm, "About1", AboutBox},
     };
+    // clang-format on
     for (const auto& g : gevallen) {
         Begin();
         TForm* van = g.van;
@@ -455,6 +458,7 @@ TEST_F(Shell, OpeningWindowLayout)
     EXPECT_TRUE(OpeningForm->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(OpeningForm->Color(), clSilver);
     const TColor rood = clRed, navy = clNavy;
+    // clang-format off
     ControleerBesturingen(
         OpeningForm,
         {
@@ -468,6 +472,7 @@ TEST_F(Shell, OpeningWindowLayout)
             {"Label5", {230, 600}, {}, "Voor een kaart van alle waarden van c, klik hier: ", "Comic Sans MS", 19, true, navy},
             {"KaartButton", {740, 600}, {171, 25}, "Kaart van c", "Comic Sans MS", 15, true, rood},
         });
+    // clang-format on
     auto* titel = OpeningForm->findChild<QLabel*>("Label2");
     EXPECT_EQ(SchermPixel(titel, 1, 1), clMedGray);
     EXPECT_EQ(TabVolgorde(OpeningForm, OpeningForm->findChild<QWidget*>("btToelichting"), 5),
@@ -592,7 +597,8 @@ TEST_F(Memo, TextWindowsHoldTheirTextReadOnlyInComicAt16Pixels)
         EXPECT_EQ(memo->toPlainText(), tekst) << naam;
         Toets(memo, Qt::Key_A, "a", Qt::ControlModifier);
         Toets(memo, Qt::Key_C, "c", Qt::ControlModifier);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), tekst.split('\n').join(QChar(0x2029)).replace(QChar(0x2029), '\n'))
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  tekst.split('\n').join(QChar(0x2029)).replace(QChar(0x2029), '\n'))
             << naam;
     }
 }

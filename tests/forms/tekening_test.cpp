@@ -65,7 +65,8 @@ std::vector<std::string> Toestand(TForm* v, TPaintBox* box)
     // The control that has the focus whenever the window is active.
     const QWidget* focus = v->focusWidget();
     t.push_back(("focus " + (focus ? focus->objectName() : QString("-"))).toStdString());
-    t.push_back(QString("window %1,%2 %3").arg(v->Left()).arg(v->Top()).arg(v->isVisible() ? "shown" : "hidden").toStdString());
+    t.push_back(
+        QString("window %1,%2 %3").arg(v->Left()).arg(v->Top()).arg(v->isVisible() ? "shown" : "hidden").toStdString());
     return t;
 }
 
@@ -135,8 +136,9 @@ std::vector<std::string> Blokken(const QString& pad)
 // stream; empty when there is no such picture or it is not stored losslessly.
 std::vector<uint32_t> PdfBeeld(const std::string& pdf, int breedte, int hoogte)
 {
-    const std::regex kop("/Subtype\\s*/Image\\s*/Width\\s*" + std::to_string(breedte) + "\\s*/Height\\s*" +
-                         std::to_string(hoogte) + "\\s*/BitsPerComponent\\s*8\\s*/ColorSpace\\s*/DeviceRGB[^>]*/Filter\\s*/FlateDecode\\s*>>\\s*stream\\r?\\n");
+    const std::regex kop(
+        "/Subtype\\s*/Image\\s*/Width\\s*" + std::to_string(breedte) + "\\s*/Height\\s*" + std::to_string(hoogte) +
+        "\\s*/BitsPerComponent\\s*8\\s*/ColorSpace\\s*/DeviceRGB[^>]*/Filter\\s*/FlateDecode\\s*>>\\s*stream\\r?\\n");
     std::smatch m;
     if (!std::regex_search(pdf, m, kop))
         return {};
@@ -202,7 +204,10 @@ protected:
     }
 
     QString Pad(const QString& naam) const { return map.filePath(naam); }
-    QStringList Bestanden() const { return QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList Bestanden() const
+    {
+        return QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
     std::vector<std::string> Fouten() const { return berichten.Teksten(DialogKind::FoutRapport); }
 
 public:
@@ -230,11 +235,11 @@ public:
 
     QTemporaryDir map;
     BerichtenOpnemer berichten;
-    QString keuze;             // what the file dialog answers
-    QStringList voorstellen;   // what it was asked with
-    QString pdf;               // where the print dialog prints; empty: Cancel
+    QString keuze;           // what the file dialog answers
+    QStringList voorstellen; // what it was asked with
+    QString pdf;             // where the print dialog prints; empty: Cancel
     int afdrukVragen = 0;
-    QStringList documenten;    // the documents' names it was asked with
+    QStringList documenten; // the documents' names it was asked with
 };
 
 // A window in some state, and the description it should give of it.
@@ -248,13 +253,19 @@ struct Geval {
 const std::vector<Geval>& Gevallen()
 {
     static const std::vector<Geval> gevallen = {
-        {"boundary window, nothing drawn", [](TekeningTest& t) { t.RandTekenen("0", "0", {}); RandForm->ResetButton->click(); },
+        {"boundary window, nothing drawn",
+         [](TekeningTest& t) {
+             t.RandTekenen("0", "0", {});
+             RandForm->ResetButton->click();
+         },
          true, "grensveld zonder beeld.png"},
         {"boundary window, first picture", [](TekeningTest& t) { t.RandTekenen("-0.75", "0.1", {}); }, true,
          "grensveld c=-0.75+0.1i.png"},
         {"boundary window, two zooms",
-         [](TekeningTest& t) { t.RandTekenen("-0.122561", "0.744862", {{450, 100}, {300, 225}}); }, true,
-         "grensveld c=-0.122561+0.744862i zoom 2.png"},
+         [](TekeningTest& t) {
+             t.RandTekenen("-0.122561", "0.744862", {{450, 100}, {300, 225}});
+         },
+         true, "grensveld c=-0.122561+0.744862i zoom 2.png"},
         {"boundary window, a changed by Enter after the picture",
          [](TekeningTest& t) {
              t.RandTekenen("-0.75", "-0.1", {});
@@ -370,10 +381,10 @@ TEST_F(TekeningTest, CancelOrAPathThatCannotBeWrittenLeavesNoFile)
     EXPECT_EQ(Bestanden(), vooraf);
 
     const QString paden[] = {
-        Pad("weg/x.png"),          // a folder that is gone
-        Pad("map.png"),            // a folder, not a file
-        Pad("gewoon.txt/x.png"),   // a file where a folder should be
-        "/proc/zwierlijn.png",     // no permission, not even for root
+        Pad("weg/x.png"),        // a folder that is gone
+        Pad("map.png"),          // a folder, not a file
+        Pad("gewoon.txt/x.png"), // a file where a folder should be
+        "/proc/zwierlijn.png",   // no permission, not even for root
     };
     for (const QString& pad : paden) {
         SCOPED_TRACE(pad.toStdString());
@@ -382,7 +393,9 @@ TEST_F(TekeningTest, CancelOrAPathThatCannotBeWrittenLeavesNoFile)
         ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
         ASSERT_EQ(Fouten().size(), 1u);
         const std::string melding = Fouten()[0];
-        EXPECT_EQ(melding.rfind("De tekening is niet opgeslagen: \"" + pad.toStdString() + "\" kan niet worden geschreven (", 0), 0u)
+        EXPECT_EQ(melding.rfind(
+                      "De tekening is niet opgeslagen: \"" + pad.toStdString() + "\" kan niet worden geschreven (", 0),
+                  0u)
             << melding;
         EXPECT_NE(melding.find("). Kies een andere map of een andere naam."), std::string::npos) << melding;
         EXPECT_EQ(berichten.berichten.size(), 1u);
@@ -489,15 +502,15 @@ TEST_F(TekeningTest, PrintingToAPdfFileGivesOnePageWithThePicture)
     const auto voor = Toestand(RandForm, RandForm->PaintBox);
     pdf = Pad("weg/x.pdf");
     ASSERT_TRUE(KiesMenu(RandForm, "Afdrukken1"));
-    EXPECT_EQ(Fouten(), std::vector<std::string>{"De tekening is niet afgedrukt: \"" + pdf.toStdString() +
-                                                 "\" kan niet worden geschreven. Kies een andere map of een andere naam."});
+    EXPECT_EQ(Fouten(),
+              std::vector<std::string>{"De tekening is niet afgedrukt: \"" + pdf.toStdString() +
+                                       "\" kan niet worden geschreven. Kies een andere map of een andere naam."});
     EXPECT_EQ(Toestand(RandForm, RandForm->PaintBox), voor);
     EXPECT_EQ(Bestanden(), QStringList{});
     // The name a PDF file gets in the print dialog: the suggested file name with ".pdf".
-    EXPECT_EQ(documenten.mid(0, 4), (QStringList{"grensveld c=-0.122561+0.744862i zoom 1.pdf",
-                                                 "grensveld c=-0.122561+0.744862i zoom 1.pdf",
-                                                 "zwierlijn c=-0.5+0.55i 5 stappen.pdf",
-                                                 "zwierlijn c=-0.5+0.55i 5 stappen.pdf"}));
+    EXPECT_EQ(documenten.mid(0, 4),
+              (QStringList{"grensveld c=-0.122561+0.744862i zoom 1.pdf", "grensveld c=-0.122561+0.744862i zoom 1.pdf",
+                           "zwierlijn c=-0.5+0.55i 5 stappen.pdf", "zwierlijn c=-0.5+0.55i 5 stappen.pdf"}));
 }
 
 TEST_F(TekeningTest, ThePageLayoutUsesWholeScalesAndCentres)
@@ -512,7 +525,12 @@ TEST_F(TekeningTest, ThePageLayoutUsesWholeScalesAndCentres)
     };
     const Geval gevallen[] = {
         // A4 portrait at 600 dpi, printable area: width limits, 7 printer pixels per pixel.
-        {{4760, 6814}, {601, 451}, 100, 7, {(4760 - 4207) / 2, (6814 - (3157 + 150)) / 2, 4207, 3157}, 1753 + 3157 + 50},
+        {{4760, 6814},
+         {601, 451},
+         100,
+         7,
+         {(4760 - 4207) / 2, (6814 - (3157 + 150)) / 2, 4207, 3157},
+         1753 + 3157 + 50},
         // Landscape: the height with room for the caption limits.
         {{6814, 4760}, {601, 451}, 100, 10, {(6814 - 6010) / 2, (4760 - 4660) / 2, 6010, 4510}, 50 + 4510 + 50},
         // The orbit's square plot.

@@ -152,7 +152,8 @@ void BijOpslaandialoog(Dialoogbeeld& beeld, std::function<void()> toetsen)
         klok->deleteLater();
         beeld.gezien = true;
         beeld.overVenster = RandForm->frameGeometry().contains(dialoog->frameGeometry());
-        beeld.kindVanVenster = dialoog->windowHandle() && dialoog->windowHandle()->transientParent() == RandForm->windowHandle();
+        beeld.kindVanVenster =
+            dialoog->windowHandle() && dialoog->windowHandle()->transientParent() == RandForm->windowHandle();
         toetsen();
     });
     klok->start();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows that only show: the help and explanation texts in their read-only memos, the opening
 // picture and the About picture, read back from what the real widgets paint.
-#include "openingform.h"
 #include "aboutbox.h"
-#include "toelichtingform.h"
 #include "helpform.h"
+#include "openingform.h"
+#include "toelichtingform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>
@@ -46,8 +46,14 @@ QRect Op(QWidget* w, QWidget* venster)
     return QRect(w->mapTo(venster, QPoint(0, 0)), w->size());
 }
 
-bool Roodachtig(QColor c) { return c.red() > 150 && c.green() < 120 && c.blue() < 120; }
-bool Marineachtig(QColor c) { return c.blue() > 60 && c.red() < 80 && c.green() < 80; }
+bool Roodachtig(QColor c)
+{
+    return c.red() > 150 && c.green() < 120 && c.blue() < 120;
+}
+bool Marineachtig(QColor c)
+{
+    return c.blue() > 60 && c.red() < 80 && c.green() < 80;
+}
 
 class TekstVensters : public ::testing::Test {
 protected:

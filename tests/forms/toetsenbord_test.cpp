@@ -33,8 +33,14 @@ void Druk(int sleutel, const QString& tekst = {}, Qt::KeyboardModifiers mod = Qt
     Verwerk();
 }
 
-void DrukEnter() { Druk(Qt::Key_Return, "\r"); }
-void DrukSpatie() { Druk(Qt::Key_Space, " "); }
+void DrukEnter()
+{
+    Druk(Qt::Key_Return, "\r");
+}
+void DrukSpatie()
+{
+    Druk(Qt::Key_Space, " ");
+}
 
 // Types into the control with the focus, after selecting what it holds.
 void TypHier(const QString& tekst)
@@ -193,8 +199,8 @@ TEST_F(Toetsenbord, TabMovesOnFromEveryMemo)
         g.venster->Show();
         QApplication::setActiveWindow(g.venster);
         const QString tekst = g.memo->toPlainText();
-        for (const auto& [sleutel, mod, naar] :
-             {std::tuple{Qt::Key_Tab, Qt::NoModifier, g.naTab}, std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, g.naBacktab}}) {
+        for (const auto& [sleutel, mod, naar] : {std::tuple{Qt::Key_Tab, Qt::NoModifier, g.naTab},
+                                                 std::tuple{Qt::Key_Backtab, Qt::ShiftModifier, g.naBacktab}}) {
             g.memo->setFocus();
             Verwerk();
             ASSERT_EQ(FocusNaam(), g.memo->objectName().toStdString());

@@ -5,13 +5,13 @@
 // no error but the arithmetic and conversion errors where they can arise, only the messages the
 // action can give, the orbit's counter, scale and current point, the enabled states of both windows,
 // the zoom panel matching the view, and field texts changed only by the actions that change them.
-#include "openingform.h"
-#include "randform.h"
 #include "aboutbox.h"
-#include "toelichtingform.h"
 #include "baanform.h"
 #include "helpform.h"
+#include "openingform.h"
+#include "randform.h"
 #include "tekening.h"
+#include "toelichtingform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>
@@ -101,20 +101,24 @@ protected:
     int Getal(int n) { return int(kans() % uint64_t(n)); }
     bool Munt(int procent) { return Getal(100) < procent; }
     template <typename T>
-    const T& Kies(const std::vector<T>& uit) { return uit[Getal(int(uit.size()))]; }
+    const T& Kies(const std::vector<T>& uit)
+    {
+        return uit[Getal(int(uit.size()))];
+    }
 
     // Something a pupil might type: numbers in and out of range, huge and tiny ones, commas,
     // blanks, letters and half numbers.
     std::string WillekeurigeTekst()
     {
         static const std::vector<std::string> bijzonder = {
-            "1E400", "-1E400", "1E5000", "-1E5000", "1E300", "-1E300", "1.7E308", "-1.8E308", "1e-400",
-            "4.9E-324", "1E30", "-1E30", "1E19", "2", "-2", "2.0001", "-2.0001", "0", "-0", ".", "-", "+",
-            "-.5", "1e", "1E+", "0x10", "1.5.2", "0,5", "1 000", " 1.5 ", " ", "", "abc", "ß", "°",
-            "360", "-360", "720", "45", "90", "1E-5", "9.99999999999999E307"};
+            "1E400",    "-1E400", "1E5000",   "-1E5000", "1E300", "-1E300", "1.7E308",
+            "-1.8E308", "1e-400", "4.9E-324", "1E30",    "-1E30", "1E19",   "2",
+            "-2",       "2.0001", "-2.0001",  "0",       "-0",    ".",      "-",
+            "+",        "-.5",    "1e",       "1E+",     "0x10",  "1.5.2",  "0,5",
+            "1 000",    " 1.5 ",  " ",        "",        "abc",   "ß",      "°",
+            "360",      "-360",   "720",      "45",      "90",    "1E-5",   "9.99999999999999E307"};
         switch (Getal(7)) {
-        case 0:
-            return Kies(bijzonder);
+        case 0: return Kies(bijzonder);
         case 1: { // junk from the characters a number is made of, and some others
             static const std::string tekens = " 0123456789.,-+eEaxz";
             std::string t;
@@ -160,9 +164,10 @@ protected:
     {
         TBaanForm* o = BaanForm;
         TRandForm* r = RandForm;
-        return {o->aEdit, o->bEdit, o->xEdit, o->yEdit, o->betaEdit, o->coordComboBox, o->coordLabel,
-                o->actCoordLabel, o->aantalIterLabel, r->aEdit, r->bEdit, r->abKeuzeComboBox,
-                r->AantalLabel, r->VergrotingLabel, r->CoordLabel, r->BreedteLabel, r->HoogteLabel};
+        return {o->aEdit,         o->bEdit,           o->xEdit,         o->yEdit,           o->betaEdit,
+                o->coordComboBox, o->coordLabel,      o->actCoordLabel, o->aantalIterLabel, r->aEdit,
+                r->bEdit,         r->abKeuzeComboBox, r->AantalLabel,   r->VergrotingLabel, r->CoordLabel,
+                r->BreedteLabel,  r->HoogteLabel};
     }
     std::map<QWidget*, std::string> Momentopname()
     {
@@ -217,8 +222,8 @@ protected:
         }
         // the six inputs that the first press locks go together; Reset and the angle always work
         const bool invoer = v->aEdit->isEnabled();
-        for (QWidget* w : std::initializer_list<QWidget*>{v->bEdit, v->xEdit, v->yEdit, v->ResetABButton,
-                                                        v->coordComboBox})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{v->bEdit, v->xEdit, v->yEdit, v->ResetABButton, v->coordComboBox})
             EXPECT_EQ(w->isEnabled(), invoer) << actie << ": " << w->objectName().toStdString();
         if (n >= 1) {
             EXPECT_FALSE(invoer) << actie;
@@ -231,9 +236,10 @@ protected:
         // the counter shows the presses before the last one
         EXPECT_EQ(Tekst(v->aantalIterLabel), GeheelTekst(n == 0 ? 0 : n - 1) + " ") << actie;
         if (n >= 2) {
-            EXPECT_TRUE(Getoond(Tekst(v->actCoordLabel), [&] {
-                return "(" + GetalTekst(o.BaanX(n - 1)) + ", " + GetalTekst(o.BaanY(n - 1)) + ") ";
-            })) << actie << ": " << Tekst(v->actCoordLabel);
+            EXPECT_TRUE(
+                Getoond(Tekst(v->actCoordLabel),
+                        [&] { return "(" + GetalTekst(o.BaanX(n - 1)) + ", " + GetalTekst(o.BaanY(n - 1)) + ") "; }))
+                << actie << ": " << Tekst(v->actCoordLabel);
         }
         if (n == 0 && invoer) {
             EXPECT_EQ(Tekst(v->aantalIterLabel), "0 ") << actie;
@@ -260,21 +266,20 @@ protected:
         }
         // the five inputs go together: usable exactly while the view is not zoomed
         const bool invoer = v->aEdit->isEnabled();
-        for (QWidget* w : std::initializer_list<QWidget*>{v->bEdit, v->abKeuzeComboBox, v->ResetABButton,
-                                                        v->TekenButton})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{v->bEdit, v->abKeuzeComboBox, v->ResetABButton, v->TekenButton})
             EXPECT_EQ(w->isEnabled(), invoer) << actie << ": " << w->objectName().toStdString();
         EXPECT_EQ(invoer, n == 0) << actie;
         EXPECT_TRUE(v->ResetButton->isEnabled()) << actie;
         // the zoom panel shows the view it belongs to, and only after a zoom
         EXPECT_EQ(v->Panel1->isVisibleTo(v), n > 0) << actie;
         if (n > 0) {
-            EXPECT_TRUE(Getoond(Tekst(v->AantalLabel) + " " + Tekst(v->VergrotingLabel) + " " +
-                                    Tekst(v->CoordLabel) + " " + Tekst(v->BreedteLabel) + " " +
-                                    Tekst(v->HoogteLabel),
+            EXPECT_TRUE(Getoond(Tekst(v->AantalLabel) + " " + Tekst(v->VergrotingLabel) + " " + Tekst(v->CoordLabel) +
+                                    " " + Tekst(v->BreedteLabel) + " " + Tekst(v->HoogteLabel),
                                 [&] {
                                     const RandPaneel p = PaneelTeksten(b);
-                                    return p.aantal + " " + p.vergroting + " " + p.coord + " " +
-                                           p.breedte + " " + p.hoogte;
+                                    return p.aantal + " " + p.vergroting + " " + p.coord + " " + p.breedte + " " +
+                                           p.hoogte;
                                 }))
                 << actie << ": the panel shows " << Tekst(v->CoordLabel);
         }
@@ -295,8 +300,8 @@ protected:
     std::vector<TForm*> Zichtbaar()
     {
         std::vector<TForm*> uit;
-        for (TForm* v : std::initializer_list<TForm*>{OpeningForm, ToelichtingForm, BaanForm, AboutBox,
-                                                      HelpForm, RandForm})
+        for (TForm* v :
+             std::initializer_list<TForm*>{OpeningForm, ToelichtingForm, BaanForm, AboutBox, HelpForm, RandForm})
             if (v->Visible())
                 uit.push_back(v);
         return uit;
@@ -326,7 +331,8 @@ protected:
         TPaintBox* box = v == RandForm ? RandForm->PaintBox : v == BaanForm ? BaanForm->PaintBox : nullptr;
         std::vector<uint32_t> oppervlak;
         if (box)
-            oppervlak.assign(box->Canvas().Data(), box->Canvas().Data() + box->Canvas().Breedte() * box->Canvas().Hoogte());
+            oppervlak.assign(box->Canvas().Data(),
+                             box->Canvas().Data() + box->Canvas().Breedte() * box->Canvas().Hoogte());
         QFile::remove(uitvoer.filePath("sessie.png"));
         QFile::remove(uitvoer.filePath("sessie.pdf"));
         QGuiApplication::clipboard()->clear();
@@ -354,7 +360,7 @@ protected:
         // Showing the orbit window resets its orbit; nothing else changes a field's text.
         std::set<QWidget*> mag;
         if (!baanWasZichtbaar && BaanForm->Visible())
-            mag = {BaanForm->xEdit, BaanForm->yEdit, BaanForm->betaEdit, BaanForm->coordComboBox,
+            mag = {BaanForm->xEdit,      BaanForm->yEdit,         BaanForm->betaEdit,       BaanForm->coordComboBox,
                    BaanForm->coordLabel, BaanForm->actCoordLabel, BaanForm->aantalIterLabel};
         AlleenVeranderd(voor, mag);
         if (!randWasZichtbaar && RandForm->Visible()) {
@@ -458,8 +464,8 @@ protected:
             actie = "orbit: Reset";
             Klik(v->ResetButton);
             Berichten({}, 0);
-            AlleenVeranderd(voor, {v->xEdit, v->yEdit, v->betaEdit, v->coordComboBox, v->coordLabel,
-                                   v->actCoordLabel, v->aantalIterLabel});
+            AlleenVeranderd(voor, {v->xEdit, v->yEdit, v->betaEdit, v->coordComboBox, v->coordLabel, v->actCoordLabel,
+                                   v->aantalIterLabel});
             EXPECT_EQ(o.IterNr(), 0) << actie;
             EXPECT_EQ(o.Schaal(), 2) << actie;
             EXPECT_EQ(Tekst(v->xEdit), "") << actie;
@@ -491,7 +497,8 @@ protected:
                 EXPECT_EQ(Tekst(v->xEdit), GetalTekst(o.X())) << actie;
                 EXPECT_EQ(Tekst(v->yEdit), GetalTekst(o.Y())) << actie;
             } else {
-                const std::string tekst = Munt(50) ? WillekeurigeTekst() : Kies(std::vector<std::string>{"30°", "1°", "Kies"});
+                const std::string tekst =
+                    Munt(50) ? WillekeurigeTekst() : Kies(std::vector<std::string>{"30°", "1°", "Kies"});
                 const bool enter = Munt(50);
                 actie = "orbit: preset list typed \"" + tekst + "\"" + (enter ? " Enter" : "") + ", then left";
                 TypInLijst(v->coordComboBox, tekst, enter, v->ResetButton);
@@ -499,7 +506,7 @@ protected:
             Berichten({}, 0);
             AlleenVeranderd(voor, {v->xEdit, v->yEdit, v->coordComboBox, v->coordLabel});
             EXPECT_EQ(v->coordComboBox->count(), 7) << actie; // nothing typed becomes an item
-        } else if (keuze < 88) { // the mouse over the plot, sometimes beyond its edges
+        } else if (keuze < 88) {                              // the mouse over the plot, sometimes beyond its edges
             const int x = -20 + Getal(641), y = -20 + Getal(641);
             actie = "orbit: mouse to (" + std::to_string(x) + ", " + std::to_string(y) + ")";
             MuisNaar(v->PaintBox, x, y);
@@ -528,7 +535,8 @@ protected:
             QWidget* f = QApplication::focusWidget();
             if (!f || f->window() != v)
                 return;
-            if (qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f) || qobject_cast<QComboBox*>(f->parentWidget()))
+            if (qobject_cast<QLineEdit*>(f) || qobject_cast<QComboBox*>(f) ||
+                qobject_cast<QComboBox*>(f->parentWidget()))
                 return; // the field actions cover these
             actie = "orbit: Enter on " + f->objectName().toStdString();
             Enter(f);
@@ -648,7 +656,8 @@ protected:
                     EXPECT_EQ(v->B(), bVoor) << actie;
                 }
             } else {
-                static const std::vector<std::string> begin = {"a = -1", "a = 0.3", "a", "a=", "A = -0.8", "K", "x", "a = 0.25  "};
+                static const std::vector<std::string> begin = {
+                    "a = -1", "a = 0.3", "a", "a=", "A = -0.8", "K", "x", "a = 0.25  "};
                 const std::string tekst = Munt(60) ? Kies(begin) : WillekeurigeTekst();
                 const bool enter = Munt(30);
                 actie = "boundary: preset list typed \"" + tekst + "\"" + (enter ? " Enter" : "") + ", then left";
@@ -693,7 +702,7 @@ protected:
             Berichten({}, 0);
             std::set<QWidget*> mag;
             if (!baanWasZichtbaar && BaanForm->Visible())
-                mag = {BaanForm->xEdit, BaanForm->yEdit, BaanForm->betaEdit, BaanForm->coordComboBox,
+                mag = {BaanForm->xEdit,      BaanForm->yEdit,         BaanForm->betaEdit,       BaanForm->coordComboBox,
                        BaanForm->coordLabel, BaanForm->actCoordLabel, BaanForm->aantalIterLabel};
             AlleenVeranderd(voor, mag);
             return;
@@ -737,7 +746,7 @@ protected:
     std::optional<BerichtenOpnemer> berichten;
     std::string actie = "start";
     int plaatjes = 0;
-    bool gewisseld = false; // the decimal separator changed during the session
+    bool gewisseld = false;            // the decimal separator changed during the session
     std::map<std::string, int> gezien; // messages by their beginning
     int hoogsteIter = 0, hoogsteSchaal = 0, klaar = 0, vast = 0, hoogsteZoom = 0;
 };
@@ -793,10 +802,9 @@ TEST_F(Sessie, ThousandsOfRandomActionsKeepEveryRule)
         verslag << "  " << soort << ": " << n << "\n";
     for (const auto& [m, n] : gezien)
         verslag << "  box \"" << m << "\": " << n << "\n";
-    verslag << "  highest step count " << hoogsteIter << ", scale " << hoogsteSchaal << ", finished "
-            << klaar << ", locked " << vast << ", deepest zoom " << hoogsteZoom << ", pictures left "
-            << plaatjes << ", saved " << opgeslagen << ", copied " << gekopieerd << ", printed " << afgedrukt
-            << "\n";
+    verslag << "  highest step count " << hoogsteIter << ", scale " << hoogsteSchaal << ", finished " << klaar
+            << ", locked " << vast << ", deepest zoom " << hoogsteZoom << ", pictures left " << plaatjes << ", saved "
+            << opgeslagen << ", copied " << gekopieerd << ", printed " << afgedrukt << "\n";
     std::cout << verslag.str();
     if (getenv("ZW_ZAAD"))
         return; // another session need not reach everything
@@ -810,10 +818,10 @@ TEST_F(Sessie, ThousandsOfRandomActionsKeepEveryRule)
     EXPECT_GT(opgeslagen, 0);
     EXPECT_GT(gekopieerd, 0);
     EXPECT_GT(afgedrukt, 0);
-    for (const char* m : {"Floating point overflow.", "'...' is not a valid floating point value.",
-                          "Vul een geldig getal in!", "Vul een geldig getal uit [-2, 2] in!",
-                          "Vul een getal in tussen -360 en +360!", "Kies a tussen -2 en 2!",
-                          "Kies b tussen -2 en 2!", "Weet U zeker dat U wilt afsluiten?"})
+    for (const char* m :
+         {"Floating point overflow.", "'...' is not a valid floating point value.", "Vul een geldig getal in!",
+          "Vul een geldig getal uit [-2, 2] in!", "Vul een getal in tussen -360 en +360!", "Kies a tussen -2 en 2!",
+          "Kies b tussen -2 en 2!", "Weet U zeker dat U wilt afsluiten?"})
         EXPECT_TRUE(gezien.count(m)) << m;
 }
 

@@ -84,8 +84,8 @@ Pixels Gelopen(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int b, int h)
 
 [[noreturn]] void Fout(const char* wat, int64_t x0, int64_t y0, int64_t x1, int64_t y1)
 {
-    std::fprintf(stderr, "%s: line (%lld, %lld) -> (%lld, %lld)\n", wat, (long long)x0, (long long)y0,
-                 (long long)x1, (long long)y1);
+    std::fprintf(stderr, "%s: line (%lld, %lld) -> (%lld, %lld)\n", wat, (long long)x0, (long long)y0, (long long)x1,
+                 (long long)y1);
     std::abort();
 }
 

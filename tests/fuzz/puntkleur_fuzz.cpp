@@ -37,11 +37,11 @@ RandUitkomst Verwacht(double x0, double y0, int32_t L, double G, double a, doubl
     std::abort();
 }
 
-[[noreturn]] void Verschil(const char* waar, double x0, double y0, double a, double b, int32_t L,
-                           RandUitkomst verwacht, RandUitkomst kreeg)
+[[noreturn]] void Verschil(const char* waar, double x0, double y0, double a, double b, int32_t L, RandUitkomst verwacht,
+                           RandUitkomst kreeg)
 {
-    std::fprintf(stderr, "%s: start (%a, %a), c = (%a, %a), L = %d: expected %d, got %d\n", waar,
-                 x0, y0, a, b, L, int(verwacht), int(kreeg));
+    std::fprintf(stderr, "%s: start (%a, %a), c = (%a, %a), L = %d: expected %d, got %d\n", waar, x0, y0, a, b, L,
+                 int(verwacht), int(kreeg));
     std::abort();
 }
 

@@ -72,8 +72,8 @@ private:
 
 [[noreturn]] void Fout(const char* wat, int64_t x, int64_t y, int px, int py, TColor kleur)
 {
-    std::fprintf(stderr, "%s: text at (%lld, %lld), pixel (%d, %d) became %06X\n", wat, (long long)x,
-                 (long long)y, px, py, unsigned(kleur));
+    std::fprintf(stderr, "%s: text at (%lld, %lld), pixel (%d, %d) became %06X\n", wat, (long long)x, (long long)y, px,
+                 py, unsigned(kleur));
     std::abort();
 }
 

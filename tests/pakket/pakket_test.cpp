@@ -21,10 +21,10 @@ const std::string versie = ZW_VERSIE;
 
 struct Pakket {
     TijdelijkeMap map;
-    std::string deb;      // the .deb file
-    std::string wortel;   // its files, unpacked
-    std::string velden;   // its control fields
-    std::string fout;     // what went wrong while making it
+    std::string deb;    // the .deb file
+    std::string wortel; // its files, unpacked
+    std::string velden; // its control fields
+    std::string fout;   // what went wrong while making it
 };
 std::unique_ptr<Pakket> pakket;
 
@@ -37,7 +37,10 @@ std::vector<std::string> Regels(const std::string& tekst)
     return regels;
 }
 
-std::string Eerste(const std::string& tekst) { return tekst.substr(0, tekst.find('\n')); }
+std::string Eerste(const std::string& tekst)
+{
+    return tekst.substr(0, tekst.find('\n'));
+}
 
 class Pakketten : public ::testing::Test {
 protected:
@@ -46,9 +49,11 @@ protected:
         pakket = std::make_unique<Pakket>();
         Pakket& p = *pakket;
         const TijdelijkeMap& m = p.map;
-        const Uitkomst bouw = ::Voer(std::string(ZW_CPACK) + Samen(" -G DEB --config ", Aanhalen(std::string(ZW_BOUWMAP) + "/CPackConfig.cmake")) +
-                                       Samen(" -B ", Aanhalen(m.Pad("uit"))),
-                                   m);
+        const Uitkomst bouw =
+            ::Voer(std::string(ZW_CPACK) +
+                       Samen(" -G DEB --config ", Aanhalen(std::string(ZW_BOUWMAP) + "/CPackConfig.cmake")) +
+                       Samen(" -B ", Aanhalen(m.Pad("uit"))),
+                   m);
         const Uitkomst deb = ::Voer(Samen("ls ", Aanhalen(m.Pad("uit"))) + "/*.deb", m);
         if (bouw.code != 0 || deb.code != 0 || Regels(deb.uit).size() != 1) {
             p.fout = "cpack: " + bouw.uit + bouw.fout + deb.fout;
@@ -163,10 +168,8 @@ TEST_F(Pakketten, BothProgramsAnswerWithoutADisplay)
         std::string eersteRegel;
     };
     const Geval gevallen[] = {
-        {"zwierlijn", "--version", "zwierlijn " + versie},
-        {"grensveld", "--version", "grensveld " + versie},
-        {"zwierlijn", "--help", "Gebruik: zwierlijn "},
-        {"grensveld", "--help", "Gebruik: grensveld "},
+        {"zwierlijn", "--version", "zwierlijn " + versie}, {"grensveld", "--version", "grensveld " + versie},
+        {"zwierlijn", "--help", "Gebruik: zwierlijn "},    {"grensveld", "--help", "Gebruik: grensveld "},
         {"zwierlijn", "-h", "Gebruik: zwierlijn "},
     };
     for (const Geval& g : gevallen) {
@@ -175,7 +178,8 @@ TEST_F(Pakketten, BothProgramsAnswerWithoutADisplay)
                                 Aanhalen(pakket->wortel + "/usr/bin/" + g.programma) + " " + g.argument);
         EXPECT_EQ(u.code, 0) << g.programma << " " << g.argument << "\n" << u.fout;
         EXPECT_EQ(u.fout, "") << g.programma << " " << g.argument;
-        EXPECT_EQ(Eerste(u.uit).rfind(g.eersteRegel, 0), 0u) << g.programma << " " << g.argument << ": " << Eerste(u.uit);
+        EXPECT_EQ(Eerste(u.uit).rfind(g.eersteRegel, 0), 0u)
+            << g.programma << " " << g.argument << ": " << Eerste(u.uit);
         if (std::string(g.argument) == "--version") {
             // The owner line of the About box, and the licence.
             const std::vector<std::string> r = Regels(u.uit);
@@ -194,8 +198,10 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
         std::vector<std::string> koppen; // sections the page must have
     };
     const Geval gevallen[] = {
-        {"zwierlijn", {"NAAM", "OVERZICHT", "BESCHRIJVING", "VENSTERS", "MENU'S", "OPTIES", "BESTANDEN", "OMGEVING", "ZIE OOK"}},
-        {"grensveld", {"NAAM", "OVERZICHT", "BESCHRIJVING", "OPTIES", "BESTANDSFORMATEN", "AFSLUITCODES", "VOORBEELDEN", "ZIE OOK"}},
+        {"zwierlijn",
+         {"NAAM", "OVERZICHT", "BESCHRIJVING", "VENSTERS", "MENU'S", "OPTIES", "BESTANDEN", "OMGEVING", "ZIE OOK"}},
+        {"grensveld",
+         {"NAAM", "OVERZICHT", "BESCHRIJVING", "OPTIES", "BESTANDSFORMATEN", "AFSLUITCODES", "VOORBEELDEN", "ZIE OOK"}},
     };
     for (const Geval& g : gevallen) {
         const std::string pagina = pakket->wortel + "/usr/share/man/man1/" + g.programma + ".1.gz";
@@ -209,7 +215,8 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
         EXPECT_NE(u.uit.find("Zwierlijn " + versie), std::string::npos) << g.programma << "(1) is not of this version";
 
         // Every option that --help lists (lines "  --optie ..." or "  -x, ...") is in the page.
-        const Uitkomst hulp = Voer(Samen("env -i PATH=/usr/bin:/bin ", Aanhalen(pakket->wortel + "/usr/bin/" + g.programma)) + " --help");
+        const Uitkomst hulp =
+            Voer(Samen("env -i PATH=/usr/bin:/bin ", Aanhalen(pakket->wortel + "/usr/bin/" + g.programma)) + " --help");
         ASSERT_EQ(hulp.code, 0);
         const std::regex optie(R"(^  (-[-A-Za-z0-9]*).*$)");
         int gevonden = 0;
@@ -219,7 +226,9 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
                 continue;
             ++gevonden;
             // In the page an option stands on its own, not as the start of a longer one.
-            const std::regex inPagina(Samen("(^|[^-A-Za-z0-9])", std::regex_replace(m[1].str(), std::regex("-"), "\\-")) + "([^-A-Za-z0-9]|$)");
+            const std::regex inPagina(
+                Samen("(^|[^-A-Za-z0-9])", std::regex_replace(m[1].str(), std::regex("-"), "\\-")) +
+                "([^-A-Za-z0-9]|$)");
             EXPECT_TRUE(std::regex_search(u.uit, inPagina)) << g.programma << "(1) does not describe " << m[1];
         }
         EXPECT_GE(gevonden, 2) << g.programma << " --help lists no options";
@@ -234,8 +243,10 @@ TEST_F(Pakketten, DesktopEntryAndMetainfoValidate)
         std::string opdracht;
     };
     const Geval gevallen[] = {
-        {"desktop-file-validate", Samen("desktop-file-validate ", Aanhalen(share + "/applications/nl.zwierlijn.zwierlijn.desktop"))},
-        {"appstreamcli", Samen("appstreamcli validate --pedantic --no-net --no-color ", Aanhalen(share + "/metainfo/nl.zwierlijn.zwierlijn.metainfo.xml"))},
+        {"desktop-file-validate",
+         Samen("desktop-file-validate ", Aanhalen(share + "/applications/nl.zwierlijn.zwierlijn.desktop"))},
+        {"appstreamcli", Samen("appstreamcli validate --pedantic --no-net --no-color ",
+                               Aanhalen(share + "/metainfo/nl.zwierlijn.zwierlijn.metainfo.xml"))},
     };
     for (const Geval& g : gevallen) {
         if (Voer(std::string("command -v ") + g.hulpmiddel).code != 0) {
@@ -268,7 +279,8 @@ TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
         {"--bogus --help", 0, ""},
     };
     for (const Geval& g : gevallen) {
-        const Uitkomst u = Voer(Samen("env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ", Aanhalen(programma)) + " " + g.argumenten);
+        const Uitkomst u = Voer(Samen("env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ", Aanhalen(programma)) +
+                                " " + g.argumenten);
         EXPECT_EQ(u.code, g.code) << g.argumenten << "\n" << u.fout;
         EXPECT_NE(u.fout.find(g.fout), std::string::npos) << g.argumenten << "\n" << u.fout;
         if (g.code == 0) {

@@ -83,7 +83,8 @@ private:
 inline Uitkomst Voer(const std::string& opdracht, const TijdelijkeMap& map)
 {
     const std::string uit = map.Pad(".uit"), fout = map.Pad(".fout");
-    const int status = std::system(("(" + opdracht + Samen(") >", Aanhalen(uit)) + Samen(" 2>", Aanhalen(fout))).c_str());
+    const int status =
+        std::system(("(" + opdracht + Samen(") >", Aanhalen(uit)) + Samen(" 2>", Aanhalen(fout))).c_str());
     Uitkomst u;
     u.code = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     u.uit = LeesBestand(uit);

@@ -35,7 +35,7 @@ TEST(FoutRapport, FullStopIsAddedOnlyAfterACharacterAboveTheFullStop)
         {"getal 0", "getal 0."},
         {"vraag?", "vraag?."},
         {"dubbele punt:", "dubbele punt:."},
-        {"straße", "straße."},               // a character beyond ASCII
+        {"straße", "straße."}, // a character beyond ASCII
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(MetPunt(g.melding), g.tekst) << "melding: [" << g.melding << "]";
@@ -51,9 +51,9 @@ TEST(ApplicatieTitel, FileNameUpToTheFirstDotWithTheRestInLowerCase)
         {"ZWIER.LIJN.EXE", "Zwier"},
         {"Zwierlijn.exe", "Zwierlijn"},
         {"/usr/bin/zwierlijn", "zwierlijn"},
-        {"/opt/v1.2/ZWIERLIJN", "Zwierlijn"},     // a dot in the folder does not count
+        {"/opt/v1.2/ZWIERLIJN", "Zwierlijn"}, // a dot in the folder does not count
         {"./bin/gRENSVELD.tar.gz", "grensveld"},
-        {"/tmp/ÉCOLE.EXE", "École"},              // non-ASCII letters are lowered too
+        {"/tmp/ÉCOLE.EXE", "École"}, // non-ASCII letters are lowered too
         {"/tmp/.verborgen", ""},
         {"", ""},
     };
@@ -135,8 +135,8 @@ TEST_F(EchteBox, ConfirmationIsAnsweredYesOnlyByYesOrEnter)
 
 TEST_F(EchteBox, InformationAndErrorReportCarryTheApplicationTitle)
 {
-    const Gezien info = Toon([] { ShowMessage("Vul een geldig getal in!"); },
-                             [](QMessageBox* b) { Toets(b, Qt::Key_Escape); });
+    const Gezien info =
+        Toon([] { ShowMessage("Vul een geldig getal in!"); }, [](QMessageBox* b) { Toets(b, Qt::Key_Escape); });
     EXPECT_EQ(info.titel, "berichten_test");
     EXPECT_EQ(info.tekst, "Vul een geldig getal in!");
     EXPECT_EQ(info.icoon, QMessageBox::NoIcon);
@@ -153,12 +153,13 @@ TEST_F(EchteBox, InformationAndErrorReportCarryTheApplicationTitle)
 
 TEST_F(EchteBox, TextIsShownAsPlainText)
 {
-    const Gezien g = Toon([] { ShowMessage("<b>1 < 2</b>"); }, [](QMessageBox* b) {
-        const QLabel* label = b->findChild<QLabel*>("qt_msgbox_label");
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        b->windowHandle()->close();
-    });
+    const Gezien g = Toon([] { ShowMessage("<b>1 < 2</b>"); },
+                          [](QMessageBox* b) {
+                              const QLabel* label = b->findChild<QLabel*>("qt_msgbox_label");
+                              ASSERT_NE(label, nullptr);
+                              EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                              b->windowHandle()->close();
+                          });
     EXPECT_EQ(g.tekst, "<b>1 < 2</b>");
 }
 
@@ -197,7 +198,8 @@ TEST(Afbreken, WrapsAtSpacesAndBreaksWordsWiderThanALine)
         {"words", "Vul een geldig getal uit [-2, 2] in! Vul een geldig getal uit [-2, 2] in!", 4, 6},
         {"long word among short ones", "'" + QString(90, '7') + "' is not a valid floating point value.", 6, 9},
         {"own line ends", "een\ntwee\n\ndrie", 4, 4},
-        {"surrogate pairs", QString(60, QChar(0xD835)).replace(QString(QChar(0xD835)), QString::fromUcs4(U"\U0001D7CE")), 2, 8},
+        {"surrogate pairs",
+         QString(60, QChar(0xD835)).replace(QString(QChar(0xD835)), QString::fromUcs4(U"\U0001D7CE")), 2, 8},
     };
     auto zonderWit = [](QString t) {
         t.remove(' ');

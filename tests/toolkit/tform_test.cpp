@@ -219,7 +219,7 @@ TEST_F(LayoutTest, WindowGetsItsClientSizeBorderAndBackground)
     v.Show();
     EXPECT_EQ(v.centralWidget()->size(), QSize(200, 120));
     EXPECT_EQ(v.centralWidget()->y(), v.menuBar()->height()); // the menu bar is outside the client area
-    EXPECT_EQ(v.minimumSize(), v.maximumSize());               // not resizable
+    EXPECT_EQ(v.minimumSize(), v.maximumSize());              // not resizable
     EXPECT_TRUE(v.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(v.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(v.windowFlags() & Qt::WindowCloseButtonHint);
@@ -308,10 +308,8 @@ TEST(Decimaalteken, OneCharacterFromTheLocaleOrElseAPoint)
         char32_t teken;
     };
     const Geval gevallen[] = {
-        {QLocale(QLocale::Dutch, QLocale::Netherlands), U','},
-        {QLocale(QLocale::English, QLocale::UnitedStates), U'.'},
-        {QLocale(QLocale::German, QLocale::Germany), U','},
-        {QLocale::c(), U'.'},
+        {QLocale(QLocale::Dutch, QLocale::Netherlands), U','}, {QLocale(QLocale::English, QLocale::UnitedStates), U'.'},
+        {QLocale(QLocale::German, QLocale::Germany), U','},    {QLocale::c(), U'.'},
         {QLocale(QLocale::Arabic, QLocale::Egypt), U'\u066B'}, // one character, outside ASCII
         {QLocale(QLocale::Persian, QLocale::Iran), U'\u066B'},
     };
@@ -336,7 +334,7 @@ TEST(Kleuren, LayoutColourTexts)
         TColor kleur;
     };
     const Geval gevallen[] = {
-        {"$C0C0C0", true, clSilver}, {"$0000FF", true, clRed},  {"$800000", true, clNavy},
+        {"$C0C0C0", true, clSilver},  {"$0000FF", true, clRed}, {"$800000", true, clNavy},
         {"$a4a0A0", true, clMedGray}, {"clTeal", true, clTeal}, {"$12345", false, 0},
         {"$GG0000", false, 0},        {"C0C0C0", false, 0},     {"clOnbekend", false, 0},
     };

@@ -175,10 +175,12 @@ TEST_F(PaintBoxTest, MouseEventsReachTheHandlersWithButtonAndPosition)
         throw EInvalidOp();
     };
     const QPointF p(8, 9);
-    QMouseEvent dubbel(QEvent::MouseButtonDblClick, p, box->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent dubbel(QEvent::MouseButtonDblClick, p, box->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
     QApplication::sendEvent(box, &dubbel);
     EXPECT_EQ(drukken.size(), 4u);
-    EXPECT_EQ(berichten.Teksten(DialogKind::FoutRapport), std::vector<std::string>{"Invalid floating point operation."});
+    EXPECT_EQ(berichten.Teksten(DialogKind::FoutRapport),
+              std::vector<std::string>{"Invalid floating point operation."});
 }
 
 TEST_F(PaintBoxTest, LargerSurfaceKeepsWhatWasDrawn)

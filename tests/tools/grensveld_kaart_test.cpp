@@ -103,7 +103,8 @@ TEST_F(GrensveldKaart, MapsEqualTheCoreForTheSamePresses)
         {{"--kaart"}, "begin.png", {}},
         {{"--kaart"}, "begin.ppm", {}},
         {{"--zoom", "440,225", "--kaart", "--zoom=300,225"}, "spits.png", {{440, 225}, {300, 225}}},
-        {{"--kaart", "--zoom", "277,85", "--zoom", "350,250", "--zoom", "1,449"}, "konijn.ppm",
+        {{"--kaart", "--zoom", "277,85", "--zoom", "350,250", "--zoom", "1,449"},
+         "konijn.ppm",
          {{277, 85}, {350, 250}, {1, 449}}},
     };
     for (const Geval& g : gevallen) {

@@ -118,9 +118,9 @@ protected:
         ASSERT_TRUE(Wacht([&] { return Eigenschap(DefaultRootWindow(dpy_), wm, XA_WINDOW).size() == 1; }))
             << "openbox did not start";
 
-        programma_ = Start({ZWIERLIJN_PROGRAMMA},
-                           Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
-                                     "QT_ENABLE_HIGHDPI_SCALING=0", "QT_SCALE_FACTOR=1"}));
+        programma_ =
+            Start({ZWIERLIJN_PROGRAMMA}, Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                                   "QT_ENABLE_HIGHDPI_SCALING=0", "QT_SCALE_FACTOR=1"}));
         opening_ = Venster("Het itereren van de functie f(z)=z^2+c");
         ASSERT_NE(opening_, 0u) << "the program's opening window did not appear";
     }
@@ -210,14 +210,18 @@ protected:
         return {x, y + a.height - clientHoogte};
     }
 
-    void KlikOp(int x, int y) const { Xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1"); }
+    void KlikOp(int x, int y) const
+    {
+        Xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
     void Toets(const std::string& toets) const { Xdotool("key --clearmodifiers " + toets); }
 
     // The 601 x 451 pixels of a paint box at (links, boven) on the screen, as 0x00RRGGBB.
     std::vector<uint32_t> Scherm(int links, int boven) const
     {
         XSync(dpy_, False);
-        XImage* beeld = XGetImage(dpy_, DefaultRootWindow(dpy_), links, boven, RandBreedte, RandHoogte, AllPlanes, ZPixmap);
+        XImage* beeld =
+            XGetImage(dpy_, DefaultRootWindow(dpy_), links, boven, RandBreedte, RandHoogte, AllPlanes, ZPixmap);
         std::vector<uint32_t> px;
         if (!beeld)
             return px;

@@ -3,11 +3,11 @@
 // a stepped orbit, the boundary window after a zoom, and the map of c with a chosen c.
 //
 //   zwierlijn-schermafdrukken FOLDER
+#include "baanform.h"
 #include "kaartform.h"
 #include "openingform.h"
 #include "randform.h"
 #include "toolkit.h"
-#include "baanform.h"
 
 #include <QApplication>
 #include <QComboBox>
