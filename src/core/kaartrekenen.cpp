@@ -2,19 +2,15 @@
 #include "kaartrekenen.h"
 
 #include "getal.h"
+#include "rijenverdeling.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <emmintrin.h>
-#include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -206,82 +202,13 @@ void KaartRoosterBerekenen(const KaartRooster& rooster,
         return;
     std::vector<RandUitkomst> uit(static_cast<size_t>(rijen) * kolommen);
 
-    auto rekenRij = [&](int r, std::vector<double>& bs) {
-        bs.assign(kolommen, rooster.bs[r]);
-        KaartReeks(rooster.as.data(), bs.data(), kolommen, rooster.L, rooster.G,
-                   uit.data() + static_cast<size_t>(r) * kolommen);
-    };
-
-    // Workers claim rows in order; the calling thread hands them over in order. A worker that
-    // fails marks its row as failed, and the calling thread raises the error when it gets there.
-    struct Gedeeld {
-        std::atomic<int> volgendeRij{0};
-        std::atomic<bool> stoppen{false};
-        std::unique_ptr<std::atomic<uint8_t>[]> klaar; // 0 busy, 1 done, 2 failed
-        std::mutex slot;
-        std::exception_ptr fout;
-    } gedeeld;
-    gedeeld.klaar.reset(new std::atomic<uint8_t>[rijen]);
-    for (int r = 0; r < rijen; ++r)
-        gedeeld.klaar[r].store(0, std::memory_order_relaxed);
-
-    auto werker = [&]() {
-        RekenModusHerstellen();
-        std::vector<double> bs;
-        for (;;) {
-            if (gedeeld.stoppen.load(std::memory_order_relaxed))
-                return;
-            const int r = gedeeld.volgendeRij.fetch_add(1);
-            if (r >= rijen)
-                return;
-            uint8_t stand = 1;
-            try {
-                rekenRij(r, bs);
-            } catch (...) {
-                const std::lock_guard<std::mutex> slot(gedeeld.slot);
-                if (!gedeeld.fout)
-                    gedeeld.fout = std::current_exception();
-                stand = 2;
-            }
-            gedeeld.klaar[r].store(stand, std::memory_order_release);
-            gedeeld.klaar[r].notify_one();
-        }
-    };
-
-    int aantal = draden > 0 ? draden : static_cast<int>(std::thread::hardware_concurrency());
-    aantal = std::clamp(aantal, 1, 64);
-    std::vector<std::thread> werkers;
-    struct Opruimen {
-        Gedeeld& g;
-        std::vector<std::thread>& w;
-        ~Opruimen()
-        {
-            g.stoppen = true;
-            for (auto& t : w)
-                if (t.joinable())
-                    t.join();
-        }
-    } opruimen{gedeeld, werkers};
-    try {
-        for (int i = 0; i < aantal; ++i)
-            werkers.emplace_back(werker);
-    } catch (const std::system_error&) {
-        // Fewer threads than asked for: those that started do the work; with none, this thread.
-    }
-
-    std::vector<double> bs;
-    for (int r = 0; r < rijen; ++r) {
-        if (werkers.empty()) {
-            rekenRij(r, bs);
-        } else {
-            uint8_t stand;
-            while ((stand = gedeeld.klaar[r].load(std::memory_order_acquire)) == 0)
-                gedeeld.klaar[r].wait(0, std::memory_order_acquire);
-            if (stand == 2) {
-                const std::lock_guard<std::mutex> slot(gedeeld.slot);
-                std::rethrow_exception(gedeeld.fout);
-            }
-        }
-        verwerk(r, uit.data() + static_cast<size_t>(r) * kolommen);
-    }
+    // Each row on some worker, with the row's b in every lane; handed over in order on this thread.
+    RijenVerdelen(
+        rijen,
+        [&](int r) {
+            const std::vector<double> bs(static_cast<size_t>(kolommen), rooster.bs[r]);
+            KaartReeks(rooster.as.data(), bs.data(), kolommen, rooster.L, rooster.G,
+                       uit.data() + static_cast<size_t>(r) * kolommen);
+        },
+        [&](int r) { verwerk(r, uit.data() + static_cast<size_t>(r) * kolommen); }, draden);
 }
