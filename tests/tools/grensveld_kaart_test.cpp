@@ -2,6 +2,7 @@
 // The renderer's map of c (grensveld --kaart): the files against the core's map for the same
 // presses, the panel texts, the wrong arguments and the refused zoom.
 #include "grensveld_opdracht.h"
+#include "grensveld_map.h"
 #include "kaart.h"
 
 #include <QImage>
@@ -22,42 +23,7 @@
 
 namespace {
 
-class GrensveldKaart : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char sjabloon[] = "/tmp/grensveld-kaart-XXXXXX";
-        ASSERT_NE(mkdtemp(sjabloon), nullptr);
-        map = sjabloon;
-    }
-    void TearDown() override { std::system(("rm -rf '" + map + "'").c_str()); }
-
-    std::string Pad(const std::string& naam) const { return map + "/" + naam; }
-
-    std::set<std::string> Bestanden() const
-    {
-        std::set<std::string> namen;
-        if (DIR* d = opendir(map.c_str())) {
-            while (dirent* e = readdir(d)) {
-                const std::string n = e->d_name;
-                if (n != "." && n != "..")
-                    namen.insert(n);
-            }
-            closedir(d);
-        }
-        return namen;
-    }
-
-    int Draai(const std::vector<std::string>& args)
-    {
-        uit.str("");
-        fout.str("");
-        return GrensveldUitvoeren(args, uit, fout);
-    }
-
-    std::string map;
-    std::ostringstream uit, fout;
-};
+class GrensveldKaart : public GrensveldMap {};
 
 // The map after choosing and zooming in at each pixel, computed by the core: the initial view over
 // the boundary window's decorations, a zoomed view in the bare frame, on the silver surface.

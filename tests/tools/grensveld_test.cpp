@@ -3,6 +3,7 @@
 // against the core's pictures for the same c and presses.
 #include "beschrijving.h"
 #include "grensveld_opdracht.h"
+#include "grensveld_map.h"
 #include "rand.h"
 #include "randbeeld.h"
 
@@ -29,43 +30,7 @@
 
 namespace {
 
-// A fresh directory per test, removed afterwards.
-class Grensveld : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        char sjabloon[] = "/tmp/grensveld-test-XXXXXX";
-        ASSERT_NE(mkdtemp(sjabloon), nullptr);
-        map = sjabloon;
-    }
-    void TearDown() override { std::system(("rm -rf '" + map + "'").c_str()); }
-
-    std::string Pad(const std::string& naam) const { return map + "/" + naam; }
-
-    std::set<std::string> Bestanden() const
-    {
-        std::set<std::string> namen;
-        if (DIR* d = opendir(map.c_str())) {
-            while (dirent* e = readdir(d)) {
-                const std::string n = e->d_name;
-                if (n != "." && n != "..")
-                    namen.insert(n);
-            }
-            closedir(d);
-        }
-        return namen;
-    }
-
-    int Draai(const std::vector<std::string>& args)
-    {
-        uit.str("");
-        fout.str("");
-        return GrensveldUitvoeren(args, uit, fout);
-    }
-
-    std::string map;
-    std::ostringstream uit, fout;
-};
+class Grensveld : public GrensveldMap {};
 
 std::string Inhoud(const std::string& pad)
 {
