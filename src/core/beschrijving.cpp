@@ -293,6 +293,7 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
     d.titel = Samen({"Zwierlijn voor c = ", c, " vanaf ", begin, ", ", stappenTekst});
     d.omschrijving = Samen({"De baan van het punt ", begin, " onder ", functieTekst, " voor c = ", c, ": ",
                             stappenTekst, ", getekend in het tekenvlak ", vlak,
+                            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one sentence over two lines
                             ". Elk punt is met een lijn verbonden met het punt dat erop volgt; het laatst berekende "
                             "punt is rood."});
     if (!baan.TekenAan()) {
