@@ -155,8 +155,8 @@ TEST(RandKeuzes, EachValueIsTheDoubleNearestToTheNumberInItsText)
     ASSERT_EQ(std::string(RandKeuzes[0].tekst), "Kies");
     for (int i = 1; i < AantalRandKeuzes; ++i) {
         const std::string tekst = RandKeuzes[i].tekst;
-        const size_t a = tekst.find("a");
-        const size_t b = tekst.find("b");
+        const size_t a = tekst.find('a');
+        const size_t b = tekst.find('b');
         ASSERT_NE(a, std::string::npos) << tekst;
         ASSERT_NE(b, std::string::npos) << tekst;
         const char* na = tekst.c_str() + tekst.find('=', a) + 1;

@@ -13,6 +13,7 @@
 #include "randform.h"
 #include "toelichtingform.h"
 #include "toolkit.h"
+#include "venster_hulp.h"
 #include "xserver.h"
 
 #include <QApplication>
@@ -101,21 +102,6 @@ void Sluit(TForm* v)
     Verwerk(100);
 }
 
-// Runs `actie` on the message box as soon as it is up (from within its own event loop).
-void BijBox(std::function<void(QMessageBox*)> actie)
-{
-    auto* klok = new QTimer(qApp);
-    klok->setInterval(20);
-    QObject::connect(klok, &QTimer::timeout, klok, [klok, actie] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            klok->stop();
-            klok->deleteLater();
-            actie(box);
-        }
-    });
-    klok->start();
-}
-
 TEST(Bureaublad, TheOpeningWindowIsCentredByItsFrame)
 {
     OpeningForm->Show();
@@ -184,7 +170,7 @@ TEST(Bureaublad, MessageBoxesAreCentredByTheirFinalSizeAndShowTheirWholeText)
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.naam);
         bool gezien = false;
-        BijBox([&](QMessageBox* box) {
+        venster_hulp::BijDialoog([&](QMessageBox* box) {
             gezien = true;
             const XGeometrie x = Stil(box);
             VerwachtGecentreerd(x.Buiten(), g.naam);

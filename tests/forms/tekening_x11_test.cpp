@@ -140,7 +140,7 @@ struct Dialoogbeeld {
 };
 
 // Once the save dialog is up and active: notes what it looks like and presses the keys.
-void BijOpslaandialoog(Dialoogbeeld& beeld, std::function<void()> toetsen)
+void BijOpslaandialoog(Dialoogbeeld& beeld, const std::function<void()>& toetsen)
 {
     auto* klok = new QTimer(qApp);
     klok->setInterval(20);
