@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's map of c (grensveld --kaart): the files against the core's map for the same
 // presses, the panel texts, the wrong arguments and the refused zoom.
-#include "grensveld_opdracht.h"
 #include "grensveld_map.h"
+#include "grensveld_opdracht.h"
 #include "kaart.h"
 
 #include <QImage>
@@ -43,19 +43,6 @@ std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
     return std::vector<uint32_t>(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
 }
 
-std::vector<uint32_t> Lees(const std::string& pad)
-{
-    QImage beeld(QString::fromStdString(pad));
-    EXPECT_EQ(beeld.width(), 601);
-    EXPECT_EQ(beeld.height(), 451);
-    beeld = beeld.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> px;
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            px.push_back(beeld.pixel(x, y));
-    return px;
-}
-
 } // namespace
 
 TEST_F(GrensveldKaart, MapsEqualTheCoreForTheSamePresses)
@@ -77,7 +64,7 @@ TEST_F(GrensveldKaart, MapsEqualTheCoreForTheSamePresses)
         std::vector<std::string> args = g.opties;
         args.push_back(Pad(g.bestand));
         ASSERT_EQ(Draai(args), GrensveldGelukt) << g.bestand << ": " << fout.str();
-        EXPECT_EQ(Lees(Pad(g.bestand)), Verwacht(g.drukken)) << g.bestand;
+        EXPECT_EQ(LeesBeeld(Pad(g.bestand)), Verwacht(g.drukken)) << g.bestand;
     }
 }
 
@@ -128,5 +115,5 @@ TEST_F(GrensveldKaart, RefusedZoomExitsWith4AndTheProgramGivesTheExitCodes)
     EXPECT_EQ(code("--kaart '" + Pad("k.png") + "'"), GrensveldGelukt);
     EXPECT_EQ(code("--kaart"), GrensveldFouteInvoer);
     EXPECT_EQ(Bestanden(), std::set<std::string>{"k.png"});
-    EXPECT_EQ(Lees(Pad("k.png")), Verwacht({}));
+    EXPECT_EQ(LeesBeeld(Pad("k.png")), Verwacht({}));
 }

@@ -5,8 +5,10 @@
 
 #include "grensveld_opdracht.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
 #include <set>
@@ -52,3 +54,19 @@ protected:
     std::string map;
     std::ostringstream uit, fout;
 };
+
+// The pixels of a 601 x 451 picture file as 0xFFRRGGBB, read by Qt (its own decoder, independent of
+// the renderer's writer); the format from the file unless one is named.
+inline std::vector<uint32_t> LeesBeeld(const std::string& pad, const char* formaat = nullptr)
+{
+    QImage beeld(QString::fromStdString(pad), formaat);
+    EXPECT_EQ(beeld.width(), 601);
+    EXPECT_EQ(beeld.height(), 451);
+    beeld = beeld.convertToFormat(QImage::Format_RGB32);
+    std::vector<uint32_t> px;
+    px.reserve(static_cast<size_t>(beeld.width()) * beeld.height());
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            px.push_back(beeld.pixel(x, y));
+    return px;
+}

@@ -2,8 +2,8 @@
 // The renderer grensveld: its command line, exit codes, files and panel texts, and the pictures
 // against the core's pictures for the same c and presses.
 #include "beschrijving.h"
-#include "grensveld_opdracht.h"
 #include "grensveld_map.h"
+#include "grensveld_opdracht.h"
 #include "rand.h"
 #include "randbeeld.h"
 
@@ -70,19 +70,6 @@ std::vector<uint32_t> LeesPpm(const std::string& pad)
     return px;
 }
 
-std::vector<uint32_t> LeesPng(const std::string& pad)
-{
-    QImage beeld(QString::fromStdString(pad), "PNG");
-    EXPECT_EQ(beeld.width(), 601);
-    EXPECT_EQ(beeld.height(), 451);
-    beeld = beeld.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> px;
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            px.push_back(beeld.pixel(x, y));
-    return px;
-}
-
 } // namespace
 
 TEST_F(Grensveld, PicturesEqualTheCoreForTheSameCAndPresses)
@@ -107,7 +94,7 @@ TEST_F(Grensveld, PicturesEqualTheCoreForTheSameCAndPresses)
             EXPECT_EQ(fout.str(), "");
             EXPECT_EQ(uit.str(), "");
             const std::string n = naam;
-            const auto px = n.find(".ppm") != std::string::npos ? LeesPpm(Pad(naam)) : LeesPng(Pad(naam));
+            const auto px = n.find(".ppm") != std::string::npos ? LeesPpm(Pad(naam)) : LeesBeeld(Pad(naam), "PNG");
             EXPECT_TRUE(px == verwacht) << g.args.back() << " " << naam;
         }
     }
@@ -209,7 +196,7 @@ TEST_F(Grensveld, OverflowExitsWith3AndRefusedZoomWith4LeavingAnOldFileAlone)
     }
     // A success replaces the old file.
     EXPECT_EQ(Draai({"0", "0", pad}), 0);
-    EXPECT_EQ(LeesPng(pad), Verwacht(0, 0, {}));
+    EXPECT_EQ(LeesBeeld(pad, "PNG"), Verwacht(0, 0, {}));
 }
 
 TEST_F(Grensveld, HelpPrintsTheUsage)
@@ -261,7 +248,7 @@ TEST_F(Grensveld, TheInstalledProgramGivesTheExitCodes)
         diep += "--zoom 0,0 ";
     EXPECT_EQ(code(diep + "0 0 '" + Pad("r.png") + "'"), 4);
     EXPECT_EQ(Bestanden(), std::set<std::string>{"p.png"});
-    EXPECT_EQ(LeesPng(Pad("p.png")), Verwacht(-0.75, 0, {}));
+    EXPECT_EQ(LeesBeeld(Pad("p.png"), "PNG"), Verwacht(-0.75, 0, {}));
 }
 
 namespace {
