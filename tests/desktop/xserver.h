@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A private X server with a real window manager for the desktop tests: Xvfb on a free display
-// (found by Xvfb itself, -displayfd) and openbox on it. Nothing touches a display the user has:
-// DISPLAY is set to the private one before Qt starts, whatever it was.
+// The private X server of the desktop tests (xscherm.h), as they use it: DISPLAY is set to it
+// before Qt starts, whatever it was, and X client programs report on its windows.
 #pragma once
 
 #include <QRect>

@@ -8,6 +8,7 @@
 #include "tekening.h"
 
 #include "venster_hulp.h"
+#include "xscherm.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,97 +21,30 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace venster_hulp;
 
 namespace {
 
-// Xvfb on the first free display (it reports the number itself) and openbox on it, for the whole
-// test program; both are ended when the program ends.
-class XScherm {
-public:
-    XScherm()
-    {
-        int pijp[2];
-        if (pipe(pijp) != 0) {
-            fout = "pipe";
-            return;
-        }
-        xvfb_ = fork();
-        if (xvfb_ == 0) {
-            close(pijp[0]);
-            Stil();
-            const std::string fd = std::to_string(pijp[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(pijp[1]);
-        std::string nummer;
-        pollfd p{pijp[0], POLLIN, 0};
-        char c;
-        while (poll(&p, 1, 10000) > 0 && read(pijp[0], &c, 1) == 1 && c != '\n')
-            nummer += c;
-        close(pijp[0]);
-        if (nummer.empty()) {
-            fout = "Xvfb did not start (is the package xvfb installed?)";
-            return;
-        }
-        setenv("DISPLAY", (":" + nummer).c_str(), 1);
-        // Qt's own dialogs and the xcb platform, whatever the desktop around the tests.
+// Xvfb and openbox for the whole test program, ended when it ends; Qt's own dialogs and the xcb
+// platform, whatever the desktop around the tests.
+xscherm::PriveScherm& Scherm()
+{
+    static xscherm::PriveScherm scherm(1280, 1024);
+    return scherm;
+}
+const bool schermGestart = [] {
+    if (Scherm().fout.empty()) {
+        Scherm().MaakStandaard();
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("QT_QPA_PLATFORMTHEME", "", 1);
         unsetenv("XDG_CURRENT_DESKTOP");
-        wm_ = fork();
-        if (wm_ == 0) {
-            Stil();
-            execlp("openbox", "openbox", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        usleep(500000);
-        int status = 0;
-        if (waitpid(wm_, &status, WNOHANG) == wm_) {
-            wm_ = -1;
-            fout = "openbox did not start (is the package openbox installed?)";
-        }
     }
-    ~XScherm()
-    {
-        for (pid_t pid : {wm_, xvfb_})
-            if (pid > 0) {
-                kill(pid, SIGTERM);
-                waitpid(pid, nullptr, 0);
-            }
-    }
-
-    std::string fout;
-
-private:
-    static void Stil()
-    {
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, 1);
-        dup2(null, 2);
-    }
-    pid_t xvfb_ = -1;
-    pid_t wm_ = -1;
-};
-
-// Before the application object exists.
-XScherm& Scherm()
-{
-    static XScherm scherm;
-    return scherm;
-}
-const bool schermGestart = (Scherm(), true);
+    return true;
+}();
 
 // Waits, handling events, until the condition holds; false after five seconds.
 bool WachtOp(const std::function<bool()>& voorwaarde)

@@ -6,6 +6,7 @@
 // and the boundary picture that "Teken in Grensveld" draws for the clicked c.
 #include "kaart.h"
 #include "randbeeld.h"
+#include "xscherm.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -47,8 +49,8 @@ bool Wacht(const std::function<bool()>& klaar, double seconden = 20)
     return klaar();
 }
 
-// A started process in a process group of its own; `houdOpen` is a descriptor the child keeps.
-pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& omgeving, int houdOpen = -1)
+// A started process in a process group of its own.
+pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& omgeving)
 {
     const pid_t pid = fork();
     if (pid != 0)
@@ -59,8 +61,7 @@ pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>
     dup2(leeg, 1);
     dup2(leeg, 2);
     for (int fd = 3; fd < 256; ++fd)
-        if (fd != houdOpen)
-            close(fd);
+        close(fd);
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     for (const auto& a : args)
@@ -92,31 +93,13 @@ class EchtBureaublad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* programma : {"Xvfb", "openbox", "xdotool"})
-            ASSERT_EQ(std::system((std::string("command -v ") + programma + " >/dev/null").c_str()), 0)
-                << programma << " is missing: install the packages of deps/debian-packages.txt (make setup)";
-
-        // Xvfb picks a free display itself and writes its number to the pipe.
-        int pijp[2];
-        ASSERT_EQ(pipe(pijp), 0);
-        xvfb_ = Start({"Xvfb", "-displayfd", std::to_string(pijp[1]), "-screen", "0",
-                       std::to_string(schermBreedte) + "x" + std::to_string(schermHoogte) + "x24", "-nolisten", "tcp"},
-                      Omgeving({}), pijp[1]);
-        close(pijp[1]);
-        std::string nummer;
-        char c;
-        while (read(pijp[0], &c, 1) == 1 && c != '\n')
-            nummer += c;
-        close(pijp[0]);
-        ASSERT_FALSE(nummer.empty()) << "Xvfb did not start";
-        display_ = ":" + nummer;
+        ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0)
+            << "xdotool is missing: install the packages of deps/debian-packages.txt (make setup)";
+        scherm_ = std::make_unique<xscherm::PriveScherm>(schermBreedte, schermHoogte);
+        ASSERT_EQ(scherm_->fout, "");
+        display_ = scherm_->scherm;
         dpy_ = XOpenDisplay(display_.c_str());
         ASSERT_NE(dpy_, nullptr);
-
-        openbox_ = Start({"openbox", "--sm-disable"}, Omgeving({"DISPLAY=" + display_}));
-        const Atom wm = XInternAtom(dpy_, "_NET_SUPPORTING_WM_CHECK", False);
-        ASSERT_TRUE(Wacht([&] { return Eigenschap(DefaultRootWindow(dpy_), wm, XA_WINDOW).size() == 1; }))
-            << "openbox did not start";
 
         programma_ =
             Start({ZWIERLIJN_PROGRAMMA}, Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
@@ -129,8 +112,7 @@ protected:
         Stop(programma_);
         if (dpy_)
             XCloseDisplay(dpy_);
-        Stop(openbox_);
-        Stop(xvfb_);
+        scherm_.reset();
     }
 
     // The environment without any display of the user's, plus `extra`.
@@ -254,9 +236,10 @@ protected:
         return gelijk;
     }
 
+    std::unique_ptr<xscherm::PriveScherm> scherm_;
     std::string display_;
     Display* dpy_ = nullptr;
-    pid_t xvfb_ = -1, openbox_ = -1, programma_ = -1;
+    pid_t programma_ = -1;
     Window opening_ = 0;
 };
 
