@@ -7,6 +7,8 @@
 // line and puts the rest into the memo unchanged; the memo's lines are then the pieces between the
 // '\n' characters. So the help text's closing empty line is the file's last line, empty, and the
 // explanation text's closing line is a file line holding one blank. The About texts are one line each.
+#include "testpaden.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,7 +23,7 @@
 
 namespace {
 
-const std::filesystem::path bronmap = ZW_BRONMAP;
+const std::filesystem::path bronmap = testpaden::bronmap;
 
 std::string LeesBestand(const std::string& relatief)
 {

@@ -7,6 +7,8 @@
 #include "toelichtingform.h"
 #include "venster_hulp.h"
 
+#include "testpaden.h"
+
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,7 +25,7 @@ using namespace venster_hulp;
 
 namespace {
 
-const std::filesystem::path bronmap = ZW_BRONMAP;
+const std::filesystem::path bronmap = testpaden::bronmap;
 
 // A picture as the source tree holds it.
 QImage BronPlaatje(const char* naam)

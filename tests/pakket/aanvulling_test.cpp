@@ -3,6 +3,8 @@
 // folders where a value can, nothing after --zoom, and only values after "--".
 #include "proces.h"
 
+#include "testpaden.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,7 @@
 
 namespace {
 
-const std::string aanvulling = std::string(ZW_BRONMAP) + "/packaging/grensveld.bash-completion";
+const std::string aanvulling = std::string(testpaden::bronmap) + "/packaging/grensveld.bash-completion";
 
 class Aanvulling : public ::testing::Test {
 protected:

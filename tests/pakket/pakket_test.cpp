@@ -5,6 +5,8 @@
 // the changelog of this release, and metadata that validates.
 #include "proces.h"
 
+#include "testpaden.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,7 @@
 
 namespace {
 
-const std::string bron = ZW_BRONMAP;
+const std::string bron = testpaden::bronmap;
 const std::string versie = ZW_VERSIE;
 
 struct Pakket {
@@ -50,8 +52,8 @@ protected:
         Pakket& p = *pakket;
         const TijdelijkeMap& m = p.map;
         const Uitkomst bouw =
-            ::Voer(std::string(ZW_CPACK) +
-                       Samen(" -G DEB --config ", Aanhalen(std::string(ZW_BOUWMAP) + "/CPackConfig.cmake")) +
+            ::Voer(std::string(testpaden::cpack) +
+                       Samen(" -G DEB --config ", Aanhalen(std::string(testpaden::bouwmap) + "/CPackConfig.cmake")) +
                        Samen(" -B ", Aanhalen(m.Pad("uit"))),
                    m);
         const Uitkomst deb = ::Voer(Samen("ls ", Aanhalen(m.Pad("uit"))) + "/*.deb", m);

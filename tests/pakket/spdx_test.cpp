@@ -3,6 +3,8 @@
 // stay first, in no other file, and nothing changed by a second run.
 #include "proces.h"
 
+#include "testpaden.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,7 @@
 
 namespace {
 
-const std::string script = std::string(ZW_BRONMAP) + "/scripts/spdx.sh";
+const std::string script = std::string(testpaden::bronmap) + "/scripts/spdx.sh";
 const std::string id = "SPDX-License-Identifier: GPL-3.0-or-later";
 
 struct Geval {

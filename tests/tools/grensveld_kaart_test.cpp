@@ -5,6 +5,8 @@
 #include "grensveld_opdracht.h"
 #include "kaart.h"
 
+#include "testpaden.h"
+
 #include <QImage>
 #include <QString>
 
@@ -104,7 +106,7 @@ TEST_F(GrensveldKaart, WrongArgumentsPrintOneLineAndLeaveNoFile)
 TEST_F(GrensveldKaart, RefusedZoomExitsWith4AndTheProgramGivesTheExitCodes)
 {
     auto code = [&](const std::string& args) {
-        const std::string opdracht = std::string("'") + GRENSVELD_PROGRAMMA + "' " + args + " >/dev/null 2>&1";
+        const std::string opdracht = std::string("'") + testpaden::grensveld + "' " + args + " >/dev/null 2>&1";
         const int status = std::system(opdracht.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };

@@ -7,6 +7,8 @@
 #include "rand.h"
 #include "randbeeld.h"
 
+#include "testpaden.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -235,7 +237,7 @@ TEST_F(Grensveld, HelpListsTheWindowsPresetsAsArguments)
 TEST_F(Grensveld, TheInstalledProgramGivesTheExitCodes)
 {
     auto code = [&](const std::string& args) {
-        const std::string opdracht = std::string("'") + GRENSVELD_PROGRAMMA + "' " + args + " >/dev/null 2>&1";
+        const std::string opdracht = std::string("'") + testpaden::grensveld + "' " + args + " >/dev/null 2>&1";
         const int status = std::system(opdracht.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };

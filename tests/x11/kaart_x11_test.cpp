@@ -6,6 +6,7 @@
 // and the boundary picture that "Teken in Grensveld" draws for the clicked c.
 #include "kaart.h"
 #include "randbeeld.h"
+#include "testpaden.h"
 #include "xscherm.h"
 
 #include <gtest/gtest.h>
@@ -102,8 +103,8 @@ protected:
         ASSERT_NE(dpy_, nullptr);
 
         programma_ =
-            Start({ZWIERLIJN_PROGRAMMA}, Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
-                                                   "QT_ENABLE_HIGHDPI_SCALING=0", "QT_SCALE_FACTOR=1"}));
+            Start({testpaden::zwierlijn}, Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                                    "QT_ENABLE_HIGHDPI_SCALING=0", "QT_SCALE_FACTOR=1"}));
         opening_ = Venster("Het itereren van de functie f(z)=z^2+c");
         ASSERT_NE(opening_, 0u) << "the program's opening window did not appear";
     }
