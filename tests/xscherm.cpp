@@ -112,16 +112,8 @@ PriveScherm::PriveScherm(int breedte, int hoogte)
         _exit(127);
     }
     // The window manager is ready once it announces itself on the root window.
-    const std::string vraag = "DISPLAY=" + scherm + " xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null";
     for (int i = 0; i < 200; ++i) {
-        std::string uit;
-        if (FILE* proces = popen(vraag.c_str(), "r")) {
-            char regel[256];
-            while (fgets(regel, sizeof regel, proces))
-                uit += regel;
-            pclose(proces);
-        }
-        if (uit.find("window id") != std::string::npos)
+        if (Draai("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
             return;
         usleep(50000);
     }
@@ -134,6 +126,18 @@ PriveScherm::~PriveScherm()
 {
     Beeindig(openbox_);
     Beeindig(xvfb_);
+}
+
+std::string PriveScherm::Draai(const std::string& opdracht) const
+{
+    std::string uit;
+    if (FILE* proces = popen(("DISPLAY=" + scherm + " " + opdracht + " 2>/dev/null").c_str(), "r")) {
+        char regel[256];
+        while (fgets(regel, sizeof regel, proces))
+            uit += regel;
+        pclose(proces);
+    }
+    return uit;
 }
 
 void PriveScherm::MaakStandaard() const

@@ -24,6 +24,9 @@ public:
     // toolkit and the X client programs the test starts.
     void MaakStandaard() const;
 
+    // Runs a shell command with this display (DISPLAY set, its errors dropped); its output.
+    std::string Draai(const std::string& opdracht) const;
+
     std::string fout;   // empty when both run
     std::string scherm; // ":N"
 

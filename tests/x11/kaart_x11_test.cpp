@@ -132,18 +132,7 @@ protected:
     }
 
     // Runs xdotool on our display; its output.
-    std::string Xdotool(const std::string& args) const
-    {
-        const std::string opdracht = "DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null";
-        std::string uit;
-        if (FILE* p = popen(opdracht.c_str(), "r")) {
-            char buf[256];
-            while (fgets(buf, sizeof buf, p))
-                uit += buf;
-            pclose(p);
-        }
-        return uit;
-    }
+    std::string Xdotool(const std::string& args) const { return scherm_->Draai("xdotool " + args); }
 
     std::vector<unsigned long> Eigenschap(Window w, Atom naam, Atom soort) const
     {
