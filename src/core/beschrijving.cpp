@@ -189,6 +189,7 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
             d.titel += " (onvolledig)";
 
         d.omschrijving = Samen({"Het grensveld van ", functieTekst, " voor c = ", c,
+                                // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one sentence over two lines
                                 ". Elk punt van het beeld is het beginpunt van een baan: rood als de baan naar "
                                 "oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide. "});
         if (n == 0)

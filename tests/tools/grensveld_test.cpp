@@ -308,6 +308,7 @@ std::vector<std::string> VerwachteBlokken(double a, double b, const std::vector<
     for (const TekstVeld& veld : BeschrijfRand(v, maakTijd).velden)
         velden[veld.sleutel] = veld.waarde;
     std::vector<std::string> uit;
+    uit.reserve(velden.size());
     for (const auto& [sleutel, waarde] : velden)
         uit.push_back((waarde.size() < 40 ? "tEXt " : "zTXt ") + sleutel + "=" + waarde);
     return uit;

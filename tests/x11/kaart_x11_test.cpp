@@ -260,10 +260,13 @@ TEST_F(EchtBureaublad, TheMapByRealClicksAndKeysHandsTheClickedCToGrensveld)
     XTranslateCoordinates(dpy_, kaart, DefaultRootWindow(dpy_), 0, 0, &x, &y, &kind);
     const int buitenB = a.width + int(rand[0] + rand[1]);
     const int buitenH = a.height + int(rand[2] + rand[3]);
-    EXPECT_NEAR(x - int(rand[0]), double((schermBreedte - buitenB) / 2), 1);
+    // Centred in whole pixels.
+    const int links = (schermBreedte - buitenB) / 2;
+    const int boven = (schermHoogte - buitenH) / 2;
+    EXPECT_NEAR(x - int(rand[0]), links, 1);
     // Vertically the toolkit centres the window before the window manager has told it the height
     // of the title bar, so the frame may stand up to that height too high.
-    EXPECT_NEAR(y - int(rand[2]), double((schermHoogte - buitenH) / 2), int(rand[2] + rand[3]));
+    EXPECT_NEAR(y - int(rand[2]), boven, int(rand[2] + rand[3]));
 
     // The map as drawn: the initial view with the marks, on the screen pixel for pixel.
     const auto [kx, ky] = Client(kaart);
