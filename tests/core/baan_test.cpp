@@ -271,6 +271,7 @@ TEST(BaanPlot, AxisLabels)
         OpnameCanvas c(PlotGrootte, PlotGrootte, Achtergrond);
         Achtergrondbeeld(c, g.schaal);
         std::vector<Label> verwacht;
+        verwacht.reserve(8);
         for (int i = 0; i < 8; ++i)
             verwacht.push_back({plekken[i].first, plekken[i].second, g.teksten[i]});
         EXPECT_EQ(c.teksten, verwacht) << g.schaal;

@@ -22,7 +22,7 @@ std::string Starten(int breedte, int hoogte)
 {
     prive = std::make_unique<xscherm::PriveScherm>(breedte, hoogte);
     if (!prive->fout.empty()) {
-        const std::string fout = prive->fout;
+        std::string fout = prive->fout;
         prive.reset();
         return fout;
     }

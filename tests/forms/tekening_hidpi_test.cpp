@@ -54,6 +54,7 @@ TEST(TekeningHogeResolutie, SavedAndCopiedAtTheSurfacesOwnSize)
     ASSERT_EQ(oppervlak.size(), 601u * 451u);
 
     const QString pad = map.filePath("beeld.png");
+    // NOLINTNEXTLINE(performance-no-automatic-move): the hook may be asked again; it hands out copies
     SetBestandKeuzeHook([&](const QString&) { return pad; });
     ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
     SetBestandKeuzeHook(nullptr);
