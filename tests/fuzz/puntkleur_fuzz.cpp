@@ -3,39 +3,17 @@
 // escape bounds of both pictures: red, blue or yellow, or EOverflow, and nothing else. The fast
 // engines of the pictures (many orbits interleaved, cycles skipped, a grid on a worker thread with
 // mirrored points copied) give exactly that outcome for every point, and z and -z have one colour.
-#include "randbeeld.h"
-#include "randrekenen.h"
+#include "fuzzhulp.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace {
 
-// What PuntKleur gives, in the engine's terms.
-RandUitkomst Verwacht(double x0, double y0, int32_t L, double G, double a, double b)
-{
-    try {
-        const TColor k = PuntKleur(x0, y0, L, G, a, b);
-        if (k == clRed)
-            return RandUitkomst::Rood;
-        if (k == clBlue)
-            return RandUitkomst::Blauw;
-        if (k == clYellow)
-            return RandUitkomst::Geel;
-        std::fprintf(stderr, "PuntKleur gave the colour %06X\n", unsigned(k));
-    } catch (const EOverflow&) {
-        RekenModusHerstellen();
-        return RandUitkomst::Overloop;
-    } catch (const std::exception& fout) {
-        std::fprintf(stderr, "PuntKleur raised \"%s\"\n", fout.what());
-    }
-    std::abort();
-}
+using fuzzhulp::Verwacht;
 
 [[noreturn]] void Verschil(const char* waar, double x0, double y0, double a, double b, int32_t L, RandUitkomst verwacht,
                            RandUitkomst kreeg)
@@ -44,45 +22,6 @@ RandUitkomst Verwacht(double x0, double y0, int32_t L, double G, double a, doubl
                  int(verwacht), int(kreeg));
     std::abort();
 }
-
-// Reads one finite double from 9 bytes: the first byte chooses how the other 8 are read, so that
-// ordinary values near the interesting region are as common as the wild ones.
-class Lezer {
-public:
-    Lezer(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-
-    bool Lees(double& v)
-    {
-        if (i_ + 9 > size_)
-            return false;
-        const uint8_t soort = data_[i_];
-        uint64_t bits;
-        std::memcpy(&bits, data_ + i_ + 1, 8);
-        i_ += 9;
-        switch (soort % 4) {
-        case 0: // any double at all; infinities and NaNs never reach the computation
-            std::memcpy(&v, &bits, 8);
-            if (!std::isfinite(v))
-                v = 0;
-            break;
-        case 1: // within [-4, 4], on a fine binary grid
-            v = double(int32_t(bits)) / 536870912.0;
-            break;
-        case 2: // a short decimal number, as typed: -2.000 .. 2.000 in steps of 1/1000
-            v = double(int64_t(bits % 4001) - 2000) / 1000.0;
-            break;
-        default: // any magnitude: a mantissa in [-1, 1] scaled by 2^(-1100 .. 1100)
-            v = std::ldexp(double(int32_t(bits)) / 2147483648.0, int((bits >> 32) % 2201) - 1100);
-            break;
-        }
-        return true;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t i_ = 0;
-};
 
 } // namespace
 
@@ -103,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool spiegelX = keuze & 2;
     const bool spiegelY = keuze & 4;
 
-    Lezer lezer(data + 1, size - 1);
+    // Start points and c as typed: -2.000 .. 2.000 in steps of 1/1000.
+    fuzzhulp::Lezer lezer(data + 1, size - 1, {4001, 2000, 1000.0});
     double a = 0, b = 0;
     if (!lezer.Lees(a) || !lezer.Lees(b))
         return 0;
