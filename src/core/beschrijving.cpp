@@ -79,6 +79,38 @@ void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const char* 
                                        {"Venster", venster}});
 }
 
+// The texts of a view: its zoom count and its panel's values, for the fields and the sentences.
+struct BeeldTeksten {
+    std::string aantal, vergroting, centrum, breedte, hoogte;
+
+    explicit BeeldTeksten(const RandBeeld& beeld)
+        : aantal(GeheelTekst(beeld.aantalZoom)), vergroting(GetalMetPunt(beeld.vergroting)),
+          centrum(PuntMetPunt(beeld.centrumX, beeld.centrumY)), breedte(GetalMetPunt(2 * Extended(beeld.halfBreedte))),
+          hoogte(GetalMetPunt(2 * Extended(beeld.halfHoogte)))
+    {}
+    // "centrum ..., breedte ..., hoogte ..."
+    std::string Venster() const { return Samen({"centrum ", centrum, ", breedte ", breedte, ", hoogte ", hoogte}); }
+    // The zoom path and the panel as fields.
+    void VeldenToevoegen(Beschrijving& d, const std::vector<ZoomDruk>& pad) const
+    {
+        d.velden.push_back({"Zoompad", PadTekst(pad, ", ")});
+        d.velden.push_back({"Aantal keer ingezoomd", aantal});
+        d.velden.push_back({"Vergrotingsfactor", vergroting});
+        d.velden.push_back({"Coordinaten van het centrum", centrum});
+        d.velden.push_back({"Breedte beeldvenster", breedte});
+        d.velden.push_back({"Hoogte beeldvenster", hoogte});
+    }
+};
+
+// The renderer's --zoom options for a zoom path.
+std::string ZoomOpties(const std::vector<ZoomDruk>& pad)
+{
+    std::string opties;
+    for (const ZoomDruk& z : pad)
+        opties += Samen({" --zoom ", GeheelTekst(z.kolom), ",", GeheelTekst(z.rij)});
+    return opties;
+}
+
 } // namespace
 
 std::string Beschrijving::Veld(const std::string& sleutel) const
@@ -164,13 +196,9 @@ std::string VeiligeBestandsnaam(const std::string& naam)
 Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
 {
     Beschrijving d;
-    const std::string aantal = GeheelTekst(beeld.aantalZoom);
-    const std::string vergroting = GetalMetPunt(beeld.vergroting);
-    const std::string centrum = PuntMetPunt(beeld.centrumX, beeld.centrumY);
-    const std::string breedte = GetalMetPunt(2 * Extended(beeld.halfBreedte));
-    const std::string hoogte = GetalMetPunt(2 * Extended(beeld.halfHoogte));
-    const std::string paneel =
-        Samen({"vergrotingsfactor ", vergroting, ", centrum ", centrum, ", breedte ", breedte, ", hoogte ", hoogte});
+    const BeeldTeksten teksten(beeld);
+    const std::string& aantal = teksten.aantal;
+    const std::string paneel = Samen({"vergrotingsfactor ", teksten.vergroting, ", ", teksten.Venster()});
 
     if (!beeld.beeldGetekend) {
         d.titel = "Grensveld zonder beeld";
@@ -211,20 +239,12 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
 
     if (beeld.beeldGetekend)
         d.velden.push_back({"c", CTekst(beeld.beeldA, beeld.beeldB)});
-    d.velden.push_back({"Zoompad", PadTekst(beeld.zoomPad, ", ")});
-    d.velden.push_back({"Aantal keer ingezoomd", aantal});
-    d.velden.push_back({"Vergrotingsfactor", vergroting});
-    d.velden.push_back({"Coordinaten van het centrum", centrum});
-    d.velden.push_back({"Breedte beeldvenster", breedte});
-    d.velden.push_back({"Hoogte beeldvenster", hoogte});
+    teksten.VeldenToevoegen(d, beeld.zoomPad);
     if (beeld.beeldGetekend) {
         // The same picture from the command line.
-        std::string opdracht = "grensveld";
-        for (const ZoomDruk& z : beeld.zoomPad)
-            opdracht += Samen({" --zoom ", GeheelTekst(z.kolom), ",", GeheelTekst(z.rij)});
-        opdracht += Samen(
-            {" ", ExacteGetalTekst(beeld.beeldA), " ", ExacteGetalTekst(beeld.beeldB), " '", d.bestandsnaam, "'"});
-        d.velden.push_back({"Opdracht", opdracht});
+        d.velden.push_back(
+            {"Opdracht", Samen({"grensveld", ZoomOpties(beeld.zoomPad), " ", ExacteGetalTekst(beeld.beeldA), " ",
+                                ExacteGetalTekst(beeld.beeldB), " '", d.bestandsnaam, "'"})});
     }
     VoegStandaardToe(d, maakTijd, "Grensveld");
     return d;
@@ -233,12 +253,9 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
 Beschrijving BeschrijfKaart(const RandBeeld& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd)
 {
     Beschrijving d;
-    const std::string aantal = GeheelTekst(beeld.aantalZoom);
-    const std::string vergroting = GetalMetPunt(beeld.vergroting);
-    const std::string centrum = PuntMetPunt(beeld.centrumX, beeld.centrumY);
-    const std::string breedte = GetalMetPunt(2 * Extended(beeld.halfBreedte));
-    const std::string hoogte = GetalMetPunt(2 * Extended(beeld.halfHoogte));
-    const std::string venster = Samen({"centrum ", centrum, ", breedte ", breedte, ", hoogte ", hoogte});
+    const BeeldTeksten teksten(beeld);
+    const std::string& aantal = teksten.aantal;
+    const std::string venster = teksten.Venster();
 
     d.titel = "Kaart van c";
     if (beeld.aantalZoom > 0)
@@ -250,24 +267,15 @@ Beschrijving BeschrijfKaart(const RandBeeld& beeld, const std::vector<ZoomDruk>&
         d.omschrijving += Samen({"Het beeld toont ", venster, "."});
     else
         d.omschrijving += Samen({"Ingezoomd door te klikken op de pixels ", PadTekst(pad, " en "), ": ", aantal,
-                                 " keer ingezoomd, vergrotingsfactor ", vergroting, ", ", venster, "."});
+                                 " keer ingezoomd, vergrotingsfactor ", teksten.vergroting, ", ", venster, "."});
     d.onderschrift = Samen({d.titel, "; ", venster});
     d.bestandsnaam = "kaart van c";
     if (beeld.aantalZoom > 0)
         d.bestandsnaam += Samen({" zoom ", aantal});
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
-    d.velden.push_back({"Zoompad", PadTekst(pad, ", ")});
-    d.velden.push_back({"Aantal keer ingezoomd", aantal});
-    d.velden.push_back({"Vergrotingsfactor", vergroting});
-    d.velden.push_back({"Coordinaten van het centrum", centrum});
-    d.velden.push_back({"Breedte beeldvenster", breedte});
-    d.velden.push_back({"Hoogte beeldvenster", hoogte});
-    std::string opdracht = "grensveld --kaart";
-    for (const ZoomDruk& z : pad)
-        opdracht += Samen({" --zoom ", GeheelTekst(z.kolom), ",", GeheelTekst(z.rij)});
-    opdracht += Samen({" '", d.bestandsnaam, "'"});
-    d.velden.push_back({"Opdracht", opdracht});
+    teksten.VeldenToevoegen(d, pad);
+    d.velden.push_back({"Opdracht", Samen({"grensveld --kaart", ZoomOpties(pad), " '", d.bestandsnaam, "'"})});
     VoegStandaardToe(d, maakTijd, "Kaart van c");
     return d;
 }

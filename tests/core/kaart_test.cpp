@@ -5,6 +5,7 @@
 // the same loop.
 #include "kaart.h"
 #include "kaartrekenen.h"
+#include "oppervlak_hulp.h"
 #include "randeenvoudig.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,6 @@ namespace {
 void PlatteKaart(Canvas& c, const RandBeeld& v)
 {
     EenvoudigKaart(c, v);
-}
-
-std::string Verschil(const Canvas& p, const Canvas& q)
-{
-    for (int y = 0; y < p.Hoogte(); ++y)
-        for (int x = 0; x < p.Breedte(); ++x)
-            if (p.Pixel(x, y) != q.Pixel(x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "";
 }
 
 void VergelijkMetPlat(const RandBeeld& v, const std::string& wat)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary window's rules without a window: the preset table, reading a and b with their range
 // rule, the three states (ready, drawn, zoomed) and what each handler asks of the window, in order.
+#include "oppervlak_hulp.h"
 #include "rand.h"
 #include "randeenvoudig.h"
 
@@ -81,16 +82,6 @@ public:
     int totaalRijen = 0;
     Rand* rand = nullptr;
 };
-
-// The first differing pixel, or "" when the surfaces are equal.
-std::string Verschil(const Canvas& p, const Canvas& q)
-{
-    for (int y = 0; y < p.Hoogte(); ++y)
-        for (int x = 0; x < p.Breedte(); ++x)
-            if (p.Pixel(x, y) != q.Pixel(x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "";
-}
 
 const Log invoerUit = {"uit aEdit", "uit bEdit", "uit abKeuzeComboBox", "uit ResetABButton", "uit TekenButton"};
 const Log invoerAan = {"aan aEdit", "aan bEdit", "aan abKeuzeComboBox", "aan ResetABButton", "aan TekenButton"};

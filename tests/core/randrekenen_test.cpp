@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fast boundary pictures against the plain one-orbit-at-a-time loops: every colour, every
 // pixel, the painting order and the place where an overflow stops a picture.
+#include "oppervlak_hulp.h"
 #include "rand.h"
 #include "randbeeld.h"
 #include "randeenvoudig.h"
@@ -24,16 +25,6 @@ struct Oppervlak {
     Canvas canvas{RandBreedte, RandHoogte, clSilver};
     explicit Oppervlak(const RandBeeld& v) { PaintBoxPaint(canvas, v); }
 };
-
-// The first differing pixel, or "" when the surfaces are equal.
-std::string Verschil(const Canvas& p, const Canvas& q)
-{
-    for (int y = 0; y < p.Hoogte(); ++y)
-        for (int x = 0; x < p.Breedte(); ++x)
-            if (p.Pixel(x, y) != q.Pixel(x, y))
-                return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "";
-}
 
 RandUitkomst OrakelUitkomst(double x0, double y0, int L, double G, double a, double b)
 {

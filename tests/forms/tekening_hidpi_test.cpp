@@ -22,16 +22,6 @@ const bool schaalGezet = [] {
     qputenv("QT_SCALE_FACTOR", "2");
     return true;
 }();
-
-std::vector<uint32_t> Pixels(QImage beeld)
-{
-    beeld = beeld.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> px;
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            px.push_back(beeld.pixel(x, y) | 0xFF000000u);
-    return px;
-}
 } // namespace
 
 TEST(TekeningHogeResolutie, SavedAndCopiedAtTheSurfacesOwnSize)
@@ -60,12 +50,12 @@ TEST(TekeningHogeResolutie, SavedAndCopiedAtTheSurfacesOwnSize)
     SetBestandKeuzeHook(nullptr);
     const QImage gelezen(pad, "PNG");
     EXPECT_EQ(gelezen.size(), QSize(601, 451));
-    EXPECT_TRUE(Pixels(gelezen) == oppervlak);
+    EXPECT_TRUE(Beeldpunten(gelezen) == oppervlak);
 
     ASSERT_TRUE(KiesMenu(RandForm, "Kopieren1"));
     const QImage geplakt = QGuiApplication::clipboard()->image();
     EXPECT_EQ(geplakt.size(), QSize(601, 451));
-    EXPECT_TRUE(Pixels(geplakt) == oppervlak);
+    EXPECT_TRUE(Beeldpunten(geplakt) == oppervlak);
     EXPECT_TRUE(berichten.berichten.empty());
 
     // The screen does show it twice as large.

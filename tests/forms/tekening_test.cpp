@@ -70,16 +70,6 @@ std::vector<std::string> Toestand(TForm* v, TPaintBox* box)
     return t;
 }
 
-std::vector<uint32_t> Pixels(QImage beeld)
-{
-    beeld = beeld.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> px;
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            px.push_back(beeld.pixel(x, y) | 0xFF000000u);
-    return px;
-}
-
 std::vector<uint32_t> Oppervlak(TPaintBox* box)
 {
     const Canvas& c = box->Canvas();
@@ -322,7 +312,7 @@ TEST_F(TekeningTest, SavedFilesHoldTheSurfaceAndSayWhatItShows)
 
         const QImage gelezen(keuze, "PNG");
         EXPECT_EQ(gelezen.size(), g.rand ? QSize(601, 451) : QSize(601, 601));
-        EXPECT_TRUE(Pixels(gelezen) == oppervlak);
+        EXPECT_TRUE(Beeldpunten(gelezen) == oppervlak);
 
         Velden velden = LeesVelden(keuze);
         EXPECT_TRUE(TijdTussen(velden["Creation Time"], van, tot)) << velden["Creation Time"];
@@ -418,7 +408,7 @@ TEST_F(TekeningTest, AnExistingFileIsReplacedWhole)
     oud.close();
     ASSERT_TRUE(KiesMenu(BaanForm, "Opslaan1"));
     EXPECT_TRUE(Fouten().empty());
-    EXPECT_TRUE(Pixels(QImage(keuze, "PNG")) == Oppervlak(BaanForm->PaintBox));
+    EXPECT_TRUE(Beeldpunten(QImage(keuze, "PNG")) == Oppervlak(BaanForm->PaintBox));
     EXPECT_EQ(Bestanden(), QStringList{"baan.png"});
 }
 
@@ -450,7 +440,7 @@ TEST_F(TekeningTest, CopyPutsTheSurfaceOnTheClipboard)
         Verwerk();
         const QImage beeld = QGuiApplication::clipboard()->image();
         EXPECT_EQ(beeld.size(), g.rand ? QSize(601, 451) : QSize(601, 601));
-        EXPECT_TRUE(Pixels(beeld) == Oppervlak(box));
+        EXPECT_TRUE(Beeldpunten(beeld) == Oppervlak(box));
         EXPECT_EQ(Toestand(v, box), voor);
         v->Close();
     }
@@ -586,7 +576,7 @@ TEST_F(TekeningTest, GrensveldWritesTheSameChunksAndPixelsAsTheWindow)
         EXPECT_EQ(Blokken(Pad("grensveld.png")), Blokken(keuze));
         // (The first picture's surroundings differ in the background colour.)
         if (!g.drukken.empty()) {
-            EXPECT_TRUE(Pixels(QImage(Pad("grensveld.png"))) == Pixels(QImage(keuze)));
+            EXPECT_TRUE(Beeldpunten(QImage(Pad("grensveld.png"))) == Beeldpunten(QImage(keuze)));
         }
         RandForm->ResetButton->click();
     }
@@ -613,7 +603,7 @@ TEST_F(TekeningTest, TheCommandInTheFileRedoesThePictureExactly)
     woorden.push_back(Pad("opnieuw.png").toStdString());
     std::ostringstream uit, fout;
     ASSERT_EQ(GrensveldUitvoeren(woorden, uit, fout), 0) << opdracht << "\n" << fout.str();
-    EXPECT_TRUE(Pixels(QImage(Pad("opnieuw.png"))) == Pixels(QImage(keuze))) << opdracht;
+    EXPECT_TRUE(Beeldpunten(QImage(Pad("opnieuw.png"))) == Beeldpunten(QImage(keuze))) << opdracht;
     EXPECT_NE(opdracht.find("--zoom 450,100 --zoom 310,200 "), std::string::npos) << opdracht;
 }
 
@@ -681,7 +671,7 @@ TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplaci
     }
     ASSERT_EQ(voorgesteld.size(), 1);
     EXPECT_EQ(voorgesteld[0], Pad("grensveld c=-0.75+0.1i zoom 1.png"));
-    EXPECT_TRUE(Pixels(QImage(Pad("eigen naam.png"), "PNG")) == Oppervlak(RandForm->PaintBox));
+    EXPECT_TRUE(Beeldpunten(QImage(Pad("eigen naam.png"), "PNG")) == Oppervlak(RandForm->PaintBox));
 
     // An existing file: the replace question; No goes back to the dialog, and Cancel there keeps the
     // old file.
@@ -729,7 +719,7 @@ TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplaci
         ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
         EXPECT_TRUE(stappen.Klaar());
     }
-    EXPECT_TRUE(Pixels(QImage(Pad("bestaand.png"), "PNG")) == Oppervlak(RandForm->PaintBox));
+    EXPECT_TRUE(Beeldpunten(QImage(Pad("bestaand.png"), "PNG")) == Oppervlak(RandForm->PaintBox));
     EXPECT_TRUE(Fouten().empty());
     EXPECT_EQ(Toestand(RandForm, RandForm->PaintBox), voor);
 }

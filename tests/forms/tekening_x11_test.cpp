@@ -93,16 +93,6 @@ void BijOpslaandialoog(Dialoogbeeld& beeld, const std::function<void()>& toetsen
     klok->start();
 }
 
-std::vector<uint32_t> Pixels(QImage b)
-{
-    b = b.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> px;
-    for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x)
-            px.push_back(b.pixel(x, y) | 0xFF000000u);
-    return px;
-}
-
 } // namespace
 
 TEST(TekeningOpEchtScherm, TheSaveDialogTakesRealKeysAndGivesTheFocusBack)
@@ -140,7 +130,7 @@ TEST(TekeningOpEchtScherm, TheSaveDialogTakesRealKeysAndGivesTheFocusBack)
     EXPECT_EQ(QApplication::focusWidget(), RandForm->ResetButton);
     const QImage gelezen(pad + ".png", "PNG");
     EXPECT_EQ(gelezen.size(), QSize(601, 451));
-    EXPECT_TRUE(Pixels(gelezen) == oppervlak);
+    EXPECT_TRUE(Beeldpunten(gelezen) == oppervlak);
 
     // Escape closes it without saving.
     Dialoogbeeld weer;

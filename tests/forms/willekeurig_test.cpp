@@ -730,17 +730,6 @@ protected:
         hoogsteZoom = std::max(hoogsteZoom, int(RandForm->Beeld().aantalZoom));
     }
 
-    // The pixels of a picture as the surface holds them (0xFFRRGGBB).
-    static std::vector<uint32_t> Beeldpunten(QImage beeld)
-    {
-        beeld = beeld.convertToFormat(QImage::Format_RGB32);
-        std::vector<uint32_t> px;
-        for (int y = 0; y < beeld.height(); ++y)
-            for (int x = 0; x < beeld.width(); ++x)
-                px.push_back(beeld.pixel(x, y) | 0xFF000000u);
-        return px;
-    }
-
     QTemporaryDir uitvoer;
     int opgeslagen = 0, gekopieerd = 0, afgedrukt = 0;
     std::optional<BerichtenOpnemer> berichten;
