@@ -107,6 +107,10 @@ TEST(TekeningOpEchtScherm, TheSaveDialogTakesRealKeysAndGivesTheFocusBack)
     MaakVensters();
     RandForm->Show();
     ASSERT_TRUE(WachtOp([] { return RandForm->isActiveWindow(); }));
+    // The window opens where the opening window stands. Until the window manager has moved it
+    // there, a dialog would be centred on where it first appeared.
+    const QPoint plek(OpeningForm->Left(), OpeningForm->Top());
+    ASSERT_TRUE(WachtOp([&] { return RandForm->frameGeometry().topLeft() == plek; }));
     TypEnEnter(RandForm->aEdit, "-0.75");
     TypEnEnter(RandForm->bEdit, "0.1");
     Klik(RandForm->TekenButton);
