@@ -45,7 +45,9 @@ TEST_F(Bewaking, AnErrorEndsTheHandlerIsReportedAndTheProgramGoesOn)
         std::string rapport;
     };
     const Geval gevallen[] = {
-        {"overflow", [] { NaarDouble(1e400L); }, "Floating point overflow."},
+        // (The overflow is raised as the conversion to double raises it: that conversion itself would
+        // give the largest double instead under the disturbed rounding.)
+        {"overflow", [] { GooiOverflow(); }, "Floating point overflow."},
         {"conversie", [] { TekstNaarGetal("abc"); }, "'abc' is not a valid floating point value."},
         {"ongeldig", [] { Afronden(1e19L); }, "Invalid floating point operation."},
         {"deling", [] { throw EZeroDivide(); }, "Floating point division by zero."},
