@@ -4,6 +4,7 @@
 // they would for a user.
 #pragma once
 
+#include "beeldpunten.h"
 #include "toolkit.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,18 +161,6 @@ inline void MuisKlik(TPaintBox* box, int x, int y, Qt::MouseButton knop = Qt::Le
 }
 
 // A pixel of the paint box's surface, as a colour ($BBGGRR).
-// The pixels of a picture row by row, as a surface holds them (0xFFRRGGBB).
-inline std::vector<uint32_t> Beeldpunten(QImage beeld)
-{
-    beeld = beeld.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> px;
-    px.reserve(static_cast<size_t>(beeld.width()) * beeld.height());
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            px.push_back(beeld.pixel(x, y) | 0xFF000000u);
-    return px;
-}
-
 inline TColor Pixel(TPaintBox* box, int x, int y)
 {
     return box->Canvas().Pixel(x, y);

@@ -63,8 +63,6 @@ struct EigenC {
     static constexpr bool eigenC = true;
     const double* as;
     const double* bs;
-    double a = 0; // not used
-    double b = 0;
     void Start(int k, double& x, double& y, double& ca, double& cb) const
     {
         x = 0;
@@ -115,8 +113,13 @@ requires(K % 2 == 0) void VlechtBanen(const Bron& bron, int n, int32_t L, double
     int64_t volgendEind = INT64_MAX;
     int volgende = 0;
     int actief = 0;
-    const double a = bron.a;
-    const double b = bron.b;
+    // The one c of all orbits, when they share it.
+    double a = 0;
+    double b = 0;
+    if constexpr (!Bron::eigenC) {
+        a = bron.a;
+        b = bron.b;
+    }
 
     auto begin = [&](int l) {
         if (volgende < n) {

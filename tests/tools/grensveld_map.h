@@ -3,6 +3,7 @@
 // with its output and error texts caught.
 #pragma once
 
+#include "beeldpunten.h"
 #include "grensveld_opdracht.h"
 
 #include <QImage>
@@ -59,14 +60,8 @@ protected:
 // the renderer's writer); the format from the file unless one is named.
 inline std::vector<uint32_t> LeesBeeld(const std::string& pad, const char* formaat = nullptr)
 {
-    QImage beeld(QString::fromStdString(pad), formaat);
+    const QImage beeld(QString::fromStdString(pad), formaat);
     EXPECT_EQ(beeld.width(), 601);
     EXPECT_EQ(beeld.height(), 451);
-    beeld = beeld.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> px;
-    px.reserve(static_cast<size_t>(beeld.width()) * beeld.height());
-    for (int y = 0; y < beeld.height(); ++y)
-        for (int x = 0; x < beeld.width(); ++x)
-            px.push_back(beeld.pixel(x, y));
-    return px;
+    return Beeldpunten(beeld);
 }
