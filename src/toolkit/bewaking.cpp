@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <exception>
 
@@ -80,4 +81,11 @@ void VraagFocus(QWidget* besturing)
     if (!besturing || !besturing->isEnabled() || besturing->isHidden())
         return;
     besturing->setFocus(Qt::OtherFocusReason);
+    // A field the program hands the focus to has its whole text selected, as after Tab: what the
+    // user types next replaces it instead of landing in front of it.
+    QLineEdit* veld = qobject_cast<QLineEdit*>(besturing);
+    if (auto* lijst = qobject_cast<QComboBox*>(besturing))
+        veld = lijst->lineEdit();
+    if (veld)
+        veld->selectAll();
 }

@@ -43,5 +43,6 @@ void OnSelect(QComboBox* lijst, std::function<void()> handler);
 
 // Moves the input focus to a control. Focusing a disabled or hidden control is no error: the focus
 // simply stays where it is. A control in a window that is not shown yet becomes the control that
-// gets the focus when the window is activated.
+// gets the focus when the window is activated. An edit field (or a list's text field) gets its
+// whole text selected, so that typing replaces it.
 void VraagFocus(QWidget* besturing);

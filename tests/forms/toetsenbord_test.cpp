@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,84 @@ TEST_F(Toetsenbord, AFieldWithoutTheFocusShowsTheBeginningOfItsText)
     Verwerk();
     TypHier("12345678901234567890123456789");
     EXPECT_EQ(v->aEdit->cursorPosition(), 29);
+}
+
+// Wherever the program itself puts the focus in a field (after a message, on Enter, Reset, "Reset a
+// en b", showing the window), the field's whole text is selected, so that what the user types next
+// replaces it, as after Tab. The keys go to the focused field as typed, without selecting first.
+TEST_F(Toetsenbord, TypingAfterTheProgramGaveTheFocusReplacesTheText)
+{
+    // Types into the control with the focus as it stands.
+    auto tik = [](const QString& tekst) {
+        for (const QChar c : tekst)
+            Druk(c.toUpper().unicode(), QString(c));
+    };
+    auto veldMetFocus = [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); };
+    struct Geval {
+        const char* naam;
+        bool rand;                           // Grensveld, else Zwierlijn
+        std::function<void(TForm*)> stappen; // what the user did before
+        const char* veld;                    // where the program put the focus
+        const char* oudeTekst;               // what the field held then
+    };
+    auto typ = [tik](const char* veld, const char* tekst) {
+        return [=](TForm* v) {
+            auto* e = v->findChild<QLineEdit*>(veld);
+            e->setFocus();
+            Verwerk();
+            e->selectAll();
+            tik(tekst);
+            DrukEnter();
+        };
+    };
+    auto knop = [](const char* naam) {
+        return [=](TForm* v) {
+            Klik(v->findChild<QAbstractButton*>(naam));
+            Verwerk();
+        };
+    };
+    auto reeks = [](std::vector<std::function<void(TForm*)>> delen) {
+        return [=](TForm* v) {
+            for (const auto& deel : delen)
+                deel(v);
+        };
+    };
+    const Geval gevallen[] = {
+        {"x not a number", false, typ("xEdit", "abc"), "xEdit", "abc"},
+        {"Enter in x", false, typ("xEdit", "0.5"), "yEdit", ""},
+        {"a not a number", false, typ("aEdit", "abc"), "aEdit", "abc"},
+        {"b not a number", false, typ("bEdit", "abc"), "bEdit", "abc"},
+        {"Enter in a", false, typ("aEdit", "0.25"), "bEdit", "0"},
+        {"Enter in b", false, typ("bEdit", "0.25"), "xEdit", ""},
+        {"Reset a en b", false, reeks({typ("aEdit", "0.25"), knop("ResetABButton")}), "aEdit", "0"},
+        {"a out of range", true, typ("aEdit", "3"), "aEdit", "3"},
+        {"a not a number", true, typ("aEdit", "abc"), "aEdit", "abc"},
+        {"b not a number", true, typ("bEdit", "abc"), "bEdit", "abc"},
+        {"Enter in a", true, typ("aEdit", "-0.7269"), "bEdit", "0"},
+        {"Reset after a zoom", true,
+         reeks({typ("aEdit", "-0.7269"), typ("bEdit", "0.1889"), knop("TekenButton"),
+                [](TForm* v) {
+                    MuisKlik(v->findChild<TPaintBox*>("PaintBox"), 300, 225);
+                    Verwerk();
+                },
+                knop("ResetButton")}),
+         "aEdit", "-0.7269"},
+        {"Reset a en b", true, reeks({typ("aEdit", "0.25"), knop("ResetABButton")}), "aEdit", "0"},
+        {"shown", true, [](TForm*) {}, "aEdit", "0"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::string(g.rand ? "Grensveld: " : "Zwierlijn: ") + g.naam);
+        std::unique_ptr<TForm> v;
+        if (g.rand)
+            v = Open<TRandForm>();
+        else
+            v = Open<TBaanForm>();
+        g.stappen(v.get());
+        ASSERT_EQ(FocusNaam(), g.veld);
+        ASSERT_EQ(veldMetFocus()->text().toStdString(), g.oudeTekst);
+        tik("1");
+        EXPECT_EQ(veldMetFocus()->text().toStdString(), "1");
+    }
 }
 
 // Tab and Shift+Tab move on from every memo and never become part of its text.
