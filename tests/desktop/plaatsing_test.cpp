@@ -27,15 +27,36 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 namespace {
 
 using desktop::XGeometrie;
 
-constexpr int schermBreedte = 1280;
-constexpr int schermHoogte = 1024;
+// The screen scaling (QT_SCALE_FACTOR, as the test is run) and the X screen, in device pixels:
+// 1280 x 1024 of the windows' own pixels.
+double schaal = 1;
+int schermBreedte = 1280;
+int schermHoogte = 1024;
+// On a scaled screen a window is placed in its own pixels, which do not fall on every device pixel
+// (the window manager's one-pixel border, or any pixel at a fractional scaling): a device pixel more
+// or less is no fault.
+int Speling()
+{
+    return schaal == 1 ? 0 : 1;
+}
+// A position in the windows' own pixels, in device pixels.
+QPoint Apparaat(QPoint p)
+{
+    return {static_cast<int>(std::lround(p.x() * schaal)), static_cast<int>(std::lround(p.y() * schaal))};
+}
+bool Dichtbij(QPoint a, QPoint b)
+{
+    return std::abs(a.x() - b.x()) <= Speling() && std::abs(a.y() - b.y()) <= Speling();
+}
 
 void Verwerk(int ms = 30)
 {
@@ -85,8 +106,8 @@ void VerwachtGecentreerd(const QRect& buiten, const char* wat)
     const int rechts = schermBreedte - 1 - buiten.right();
     const int boven = buiten.top();
     const int onder = schermHoogte - 1 - buiten.bottom();
-    EXPECT_LE(std::abs(links - rechts), 1) << wat << " outer " << Tekst(buiten);
-    EXPECT_LE(std::abs(boven - onder), 1) << wat << " outer " << Tekst(buiten);
+    EXPECT_LE(std::abs(links - rechts), 1 + 2 * Speling()) << wat << " outer " << Tekst(buiten);
+    EXPECT_LE(std::abs(boven - onder), 1 + 2 * Speling()) << wat << " outer " << Tekst(buiten);
 }
 
 QPushButton* Knop(QWidget* venster, const char* naam)
@@ -109,7 +130,8 @@ TEST(Bureaublad, TheOpeningWindowIsCentredByItsFrame)
     EXPECT_GT(g.boven, 0) << "the window manager drew no title bar";
     VerwachtGecentreerd(g.Buiten(), "opening window");
     // The program's own outer position is the one on the screen.
-    EXPECT_EQ(QPoint(OpeningForm->Left(), OpeningForm->Top()), g.Buiten().topLeft());
+    EXPECT_TRUE(Dichtbij(Apparaat(QPoint(OpeningForm->Left(), OpeningForm->Top())), g.Buiten().topLeft()))
+        << OpeningForm->Left() << ", " << OpeningForm->Top();
 }
 
 TEST(Bureaublad, TheBoundaryWindowCoversTheOpeningWindowsOuterCorner)
@@ -121,12 +143,14 @@ TEST(Bureaublad, TheBoundaryWindowCoversTheOpeningWindowsOuterCorner)
             // The opening window moved elsewhere first, by its outer corner.
             OpeningForm->SetLeft(plek.x());
             OpeningForm->SetTop(plek.y());
-            EXPECT_EQ(Stil(OpeningForm).Buiten().topLeft(), plek);
+            const QPoint buiten = Stil(OpeningForm).Buiten().topLeft();
+            EXPECT_TRUE(Dichtbij(buiten, Apparaat(plek))) << buiten.x() << ", " << buiten.y();
         }
         Knop(OpeningForm, "RandButton")->click();
         const QRect rand = Stil(RandForm).Buiten();
         const QRect opening = Stil(OpeningForm).Buiten();
-        EXPECT_EQ(rand.topLeft(), opening.topLeft()) << "boundary " << Tekst(rand) << ", opening " << Tekst(opening);
+        EXPECT_TRUE(Dichtbij(rand.topLeft(), opening.topLeft()))
+            << "boundary " << Tekst(rand) << ", opening " << Tekst(opening);
         Sluit(RandForm);
     }
 }
@@ -141,6 +165,44 @@ TEST(Bureaublad, WindowsAreCentredByTheirFramesAndStayWhereTheyWere)
         Sluit(v);
         v->Show();
         EXPECT_EQ(Stil(v).Buiten(), eerst) << naam << " moved when shown again";
+        Sluit(v);
+    }
+}
+
+// A window the user moves as soon as it stands where the program put it stays where the user put
+// it: the program does not place it again.
+TEST(Bureaublad, AWindowTheUserMovesStaysThere)
+{
+    OpeningForm->Show();
+    Stil(OpeningForm);
+    struct Geval {
+        const char* naam;
+        std::function<TForm*()> open;
+    };
+    const Geval gevallen[] = {
+        {"Grensveld",
+         [] {
+             Knop(OpeningForm, "RandButton")->click();
+             return static_cast<TForm*>(RandForm);
+         }},
+        {"Zwierlijn",
+         [] {
+             Knop(OpeningForm, "BaanButton")->click();
+             return static_cast<TForm*>(BaanForm);
+         }},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        TForm* v = g.open();
+        const QRect eerst = Stil(v).Buiten();
+        const QString id = QString::number(v->winId());
+        desktop::Draai("xdotool", {"windowmove", id, "0", QString::number(std::lround(200 * schaal))});
+        Verwerk(100);
+        const QRect verplaatst = desktop::LeesGeometrie(v->winId()).Buiten();
+        ASSERT_NE(verplaatst.topLeft(), eerst.topLeft()) << "the window did not move";
+        Verwerk(2500);
+        EXPECT_EQ(desktop::LeesGeometrie(v->winId()).Buiten(), verplaatst)
+            << "moved back from " << Tekst(verplaatst) << " to " << Tekst(desktop::LeesGeometrie(v->winId()).Buiten());
         Sluit(v);
     }
 }
@@ -181,11 +243,13 @@ TEST(Bureaublad, MessageBoxesAreCentredByTheirFinalSizeAndShowTheirWholeText)
             EXPECT_EQ(getoond.remove(' '), QString(g.tekst).remove(' '));
             const QFontMetrics maat(label->font());
             for (const QString& regel : label->text().split('\n'))
-                EXPECT_LE(maat.horizontalAdvance(regel), schermBreedte / 2);
-            EXPECT_GE(label->width(), label->sizeHint().width());
-            EXPECT_GE(label->height(), label->sizeHint().height());
+                EXPECT_LE(maat.horizontalAdvance(regel), box->screen()->geometry().width() / 2);
+            EXPECT_GE(label->width(), label->sizeHint().width() - Speling());
+            EXPECT_GE(label->height(), label->sizeHint().height() - Speling());
             EXPECT_TRUE(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
-            EXPECT_EQ(x.client.size(), box->size()) << "the box is not shown at its own size";
+            EXPECT_LE(std::abs(x.client.width() - std::lround(box->width() * schaal)), Speling());
+            EXPECT_LE(std::abs(x.client.height() - std::lround(box->height() * schaal)), Speling())
+                << "the box is not shown at its own size";
             EXPECT_TRUE(QRect(0, 0, schermBreedte, schermHoogte).contains(x.Buiten()));
             for (QAbstractButton* knop : box->buttons()) {
                 const QRect k(knop->mapTo(box, QPoint()), knop->size());
@@ -241,6 +305,10 @@ TEST(Bureaublad, AnOrbitSteppedWithTheKeyboardIsNotWiped)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    if (const QByteArray f = qgetenv("QT_SCALE_FACTOR"); !f.isEmpty())
+        schaal = f.toDouble();
+    schermBreedte = static_cast<int>(std::lround(1280 * schaal));
+    schermHoogte = static_cast<int>(std::lround(1024 * schaal));
     const std::string fout = desktop::Starten(schermBreedte, schermHoogte);
     if (!fout.empty()) {
         std::fprintf(stderr, "No private X server for the desktop tests: %s\n", fout.c_str());
