@@ -300,6 +300,73 @@ TEST(Bureaublad, AnOrbitSteppedWithTheKeyboardIsNotWiped)
     Sluit(BaanForm);
 }
 
+// Keys typed on the X server's keyboard after the program gave the focus back to a field: abc and
+// Enter in the x field of Zwierlijn, Enter on the real message box, then 5: the field reads 5.
+// The same after Reset in Grensveld following a zoom.
+TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
+{
+    auto typ = [](const QStringList& toetsen) {
+        QStringList argumenten{"key", "--delay", "40"};
+        argumenten += toetsen;
+        desktop::Draai("xdotool", argumenten);
+        Verwerk(300);
+    };
+    auto actief = [](TForm* v) {
+        QElapsedTimer t;
+        t.start();
+        while (!v->isActiveWindow() && t.elapsed() < 5000) {
+            v->activateWindow();
+            Verwerk(50);
+        }
+        return v->isActiveWindow();
+    };
+    // The message box is closed with Enter on the keyboard once it is up.
+    int berichten = 0;
+    venster_hulp::BijDialoog([&](QMessageBox* box) {
+        ++berichten;
+        Stil(box);
+        QElapsedTimer t;
+        t.start();
+        while (!box->isActiveWindow() && t.elapsed() < 5000)
+            Verwerk(50);
+        desktop::Draai("xdotool", {"key", "Return"});
+        t.restart();
+        while (box->isVisible() && t.elapsed() < 5000)
+            Verwerk(50);
+    });
+
+    BaanForm->Show();
+    Stil(BaanForm);
+    ASSERT_TRUE(actief(BaanForm));
+    BaanForm->xEdit->setFocus();
+    Verwerk(50);
+    typ({"a", "b", "c", "Return"});
+    Verwerk(300);
+    EXPECT_EQ(berichten, 1);
+    ASSERT_TRUE(actief(BaanForm));
+    ASSERT_EQ(QApplication::focusWidget(), BaanForm->xEdit);
+    typ({"5"});
+    EXPECT_EQ(BaanForm->xEdit->text().toStdString(), "5");
+    Sluit(BaanForm);
+
+    RandForm->Show();
+    Stil(RandForm);
+    ASSERT_TRUE(actief(RandForm));
+    ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
+    typ({"ctrl+a", "minus", "0", "period", "7", "Return", "ctrl+a", "0", "period", "1", "Return", "Return"});
+    ASSERT_TRUE(RandForm->ResetButton->hasFocus()) << "Teken did not draw";
+    const QPoint midden = RandForm->PaintBox->mapToGlobal(QPoint(300, 225));
+    desktop::Draai("xdotool", {"mousemove", QString::number(std::lround(midden.x() * schaal)),
+                               QString::number(std::lround(midden.y() * schaal)), "click", "1"});
+    Verwerk(500);
+    ASSERT_FALSE(RandForm->aEdit->isEnabled()) << "the click did not zoom";
+    typ({"space"}); // Reset, which has the focus
+    ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
+    typ({"1"});
+    EXPECT_EQ(RandForm->aEdit->text().toStdString(), "1");
+    Sluit(RandForm);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
