@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tekening.h"
 
+#include "naamiconen.h"
 #include "toolkit.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ QString KiesBestand(QWidget* venster, const QString& voorstel)
     dialoog.setFileMode(QFileDialog::AnyFile);
     dialoog.setDefaultSuffix("png");
     dialoog.selectFile(QFileInfo(voorstel).fileName());
+    AlleenOpNaam(&dialoog);
     const bool gekozen = dialoog.exec() == QDialog::Accepted;
     // The dialog may have run arithmetic of its own.
     RekenModusHerstellen();
@@ -69,6 +71,7 @@ bool KiesPrinter(QWidget* venster, QPrinter& printer)
     QPrintDialog dialoog(&printer, venster);
     dialoog.setObjectName("ZwAfdrukken");
     dialoog.setWindowTitle("Tekening afdrukken");
+    AlleenOpNaam(&dialoog);
     const bool gekozen = dialoog.exec() == QDialog::Accepted;
     RekenModusHerstellen();
     return gekozen;

@@ -5,6 +5,7 @@
 // printing never change the window.
 #include "baanform.h"
 #include "grensveld_opdracht.h"
+#include "naamiconen.h"
 #include "openingform.h"
 #include "randform.h"
 #include "tekening.h"
@@ -25,6 +26,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFileSystemModel>
+#include <QPrintDialog>
+#include <QThread>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <functional>
@@ -722,4 +731,116 @@ TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplaci
     EXPECT_TRUE(Beeldpunten(QImage(Pad("bestaand.png"), "PNG")) == Oppervlak(RandForm->PaintBox));
     EXPECT_TRUE(Fouten().empty());
     EXPECT_EQ(Toestand(RandForm, RandForm->PaintBox), voor);
+}
+
+// The save dialog never opens a file to tell its type or choose its icon: a file's contents can
+// block (as /proc/kmsg does for root) and freeze the program. The user types a folder in the name
+// field (the completer lists it) and looks at it in the detailed view, which shows every file's
+// type; the folder's files are watched for being opened.
+TEST_F(TekeningTest, TheSaveDialogNeverOpensAFileToTellItsType)
+{
+    SetBestandKeuzeHook(nullptr);
+    RandTekenen("-0.75", "0.1", {});
+    QDir(map.path()).mkdir("kijk");
+    const QString kijk = Pad("kijk");
+    // Files whose names say nothing of their contents: a PNG picture and a text without extension.
+    for (const auto& [naam, inhoud] :
+         {std::pair<const char*, QByteArray>{"plaatje", QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 0)},
+          {"leesmij", "gewone tekst\n"}}) {
+        QFile f(kijk + "/" + naam);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhoud);
+    }
+    const int wacht = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(wacht, 0);
+    ASSERT_GE(inotify_add_watch(wacht, QFile::encodeName(kijk).constData(), IN_OPEN | IN_ACCESS), 0);
+
+    auto rustig = [](int ms) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < ms) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+    };
+    {
+        DialoogStappen stappen({[&](QWidget* m) {
+            auto* dialoog = qobject_cast<QFileDialog*>(m);
+            auto* veld = dialoog ? dialoog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!veld)
+                return false;
+            veld->setFocus();
+            veld->selectAll();
+            Typ(veld, kijk + "/");
+            rustig(800);
+            dialoog->setViewMode(QFileDialog::Detail);
+            dialoog->setDirectory(kijk);
+            rustig(800);
+            dialoog->reject();
+            return true;
+        }});
+        ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+        EXPECT_TRUE(stappen.Klaar());
+    }
+    QStringList geopend;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(wacht, buffer, sizeof buffer)) > 0;)
+        for (const char* p = buffer; p < buffer + n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(p);
+            if (e->len > 0 && !(e->mask & IN_ISDIR))
+                geopend << QString::fromLocal8Bit(e->name);
+            p += sizeof(inotify_event) + e->len;
+        }
+    close(wacht);
+    geopend.removeDuplicates();
+    EXPECT_TRUE(geopend.isEmpty()) << geopend.join(", ").toStdString();
+
+    // A file typed in /proc, letter by letter (the completer lists /proc on the way): the clear error
+    // report, and nothing left behind.
+    berichten.berichten.clear();
+    {
+        DialoogStappen stappen({[&](QWidget* m) {
+            auto* dialoog = qobject_cast<QFileDialog*>(m);
+            auto* veld = dialoog ? dialoog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!veld)
+                return false;
+            veld->setFocus();
+            veld->selectAll();
+            Typ(veld, "/proc/x.png");
+            rustig(500);
+            QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
+            return true;
+        }});
+        ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+        EXPECT_TRUE(stappen.Klaar());
+    }
+    ASSERT_EQ(Fouten().size(), 1u);
+    EXPECT_EQ(Fouten()[0].rfind("De tekening is niet opgeslagen: \"/proc/x.png\" kan niet worden geschreven (", 0), 0u)
+        << Fouten()[0];
+    EXPECT_FALSE(QFileInfo::exists("/proc/x.png"));
+}
+
+// The same for the print dialog's file name, whose completer lists folders as they are typed.
+TEST_F(TekeningTest, ThePrintDialogsFileListsGoByNameOnly)
+{
+    SetAfdrukKeuzeHook(nullptr);
+    RandTekenen("-0.75", "0.1", {});
+    int modellen = -1;
+    {
+        DialoogStappen stappen({[&](QWidget* m) {
+            auto* dialoog = qobject_cast<QPrintDialog*>(m);
+            if (!dialoog)
+                return false;
+            modellen = 0;
+            for (const QFileSystemModel* model : dialoog->findChildren<QFileSystemModel*>()) {
+                ++modellen;
+                EXPECT_EQ(model->iconProvider(), NaamIconen::Gedeeld());
+            }
+            dialoog->reject();
+            return true;
+        }});
+        ASSERT_TRUE(KiesMenu(RandForm, "Afdrukken1"));
+        EXPECT_TRUE(stappen.Klaar());
+    }
+    EXPECT_GE(modellen, 1) << "the print dialog has no file list";
 }
