@@ -129,7 +129,7 @@ bool TekeningOpslaanAls(const QImage& beeld, const QString& pad)
     if (reden.isEmpty())
         return true;
     ToonFoutRapport("De tekening is niet opgeslagen: \"" + QDir::toNativeSeparators(pad).toStdString() +
-                    "\" kan niet worden geschreven (" + reden.toStdString() +
+                    "\" kan niet worden geschreven (" + BestandsReden(reden).toStdString() +
                     "). Kies een andere map of een andere naam.");
     return false;
 }

@@ -19,6 +19,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -163,6 +164,35 @@ void ToonFoutRapport(const std::string& melding)
         return;
     }
     ToonBox(ApplicatieTitel(), tekst, QMessageBox::Critical, false);
+}
+
+QString BestandsReden(const QString& systeemReden)
+{
+    struct Reden {
+        int fout;
+        const char* tekst;
+    };
+    static const Reden redenen[] = {
+        {ENOENT, "het bestand of de map bestaat niet"},
+        {EACCES, "geen toestemming"},
+        {EPERM, "geen toestemming"},
+        {EROFS, "het bestandssysteem is alleen te lezen"},
+        {ENOSPC, "de schijf is vol"},
+        {EDQUOT, "de schijfruimte die u mag gebruiken is op"},
+        {EISDIR, "dit is een map"},
+        {ENOTDIR, "een deel van het pad is geen map"},
+        {ENAMETOOLONG, "de naam is te lang"},
+        {EIO, "invoer- of uitvoerfout"},
+    };
+    // Qt gives the system's reason as qt_error_string does, in the language of the program's
+    // translations.
+    for (const Reden& r : redenen)
+        if (systeemReden == qt_error_string(r.fout))
+            return QString::fromUtf8(r.tekst);
+    // Qt's own reason when the name is that of a folder.
+    if (systeemReden == QCoreApplication::translate("QSaveFile", "Filename refers to a directory"))
+        return QString::fromUtf8("dit is een map");
+    return systeemReden;
 }
 
 std::string MetPunt(const std::string& melding)

@@ -39,6 +39,12 @@ bool Bevestig(const std::string& vraag);
 // Shows an error message that left an event handler, with the full-stop rule applied.
 void ToonFoutRapport(const std::string& melding);
 
+// Why a file could not be written, for an error report: the system's reason (as Qt gives it) in
+// Dutch for the common causes (no such file or folder, no permission, read-only file system, disk
+// full, quota, a folder, not a folder, name too long, input/output error); any other reason as the
+// system gives it.
+QString BestandsReden(const QString& systeemReden);
+
 // The full-stop rule of the error report: the message followed by ".", unless it is empty or
 // already ends in a character whose code is at most that of "." (space, ", ., !, #, $, %, &, ',
 // (, ), *, +, comma, -).

@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace {
 
@@ -52,6 +55,14 @@ void ToolkitStarten()
     QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
     QFont::insertSubstitution("MS Sans Serif", QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs and buttons (saving, printing, the question before replacing a file, the
+    // edit fields' menus) in Dutch, like the rest of the program, whatever the desktop's language.
+    auto* qtTeksten = new QTranslator(qApp);
+    if (qtTeksten->load(QLocale(QLocale::Dutch, QLocale::Netherlands), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTeksten);
+    else
+        delete qtTeksten;
 }
 
 QString BronTekst(const QString& pad)

@@ -35,6 +35,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -172,6 +173,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(map.isValid());
+        ToolkitStarten();
         MaakVensters();
         SetBestandKeuzeHook([this](const QString& voorstel) {
             voorstellen.push_back(voorstel);
@@ -379,13 +381,18 @@ TEST_F(TekeningTest, CancelOrAPathThatCannotBeWrittenLeavesNoFile)
     EXPECT_TRUE(berichten.berichten.empty());
     EXPECT_EQ(Bestanden(), vooraf);
 
-    const QString paden[] = {
-        Pad("weg/x.png"),        // a folder that is gone
-        Pad("map.png"),          // a folder, not a file
-        Pad("gewoon.txt/x.png"), // a file where a folder should be
-        "/proc/zwierlijn.png",   // no permission, not even for root
+    struct Geval {
+        QString pad;
+        std::vector<std::string> redenen; // why, in Dutch (as the system may say)
     };
-    for (const QString& pad : paden) {
+    const Geval gevallen[] = {
+        {Pad("weg/x.png"), {"het bestand of de map bestaat niet"}},      // a folder that is gone
+        {Pad("map.png"), {"dit is een map"}},                            // a folder, not a file
+        {Pad("gewoon.txt/x.png"), {"een deel van het pad is geen map"}}, // a file where a folder should be
+        {"/proc/zwierlijn.png",
+         {"het bestand of de map bestaat niet", "geen toestemming"}}, // no permission, not even for root
+    };
+    for (const auto& [pad, redenen] : gevallen) {
         SCOPED_TRACE(pad.toStdString());
         berichten.berichten.clear();
         keuze = pad;
@@ -396,7 +403,10 @@ TEST_F(TekeningTest, CancelOrAPathThatCannotBeWrittenLeavesNoFile)
                       "De tekening is niet opgeslagen: \"" + pad.toStdString() + "\" kan niet worden geschreven (", 0),
                   0u)
             << melding;
-        EXPECT_NE(melding.find("). Kies een andere map of een andere naam."), std::string::npos) << melding;
+        const bool uitgelegd = std::any_of(redenen.begin(), redenen.end(), [&](const std::string& reden) {
+            return melding.find(" (" + reden + "). Kies een andere map of een andere naam.") != std::string::npos;
+        });
+        EXPECT_TRUE(uitgelegd) << melding;
         EXPECT_EQ(berichten.berichten.size(), 1u);
         EXPECT_EQ(Bestanden(), vooraf);
         EXPECT_FALSE(QFileInfo::exists(pad) && QFileInfo(pad).isFile());
@@ -690,6 +700,8 @@ TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplaci
     f.write(oud);
     f.close();
     bool gevraagd = false;
+    QString vraagTekst;
+    QStringList knoppen;
     {
         DialoogStappen stappen({[&](QWidget* m) { return TypNaam(m, "bestaand.png"); },
                                 [&](QWidget* m) {
@@ -697,6 +709,10 @@ TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplaci
                                     if (!vraag || !vraag->button(QMessageBox::No))
                                         return false;
                                     gevraagd = true;
+                                    vraagTekst = vraag->text();
+                                    knoppen.clear();
+                                    for (QAbstractButton* knop : vraag->buttons())
+                                        knoppen << knop->text();
                                     vraag->button(QMessageBox::No)->click();
                                     return true;
                                 },
@@ -711,6 +727,10 @@ TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplaci
         EXPECT_TRUE(stappen.Klaar());
     }
     EXPECT_TRUE(gevraagd);
+    // Asked in Dutch, as the rest of the program speaks.
+    EXPECT_EQ(vraagTekst.toStdString(), "bestaand.png bestaat al.\nWilt u het vervangen?");
+    knoppen.sort();
+    EXPECT_EQ(knoppen.join('|').toStdString(), "&Ja|&Nee");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), oud);
     f.close();

@@ -134,6 +134,10 @@ TEST_F(Pakketten, HoldsWhatADistributionExpects)
     EXPECT_EQ(Veld("Version"), versie);
     EXPECT_EQ(Veld("Maintainer"), ZW_ONDERHOUDER);
     EXPECT_EQ(Veld("Homepage").rfind("https://", 0), 0u) << Veld("Homepage");
+    // What the program loads at run time and no library link names: the fonts, the platform
+    // plugins, and Qt's own Dutch texts for its standard dialogs.
+    for (const char* nodig : {"fonts-comic-neue", "qt6-qpa-plugins", "qt6-translations-l10n"})
+        EXPECT_NE(Veld("Depends").find(nodig), std::string::npos) << Veld("Depends");
     // Stripped: no symbol table and no debug sections in either program.
     for (const char* programma : {"zwierlijn", "grensveld"}) {
         const Uitkomst secties = Voer(Samen("readelf -S -W ", Aanhalen(pakket->wortel + "/usr/bin/" + programma)));

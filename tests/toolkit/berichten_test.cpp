@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace venster_hulp;
 
@@ -131,6 +132,8 @@ TEST_F(EchteBox, ConfirmationIsAnsweredYesOnlyByYesOrEnter)
         EXPECT_TRUE(gezien.modaal);
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Qt's own buttons are Dutch (so the box's own texts above are not Qt's).
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString(), "Annuleren");
 }
 
 TEST_F(EchteBox, InformationAndErrorReportCarryTheApplicationTitle)
@@ -296,4 +299,30 @@ TEST_F(EchteBox, ConfirmationButtonsAreOfOneWidthAndCentred)
              EXPECT_NEAR(links, rechts, 2);
              Toets(box, Qt::Key_Escape);
          });
+}
+
+// The reasons of a failed save in Dutch, for every common cause; a rare one as the system gives it.
+TEST_F(EchteBox, ReasonsOfAFailedSaveAreDutch)
+{
+    struct Geval {
+        int fout;
+        const char* reden;
+    };
+    const Geval gevallen[] = {
+        {ENOENT, "het bestand of de map bestaat niet"},
+        {EACCES, "geen toestemming"},
+        {EPERM, "geen toestemming"},
+        {EROFS, "het bestandssysteem is alleen te lezen"},
+        {ENOSPC, "de schijf is vol"},
+        {EDQUOT, "de schijfruimte die u mag gebruiken is op"},
+        {EISDIR, "dit is een map"},
+        {ENOTDIR, "een deel van het pad is geen map"},
+        {ENAMETOOLONG, "de naam is te lang"},
+        {EIO, "invoer- of uitvoerfout"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(BestandsReden(qt_error_string(g.fout)).toStdString(), g.reden) << "errno " << g.fout;
+    EXPECT_EQ(BestandsReden(QCoreApplication::translate("QSaveFile", "Filename refers to a directory")).toStdString(),
+              "dit is een map");
+    EXPECT_EQ(BestandsReden(qt_error_string(EXDEV)), qt_error_string(EXDEV));
 }
