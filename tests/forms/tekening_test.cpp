@@ -789,6 +789,8 @@ TEST_F(TekeningTest, TheSaveDialogNeverOpensAFileToTellItsType)
             auto* veld = dialoog ? dialoog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
             if (!veld)
                 return false;
+            // The field has the focus as the user types (the dialog follows the typed path only then).
+            QApplication::setActiveWindow(dialoog);
             veld->setFocus();
             veld->selectAll();
             Typ(veld, kijk + "/");
@@ -824,11 +826,14 @@ TEST_F(TekeningTest, TheSaveDialogNeverOpensAFileToTellItsType)
             auto* veld = dialoog ? dialoog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
             if (!veld)
                 return false;
+            QApplication::setActiveWindow(dialoog);
             veld->setFocus();
             veld->selectAll();
             Typ(veld, "/proc/x.png");
             rustig(500);
             QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
+            // (A dialog that did not take the name is closed after a while: the test fails, it does not hang.)
+            QTimer::singleShot(5000, dialoog, &QDialog::reject);
             return true;
         }});
         ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
