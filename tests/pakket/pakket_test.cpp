@@ -234,6 +234,39 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
             EXPECT_TRUE(std::regex_search(u.uit, inPagina)) << g.programma << "(1) does not describe " << m[1];
         }
         EXPECT_GE(gevonden, 2) << g.programma << " --help lists no options";
+
+        // Every word in capitals of --help (a placeholder such as KOLOM, a format, a variable) is a
+        // word of the page too: both call each thing by the same name.
+        const std::regex hoofdletters(R"((^|[^A-Za-z0-9_])([A-Z][A-Z_]+)(?=[^A-Za-z0-9_]|$))");
+        std::set<std::string> woorden;
+        for (auto w = std::sregex_iterator(hulp.uit.begin(), hulp.uit.end(), hoofdletters); w != std::sregex_iterator();
+             ++w)
+            woorden.insert((*w)[2].str());
+        for (const std::string& woord : woorden)
+            EXPECT_TRUE(std::regex_search(u.uit, std::regex("(^|[^A-Za-z0-9_])" + woord + "([^A-Za-z0-9_]|$)")))
+                << g.programma << " --help says " << woord << ", " << g.programma << "(1) does not";
+    }
+}
+
+TEST_F(Pakketten, GrensveldsManualPageGivesTheZoomPixelsItAccepts)
+{
+    const std::string pagina = pakket->wortel + "/usr/share/man/man1/grensveld.1.gz";
+    const Uitkomst u = Voer(Samen("MANWIDTH=80 LC_ALL=C.UTF-8 man -E UTF-8 -l ", Aanhalen(pagina)));
+    ASSERT_EQ(u.code, 0) << u.fout;
+    const std::string tekst = std::regex_replace(u.uit, std::regex(R"(\s+)"), " ");
+    // The ranges as grensveld states them when it refuses a pixel, for the boundary picture and for
+    // the map of c (whose pixels lie inside the frame).
+    const std::string grensveld = Aanhalen(pakket->wortel + "/usr/bin/grensveld");
+    const std::regex bereik(R"(KOLOM (\d+) tot en met (\d+) en RIJ (\d+) tot en met (\d+))");
+    for (const char* argumenten : {"--zoom 601,0 0 0 x.png", "--kaart --zoom 0,0 x.png"}) {
+        const Uitkomst weigering = Voer(Samen("cd ", Aanhalen(pakket->map.Pad()), " && ", grensveld, " ", argumenten));
+        EXPECT_EQ(weigering.code, 2) << argumenten;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(weigering.fout, m, bereik)) << argumenten << ": " << weigering.fout;
+        for (const std::string& vanTot :
+             {m[1].str() + " tot en met " + m[2].str(), m[3].str() + " tot en met " + m[4].str()})
+            EXPECT_NE(tekst.find("van " + vanTot), std::string::npos)
+                << "grensveld(1) does not say that with " << argumenten << " a pixel lies in " << vanTot;
     }
 }
 
