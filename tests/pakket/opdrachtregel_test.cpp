@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line of the built program zwierlijn: --help names every window of its manual page.
+// The command line of the built program zwierlijn: --help names every window of its manual page,
+// and a wrong argument is refused with exit code 2 and a message of the program's own, also where
+// there is no display at all.
 #include "proces.h"
 
 #include "testpaden.h"
@@ -61,5 +63,40 @@ TEST(ZwierlijnOpdrachtregel, HelpNamesEveryWindowOfTheManualPage)
         EXPECT_TRUE(std::regex_search(uitleg, woord))
             << "zwierlijn --help does not name the window " << vensters[i] << ":\n"
             << uitleg;
+    }
+}
+
+TEST(ZwierlijnOpdrachtregel, AWrongArgumentIsRefusedWithoutADisplay)
+{
+    struct Geval {
+        std::string argumenten;
+        std::string fout; // the whole of standard error
+    };
+    const std::string zie = " (zie zwierlijn --help)\n";
+    const Geval gevallen[] = {
+        {"bestand.png", "zwierlijn: onbekend argument 'bestand.png'" + zie},
+        {"--bogus", "zwierlijn: onbekend argument '--bogus'" + zie},
+        {"-", "zwierlijn: onbekend argument '-'" + zie},
+        {"--", "zwierlijn: onbekend argument '--'" + zie},
+        // Qt's options, with their values, are passed over: the first argument that is not one is
+        // named, whatever its place.
+        {"-platform offscreen extra", "zwierlijn: onbekend argument 'extra'" + zie},
+        {"--style fusion -style=fusion -reverse --qwindowtitle 'Een titel' -name zw -display :65000 --onzin",
+         "zwierlijn: onbekend argument '--onzin'" + zie},
+        {"-platform=offscreen", "zwierlijn: onbekend argument '-platform=offscreen'" + zie},
+        {"-widgetcount -session s1 -platformtheme gtk3 -qwindowgeometry 600x400 -x",
+         "zwierlijn: onbekend argument '-x'" + zie},
+        // A value that looks like an option is still the value.
+        {"-qwindowtitle -onzin -stylesheet", "zwierlijn: de optie '-stylesheet' van Qt mist haar waarde" + zie},
+    };
+    TijdelijkeMap map;
+    for (const Geval& g : gevallen) {
+        // No DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM: Qt would find no display at all.
+        const Uitkomst u = Voer(Samen("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ", Aanhalen(programma)) +
+                                    " " + g.argumenten,
+                                map);
+        EXPECT_EQ(u.code, 2) << g.argumenten << "\n" << u.fout;
+        EXPECT_EQ(u.fout, g.fout) << g.argumenten;
+        EXPECT_EQ(u.uit, "") << g.argumenten;
     }
 }

@@ -309,6 +309,8 @@ TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
         // Qt takes its own options out; what is left is refused all the same.
         {"-platform offscreen extra", 2, "'extra'"},
         {"-style fusion -platform offscreen --versie", 2, "'--versie'"},
+        // An option of X11 on another platform: Qt leaves it, and the program refuses it after all.
+        {"-platform offscreen -title Zwierlijn", 2, "zwierlijn: onbekend argument '-title'"},
         // --help and --version answer wherever they stand.
         {"-platform offscreen --version", 0, ""},
         {"--bogus --help", 0, ""},
