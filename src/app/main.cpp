@@ -116,6 +116,11 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // The class of the windows on X11 is the application name, which Qt would otherwise take from
+    // the executable's name; the desktop entry the windows belong to (the task bar shows its name
+    // and icon).
+    QCoreApplication::setApplicationName(ProgrammaNaam);
+    QGuiApplication::setDesktopFileName(BureaubladNaam);
     QApplication app(argc, argv);
     // Qt has taken its own options out of the arguments. What it left (an option of one platform
     // given to another, such as -title off X11) is refused all the same.
@@ -125,8 +130,6 @@ int main(int argc, char** argv)
                      rest.first().toLocal8Bit().constData());
         return 2;
     }
-    // The desktop entry the windows belong to (the task bar shows its name and icon).
-    QGuiApplication::setDesktopFileName("nl.zwierlijn.zwierlijn");
     ToolkitStarten();
     MaakVensters();
     const int code = Application::Run();

@@ -2,10 +2,12 @@
 // The Debian package as a distribution would check it: built into a temporary folder, lintian with
 // nothing beyond the agreed list, the files a package must hold, both manual pages rendering with
 // every option of --help in them, both programs answering --version and --help without a display,
-// the changelog of this release, and metadata that validates.
+// the changelog of this release, metadata that validates, and the desktop entry naming the class of
+// the windows.
 #include "proces.h"
 
 #include "testpaden.h"
+#include "versie.h"
 
 #include <gtest/gtest.h>
 
@@ -293,6 +295,18 @@ TEST_F(Pakketten, DesktopEntryAndMetainfoValidate)
         // appstreamcli reports even pedantic remarks as lines "X: id:line: tag ..."; none may stay.
         EXPECT_FALSE(std::regex_search(u.uit + u.fout, std::regex(R"((^|\n)[EWIP]: )"))) << u.uit << u.fout;
     }
+}
+
+TEST_F(Pakketten, TheDesktopEntryNamesTheClassOfTheWindows)
+{
+    const std::string naam = Samen(BureaubladNaam, ".desktop");
+    const std::string entry = LeesBestand(pakket->wortel + "/usr/share/applications/" + naam);
+    ASSERT_NE(entry, "") << "the package has no " << naam << ", the desktop entry the program names";
+    // Docks group the windows whose WM_CLASS class is StartupWMClass under the entry's icon; the
+    // program sets that class, whatever its executable is called.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(entry, m, std::regex(R"((^|\n)StartupWMClass=([^\n]*))"))) << entry;
+    EXPECT_EQ(m[2].str(), ProgrammaNaam);
 }
 
 TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
