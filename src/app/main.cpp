@@ -10,15 +10,19 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
 const char* const gebruik = "Gebruik: zwierlijn [--help | --version]\n"
                             "\n"
                             "Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds\n"
-                            "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen naar\n"
-                            "de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld (het vlak\n"
-                            "gekleurd naar waar de baan van elk punt heen gaat) en Toelichting.\n"
+                            "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen\n"
+                            "naar de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld\n"
+                            "(het vlak gekleurd naar waar de baan van elk punt heen gaat), Kaart van c (elke\n"
+                            "waarde van c gekleurd naar waar de baan van 0 heen gaat) en Toelichting (uitleg\n"
+                            "bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe\n"
+                            "Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).\n"
                             "\n"
                             "  --help     deze uitleg\n"
                             "  --version  versie en licentie\n"
@@ -26,6 +30,67 @@ const char* const gebruik = "Gebruik: zwierlijn [--help | --version]\n"
                             "Verder neemt zwierlijn geen argumenten; de opties van Qt (zoals -platform en\n"
                             "-style) werken wel. Het decimaalteken volgt de taalinstellingen (LC_NUMERIC).\n"
                             "Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).\n";
+
+// The command-line options of Qt itself (QGuiApplication, QApplication and the X11 platform), which
+// Qt takes out of the arguments. Qt reads them with one dash or two; an option with a value takes
+// the next argument, and some also take it after "=" in the same one.
+struct QtOptie {
+    const char* naam;
+    bool waarde;     // takes the next argument
+    bool waardeNaIs; // also "-naam=waarde"
+};
+constexpr QtOptie qtOpties[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"reverse", false, false},
+    {"session", true, false},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"widgetcount", false, false},
+    {"qmljsdebugger", true, true},
+    {"testability", false, false},
+    {"display", true, false},
+    {"name", true, false},
+    {"title", true, false},
+    {"geometry", true, false},
+    {"icon", true, false},
+    {"visual", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+    {"sync", false, false},
+};
+
+// Reads the arguments as Qt will, before Qt looks for a display, so that a wrong argument is
+// reported even where there is none. Returns the message for the first argument that is not an
+// option of Qt (or an option of Qt whose value is missing), or an empty text when all are.
+std::string ArgumentFout(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const QtOptie* gevonden = nullptr;
+        bool metIs = false;
+        if (arg[0] == '-' && arg[1] != '\0') {
+            const char* naam = arg + (arg[1] == '-' ? 2 : 1);
+            const char* is = std::strchr(naam, '=');
+            const size_t lengte = is ? size_t(is - naam) : std::strlen(naam);
+            for (const QtOptie& optie : qtOpties)
+                if (std::strlen(optie.naam) == lengte && std::strncmp(naam, optie.naam, lengte) == 0 &&
+                    (!is || optie.waardeNaIs))
+                    gevonden = &optie;
+            metIs = is != nullptr;
+        }
+        if (!gevonden)
+            return std::string("zwierlijn: onbekend argument '") + arg + "' (zie zwierlijn --help)\n";
+        if (gevonden->waarde && !metIs && ++i == argc)
+            return std::string("zwierlijn: de optie '") + arg + "' van Qt mist haar waarde (zie zwierlijn --help)\n";
+    }
+    return {};
+}
 
 } // namespace
 
@@ -43,16 +108,28 @@ int main(int argc, char** argv)
         }
     }
 
+    // The program has no arguments of its own; anything that is not Qt's ends it here, before Qt
+    // would stop it for want of a display.
+    const std::string fout = ArgumentFout(argc, argv);
+    if (!fout.empty()) {
+        std::fputs(fout.c_str(), stderr);
+        return 2;
+    }
+
+    // The class of the windows on X11 is the application name, which Qt would otherwise take from
+    // the executable's name; the desktop entry the windows belong to (the task bar shows its name
+    // and icon).
+    QCoreApplication::setApplicationName(ProgrammaNaam);
+    QGuiApplication::setDesktopFileName(BureaubladNaam);
     QApplication app(argc, argv);
-    // Qt has taken its own options out of the arguments; the program has none of its own.
+    // Qt has taken its own options out of the arguments. What it left (an option of one platform
+    // given to another, such as -title off X11) is refused all the same.
     const QStringList rest = app.arguments().mid(1);
     if (!rest.isEmpty()) {
         std::fprintf(stderr, "zwierlijn: onbekend argument '%s' (zie zwierlijn --help)\n",
                      rest.first().toLocal8Bit().constData());
         return 2;
     }
-    // The desktop entry the windows belong to (the task bar shows its name and icon).
-    QGuiApplication::setDesktopFileName("nl.zwierlijn.zwierlijn");
     ToolkitStarten();
     MaakVensters();
     const int code = Application::Run();

@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -52,6 +54,65 @@ TShiftState Shift(const QMouseEvent* e)
         s |= ssMiddle;
     return s;
 }
+
+// Relative luminance of a colour (sRGB, as the contrast rules of WCAG define it).
+double Luminantie(const QColor& kleur)
+{
+    const auto lineair = [](int waarde) {
+        const double c = waarde / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineair(kleur.red()) + 0.7152 * lineair(kleur.green()) + 0.0722 * lineair(kleur.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminantie(a), lb = Luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The width of the focus ring and the gap between it and the paint box, in pixels.
+constexpr int ringDikte = 2;
+constexpr int ringAfstand = 1;
+
+// The focus ring: a widget beside the paint box, on the same parent, masked to a frame around the
+// paint box, that lets every mouse event through to what lies under it.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* ouder) : QWidget(ouder)
+    {
+        setObjectName("focusRing");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void Omring(const QRect& box)
+    {
+        constexpr int m = ringDikte + ringAfstand;
+        setGeometry(box.adjusted(-m, -m, m, m));
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(ringDikte, ringDikte, -ringDikte, -ringDikte)));
+    }
+
+    // The highlight colour, unless it hardly stands out against the background the ring is drawn
+    // on (3 : 1, the least contrast asked of a focus mark); then the window text colour if that
+    // stands out more.
+    static QColor Kleur(const QPalette& palet)
+    {
+        const QColor achtergrond = palet.color(QPalette::Window);
+        const QColor licht = palet.color(QPalette::Highlight);
+        const QColor tekst = palet.color(QPalette::WindowText);
+        if (Contrast(licht, achtergrond) >= 3.0 || Contrast(licht, achtergrond) >= Contrast(tekst, achtergrond))
+            return licht;
+        return tekst;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Kleur(palette()));
+    }
+};
 
 } // namespace
 
@@ -110,6 +171,7 @@ TPaintBox::TPaintBox(QWidget* ouder) : QWidget(ouder)
 TPaintBox::~TPaintBox()
 {
     AllePaintBoxen().erase(this);
+    delete focusRing_.data();
 }
 
 TColor TPaintBox::Color() const
@@ -218,4 +280,41 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e)
     const QPoint p = e->position().toPoint();
     const TShiftState s = Shift(e);
     Bewaak([&] { OnMouseMove(s, p.x(), p.y()); });
+}
+
+void TPaintBox::focusInEvent(QFocusEvent* gebeurtenis)
+{
+    QWidget::focusInEvent(gebeurtenis);
+    FocusRingBijwerken();
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent* gebeurtenis)
+{
+    QWidget::focusOutEvent(gebeurtenis);
+    FocusRingBijwerken();
+}
+
+void TPaintBox::moveEvent(QMoveEvent* gebeurtenis)
+{
+    QWidget::moveEvent(gebeurtenis);
+    FocusRingBijwerken();
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* gebeurtenis)
+{
+    QWidget::resizeEvent(gebeurtenis);
+    FocusRingBijwerken();
+}
+
+void TPaintBox::FocusRingBijwerken()
+{
+    if (!focusRing_) {
+        // Only a paint box inside a window that ever gets the focus has a ring.
+        if (!hasFocus() || !parentWidget())
+            return;
+        focusRing_ = new FocusRing(parentWidget());
+    }
+    auto* ring = static_cast<FocusRing*>(focusRing_.data());
+    ring->Omring(geometry());
+    ring->setVisible(hasFocus());
 }

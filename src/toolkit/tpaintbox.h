@@ -6,6 +6,10 @@
 // lost when a window is uncovered. Drawing happens on the surface from event handlers; the change
 // is shown when the handler returns (update(), coalesced by Qt).
 //
+// A paint box that takes the keyboard focus (its focus policy allows it) shows that it has it with
+// a ring in the highlight colour just outside its own rectangle, drawn on its parent: the surface's
+// pixels, on screen and in the Canvas, stay exactly as drawn.
+//
 // In a .ui file a TPaintBox is a promoted QWidget (header "tpaintbox.h"). Its dynamic property
 // "kleur" is its colour (see tform.h for the colour texts; default: the window's background), its
 // font (family, italic, bold, with "pixelHoogte" for the height in pixels) is the canvas font and
@@ -15,6 +19,7 @@
 #include "canvas.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -95,9 +100,17 @@ protected:
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseDoubleClickEvent(QMouseEvent* gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
+    void focusInEvent(QFocusEvent* gebeurtenis) override;
+    void focusOutEvent(QFocusEvent* gebeurtenis) override;
+    void moveEvent(QMoveEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
 
 private:
+    // Places the focus ring around the paint box and shows it while the paint box has the focus.
+    void FocusRingBijwerken();
+
     std::unique_ptr<TPaintSurface> oppervlak_;
+    QPointer<QWidget> focusRing_; // made the first time the paint box gets the focus
     bool kleurGezet_ = false;
     TColor kleur_ = 0;
     TColor fontKleur_ = clBlack;

@@ -26,8 +26,8 @@
 namespace {
 
 const char* const gebruik =
-    "Gebruik: grensveld [--zoom KOLOM,RIJ]... [--info] A B FILE\n"
-    "         grensveld --kaart [--zoom KOLOM,RIJ]... [--info] FILE\n"
+    "Gebruik: grensveld [--zoom KOLOM,RIJ]... [--info] A B BESTAND\n"
+    "         grensveld --kaart [--zoom KOLOM,RIJ]... [--info] BESTAND\n"
     "\n"
     "Tekent het eerste beeld van het grensveld voor c = A + Bi (600 x 450 pixels binnen het\n"
     "kader, het vlak [-2, 2] x [-1.5, 1.5]) en zoomt daarna bij elke --zoom in op die pixel van\n"
@@ -48,7 +48,7 @@ const char* const gebruik =
     "  --                einde van de opties\n"
     "\n"
     "A en B zijn getallen met een punt als decimaalteken; negatieve getallen mogen gewoon\n"
-    "(grensveld -0.75 0 beeld.png). FILE eindigt op .png (PNG) of .ppm (binaire PPM).\n"
+    "(grensveld -0.75 0 beeld.png). BESTAND eindigt op .png (PNG) of .ppm (binaire PPM).\n"
     "Rood: de baan gaat naar oneindig; blauw: de baan eindigt in een punt; geel: geen van beide.\n"
     "\n"
     "Afsluitcodes: 0 gelukt; 2 fout argument of bestand niet te schrijven (er blijft dan geen\n"
@@ -76,7 +76,7 @@ struct Opdracht {
     bool info = false;
     bool kaart = false;
     std::vector<std::pair<int, int>> zooms;
-    std::vector<std::string> waarden; // A, B, FILE
+    std::vector<std::string> waarden; // A, B, BESTAND
 };
 
 std::optional<int> Geheel(const std::string& tekst)
@@ -359,12 +359,12 @@ void SchrijfInfo(const RandBeeld& beeld, std::ostream& uit)
 int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
 {
     if (o.waarden.size() != 1)
-        throw FouteInvoer(o.waarden.empty() ? "te weinig argumenten: verwacht --kaart FILE (zie grensveld --help)"
-                                            : "te veel argumenten: verwacht --kaart FILE (zie grensveld --help)");
+        throw FouteInvoer(o.waarden.empty() ? "te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)"
+                                            : "te veel argumenten: verwacht --kaart BESTAND (zie grensveld --help)");
     const std::string& bestand = o.waarden[0];
     const bool png = EindigtOp(bestand, ".png");
     if (!png && !EindigtOp(bestand, ".ppm"))
-        throw FouteInvoer("FILE moet eindigen op .png of .ppm: '" + bestand + "'");
+        throw FouteInvoer("BESTAND moet eindigen op .png of .ppm: '" + bestand + "'");
     for (const auto& [kolom, rij] : o.zooms)
         if (kolom < 1 || kolom > 2 * RandMidKolom - 1 || rij < 1 || rij > 2 * RandMidRij - 1)
             throw FouteInvoer("ongeldige --zoom '" + std::to_string(kolom) + "," + std::to_string(rij) +
@@ -420,12 +420,12 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         if (o.kaart)
             return KaartUitvoeren(o, uit, fout);
         if (o.waarden.size() != 3)
-            throw FouteInvoer(o.waarden.size() < 3 ? "te weinig argumenten: verwacht A B FILE (zie grensveld --help)"
-                                                   : "te veel argumenten: verwacht A B FILE (zie grensveld --help)");
+            throw FouteInvoer(o.waarden.size() < 3 ? "te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)"
+                                                   : "te veel argumenten: verwacht A B BESTAND (zie grensveld --help)");
         const std::string& bestand = o.waarden[2];
         const bool png = EindigtOp(bestand, ".png");
         if (!png && !EindigtOp(bestand, ".ppm"))
-            throw FouteInvoer("FILE moet eindigen op .png of .ppm: '" + bestand + "'");
+            throw FouteInvoer("BESTAND moet eindigen op .png of .ppm: '" + bestand + "'");
         const double a = Getal("A", o.waarden[0]);
         const double b = Getal("B", o.waarden[1]);
 

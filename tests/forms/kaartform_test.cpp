@@ -2,7 +2,8 @@
 // The window "Kaart van c" driven through its real widgets: the layout, the map of the first
 // showing against the core's map, choosing c with the mouse and the keyboard, the marks and their
 // check box, zooming in and out with the refused zoom, Reset, and the hand-over of the chosen c to
-// the boundary window (its picture against the core's for that c) and the orbit window.
+// the boundary window (its picture against the core's for that c) and the orbit window, and the
+// mark of the keyboard focus around the map.
 #include "baanform.h"
 #include "kaartform.h"
 #include "kwadraat.h"
@@ -426,4 +427,56 @@ TEST_F(KaartFormTest, KeyboardUse)
     EXPECT_TRUE(RandForm->Visible());
     EXPECT_EQ(RandForm->aEdit->text().toStdString(), GetalTekst(v->Model().A()));
     EXPECT_TRUE(RandForm->ZoomLabel->isVisible());
+}
+
+// Tabbing to the map shows a ring around it, so that a keyboard user sees that the arrow keys now
+// move c; the map's own pixels, on screen and on the surface that is saved and printed, stay as
+// drawn, and with the focus gone everything looks as before.
+TEST_F(KaartFormTest, TabbingToTheMapRingsItWithoutTouchingItsPixels)
+{
+    EXPECT_NE(v->PaintBox->accessibleDescription().indexOf("pijltjestoetsen"), -1)
+        << v->PaintBox->accessibleDescription().toStdString();
+
+    QWidget* inhoud = v->centralWidget();
+    const QRect kaart = v->PaintBox->geometry();
+    const QRect rond = kaart.adjusted(-6, -6, 6, 6);
+    const auto scherm = [&] { return inhoud->grab(rond).toImage(); };
+    MuisKlik(v->PaintBox, 400, 100);
+    // "Reset" comes before the map in the tab order.
+    v->ResetButton->setFocus();
+    Verwerk();
+    ASSERT_FALSE(v->PaintBox->hasFocus());
+    const Pixels oppervlak = Beeld(v->PaintBox);
+    const QImage zonder = scherm();
+
+    Toets(v->ResetButton, Qt::Key_Tab);
+    Verwerk();
+    ASSERT_TRUE(v->PaintBox->hasFocus());
+    const QImage met = scherm();
+    EXPECT_TRUE(Beeld(v->PaintBox) == oppervlak);
+    EXPECT_TRUE(Beeldpunten(met.copy(QRect(kaart.topLeft() - rond.topLeft(), kaart.size()))) == oppervlak);
+    // Two pixels wide, one pixel out: the ring in the highlight colour, on the button face.
+    const QColor licht = v->PaintBox->palette().color(QPalette::Highlight);
+    const QRect r = kaart.translated(-rond.topLeft());
+    const QRegion band = QRegion(r.adjusted(-3, -3, 3, 3)) - QRegion(r.adjusted(-1, -1, 1, 1));
+    int inBand = 0, ring = 0, afwijkend = 0;
+    for (int y = 0; y < met.height(); ++y)
+        for (int x = 0; x < met.width(); ++x) {
+            if (band.contains(QPoint(x, y))) {
+                ++inBand;
+                ring += met.pixelColor(x, y) == licht && zonder.pixelColor(x, y) == NaarQColor(clBtnFace());
+            } else {
+                afwijkend += met.pixel(x, y) != zonder.pixel(x, y);
+            }
+        }
+    EXPECT_GT(inBand, 0);
+    EXPECT_EQ(ring, inBand);
+    EXPECT_EQ(afwijkend, 0);
+
+    // Tab on: the ring is gone.
+    Toets(v->PaintBox, Qt::Key_Tab);
+    Verwerk();
+    EXPECT_FALSE(v->PaintBox->hasFocus());
+    EXPECT_TRUE(scherm() == zonder);
+    EXPECT_TRUE(Fouten().empty());
 }

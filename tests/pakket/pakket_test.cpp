@@ -2,10 +2,12 @@
 // The Debian package as a distribution would check it: built into a temporary folder, lintian with
 // nothing beyond the agreed list, the files a package must hold, both manual pages rendering with
 // every option of --help in them, both programs answering --version and --help without a display,
-// the changelog of this release, and metadata that validates.
+// the changelog of this release, metadata that validates, and the desktop entry naming the class of
+// the windows.
 #include "proces.h"
 
 #include "testpaden.h"
+#include "versie.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,39 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
             EXPECT_TRUE(std::regex_search(u.uit, inPagina)) << g.programma << "(1) does not describe " << m[1];
         }
         EXPECT_GE(gevonden, 2) << g.programma << " --help lists no options";
+
+        // Every word in capitals of --help (a placeholder such as KOLOM, a format, a variable) is a
+        // word of the page too: both call each thing by the same name.
+        const std::regex hoofdletters(R"((^|[^A-Za-z0-9_])([A-Z][A-Z_]+)(?=[^A-Za-z0-9_]|$))");
+        std::set<std::string> woorden;
+        for (auto w = std::sregex_iterator(hulp.uit.begin(), hulp.uit.end(), hoofdletters); w != std::sregex_iterator();
+             ++w)
+            woorden.insert((*w)[2].str());
+        for (const std::string& woord : woorden)
+            EXPECT_TRUE(std::regex_search(u.uit, std::regex("(^|[^A-Za-z0-9_])" + woord + "([^A-Za-z0-9_]|$)")))
+                << g.programma << " --help says " << woord << ", " << g.programma << "(1) does not";
+    }
+}
+
+TEST_F(Pakketten, GrensveldsManualPageGivesTheZoomPixelsItAccepts)
+{
+    const std::string pagina = pakket->wortel + "/usr/share/man/man1/grensveld.1.gz";
+    const Uitkomst u = Voer(Samen("MANWIDTH=80 LC_ALL=C.UTF-8 man -E UTF-8 -l ", Aanhalen(pagina)));
+    ASSERT_EQ(u.code, 0) << u.fout;
+    const std::string tekst = std::regex_replace(u.uit, std::regex(R"(\s+)"), " ");
+    // The ranges as grensveld states them when it refuses a pixel, for the boundary picture and for
+    // the map of c (whose pixels lie inside the frame).
+    const std::string grensveld = Aanhalen(pakket->wortel + "/usr/bin/grensveld");
+    const std::regex bereik(R"(KOLOM (\d+) tot en met (\d+) en RIJ (\d+) tot en met (\d+))");
+    for (const char* argumenten : {"--zoom 601,0 0 0 x.png", "--kaart --zoom 0,0 x.png"}) {
+        const Uitkomst weigering = Voer(Samen("cd ", Aanhalen(pakket->map.Pad()), " && ", grensveld, " ", argumenten));
+        EXPECT_EQ(weigering.code, 2) << argumenten;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(weigering.fout, m, bereik)) << argumenten << ": " << weigering.fout;
+        for (const std::string& vanTot :
+             {m[1].str() + " tot en met " + m[2].str(), m[3].str() + " tot en met " + m[4].str()})
+            EXPECT_NE(tekst.find("van " + vanTot), std::string::npos)
+                << "grensveld(1) does not say that with " << argumenten << " a pixel lies in " << vanTot;
     }
 }
 
@@ -266,6 +301,18 @@ TEST_F(Pakketten, DesktopEntryAndMetainfoValidate)
     }
 }
 
+TEST_F(Pakketten, TheDesktopEntryNamesTheClassOfTheWindows)
+{
+    const std::string naam = Samen(BureaubladNaam, ".desktop");
+    const std::string entry = LeesBestand(pakket->wortel + "/usr/share/applications/" + naam);
+    ASSERT_NE(entry, "") << "the package has no " << naam << ", the desktop entry the program names";
+    // Docks group the windows whose WM_CLASS class is StartupWMClass under the entry's icon; the
+    // program sets that class, whatever its executable is called.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(entry, m, std::regex(R"((^|\n)StartupWMClass=([^\n]*))"))) << entry;
+    EXPECT_EQ(m[2].str(), ProgrammaNaam);
+}
+
 TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
 {
     const std::string programma = pakket->wortel + "/usr/bin/zwierlijn";
@@ -280,6 +327,8 @@ TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
         // Qt takes its own options out; what is left is refused all the same.
         {"-platform offscreen extra", 2, "'extra'"},
         {"-style fusion -platform offscreen --versie", 2, "'--versie'"},
+        // An option of X11 on another platform: Qt leaves it, and the program refuses it after all.
+        {"-platform offscreen -title Zwierlijn", 2, "zwierlijn: onbekend argument '-title'"},
         // --help and --version answer wherever they stand.
         {"-platform offscreen --version", 0, ""},
         {"--bogus --help", 0, ""},

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paint box: its surface keeps what was drawn, a forced repaint starts afresh, text cells are
-// opaque, and mouse events reach the handlers.
+// opaque, mouse events reach the handlers, and the keyboard focus shows around the surface, not on it.
 #include "getal.h"
 #include "venster_hulp.h"
 
 #include <QMainWindow>
+#include <QPalette>
+#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace venster_hulp;
 
@@ -189,4 +194,99 @@ TEST_F(PaintBoxTest, LargerSurfaceKeepsWhatWasDrawn)
     box->resize(80, 50);
     EXPECT_EQ(box->Canvas().Breedte(), 80);
     EXPECT_EQ(Pixel(box, 2, 3), clBlue);
+}
+
+namespace {
+
+// Relative luminance and contrast ratio of two colours, as WCAG defines them.
+double Luminantie(const QColor& k)
+{
+    const auto lin = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(k.red()) + 0.7152 * lin(k.green()) + 0.0722 * lin(k.blue());
+}
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminantie(a), lb = Luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// With the focus, a paint box that takes it has a ring just outside its rectangle in a colour that
+// stands out against the background: the highlight colour, or the window text where the highlight
+// hardly differs from the background. Its own pixels stay as drawn, on screen and on the surface;
+// without the focus, or without a focus policy, everything around it looks as before.
+TEST_F(PaintBoxTest, TheFocusShowsAsARingAroundTheSurfaceNotOnIt)
+{
+    struct Geval {
+        const char* naam;
+        Qt::FocusPolicy beleid;
+        QColor achtergrond, licht, tekst;
+        QPalette::ColorRole ring; // the colour the ring must have
+    };
+    const Geval gevallen[] = {
+        {"light scheme", Qt::StrongFocus, QColor(0xF0, 0xF0, 0xF0), QColor(0x10, 0x60, 0xC0), Qt::black,
+         QPalette::Highlight},
+        {"highlight like the background", Qt::StrongFocus, QColor(0xEF, 0xEF, 0xEF), QColor(0xE0, 0xE8, 0xF0),
+         Qt::black, QPalette::WindowText},
+        {"dark scheme, dim highlight", Qt::TabFocus, QColor(0x30, 0x30, 0x30), QColor(0x3A, 0x3A, 0x50),
+         QColor(0xF0, 0xF0, 0xF0), QPalette::WindowText},
+        {"no focus policy", Qt::NoFocus, QColor(0xF0, 0xF0, 0xF0), QColor(0x10, 0x60, 0xC0), Qt::black,
+         QPalette::NoRole},
+    };
+    QWidget* inhoud = venster.centralWidget();
+    auto* anders = new QPushButton("Anders", inhoud);
+    anders->setGeometry(76, 56, 20, 20);
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    Verwerk();
+    Bewaak([this] { box->Canvas().SetPixel(0, 20, clBlue); });
+    const auto scherm = [&] { return inhoud->grab(QRect(0, 0, 76, 56)).toImage(); };
+    const QRect rechthoek = box->geometry();
+    for (const Geval& g : gevallen) {
+        QPalette palet = QApplication::palette();
+        palet.setColor(QPalette::Window, g.achtergrond);
+        palet.setColor(QPalette::Highlight, g.licht);
+        palet.setColor(QPalette::WindowText, g.tekst);
+        venster.setPalette(palet);
+        box->setFocusPolicy(g.beleid);
+        anders->setFocus();
+        Verwerk();
+        const Canvas& c = box->Canvas();
+        const std::vector<uint32_t> oppervlak(c.Data(), c.Data() + c.Breedte() * c.Hoogte());
+        const QImage zonder = scherm();
+
+        // Tab from the button: to the box, when it takes the focus that way.
+        Toets(anders, Qt::Key_Tab);
+        Verwerk();
+        EXPECT_EQ(box->hasFocus(), g.beleid != Qt::NoFocus) << g.naam;
+        const QImage met = scherm();
+        EXPECT_EQ(std::vector<uint32_t>(c.Data(), c.Data() + c.Breedte() * c.Hoogte()), oppervlak) << g.naam;
+        // Around the box, from 2 to 3 pixels out: the ring; everything else, the box too, as before.
+        const QRegion band = QRegion(rechthoek.adjusted(-3, -3, 3, 3)) - QRegion(rechthoek.adjusted(-1, -1, 1, 1));
+        int inBand = 0, ring = 0, afwijkend = 0;
+        for (int y = 0; y < met.height(); ++y)
+            for (int x = 0; x < met.width(); ++x) {
+                const QColor voor = zonder.pixelColor(x, y), na = met.pixelColor(x, y);
+                if (g.ring != QPalette::NoRole && band.contains(QPoint(x, y))) {
+                    ++inBand;
+                    ring += na == palet.color(g.ring);
+                    EXPECT_GE(Contrast(na, voor), 3.0) << g.naam << " at " << x << "," << y;
+                } else {
+                    afwijkend += na != voor;
+                }
+            }
+        EXPECT_EQ(ring, inBand) << g.naam;
+        EXPECT_EQ(inBand > 0, g.ring != QPalette::NoRole) << g.naam;
+        EXPECT_EQ(afwijkend, 0) << g.naam;
+
+        // The focus elsewhere: the ring is gone.
+        Toets(QApplication::focusWidget(), Qt::Key_Tab);
+        Verwerk();
+        EXPECT_TRUE(anders->hasFocus()) << g.naam;
+        EXPECT_EQ(scherm(), zonder) << g.naam;
+    }
 }

@@ -205,9 +205,48 @@ TEST_F(Grensveld, HelpPrintsTheUsage)
 {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"0", "--help"}, {"-h"}}) {
         EXPECT_EQ(Draai(args), 0);
-        EXPECT_NE(uit.str().find("grensveld [--zoom KOLOM,RIJ]... [--info] A B FILE"), std::string::npos);
+        EXPECT_NE(uit.str().find("grensveld [--zoom KOLOM,RIJ]... [--info] A B BESTAND"), std::string::npos);
         EXPECT_EQ(fout.str(), "");
     }
+}
+
+// The output file has one name in the manual page's synopsis, in the usage and in the messages.
+TEST_F(Grensveld, UsageAndMessagesNameTheFileAsTheManualPageDoes)
+{
+    // The synopsis of grensveld(1) starts with ".I A B NAAM".
+    std::istringstream pagina(Inhoud(std::string(testpaden::bronmap) + "/docs/man/grensveld.1"));
+    std::string bestand;
+    for (std::string r; std::getline(pagina, r) && bestand.empty();)
+        if (r.rfind(".I A B ", 0) == 0)
+            bestand = r.substr(7);
+    ASSERT_FALSE(bestand.empty()) << "grensveld(1) has no synopsis line \".I A B ...\"";
+
+    ASSERT_EQ(Draai({"--help"}), 0);
+    const std::string gebruik = uit.str();
+    EXPECT_NE(gebruik.find("grensveld [--zoom KOLOM,RIJ]... [--info] A B " + bestand + "\n"), std::string::npos)
+        << gebruik;
+    EXPECT_NE(gebruik.find("grensveld --kaart [--zoom KOLOM,RIJ]... [--info] " + bestand + "\n"), std::string::npos)
+        << gebruik;
+    EXPECT_NE(gebruik.find(bestand + " eindigt op .png"), std::string::npos) << gebruik;
+
+    struct Geval {
+        std::vector<std::string> args;
+        std::string melding;
+    };
+    const std::string zie = " (zie grensveld --help)";
+    const Geval gevallen[] = {
+        {{"0", "0"}, "te weinig argumenten: verwacht A B " + bestand + zie},
+        {{"0", "0", Pad("x.png"), "extra"}, "te veel argumenten: verwacht A B " + bestand + zie},
+        {{"0", "0", Pad("x.bmp")}, bestand + " moet eindigen op .png of .ppm: '" + Pad("x.bmp") + "'"},
+        {{"--kaart"}, "te weinig argumenten: verwacht --kaart " + bestand + zie},
+        {{"--kaart", Pad("x.png"), Pad("y.png")}, "te veel argumenten: verwacht --kaart " + bestand + zie},
+        {{"--kaart", Pad("x.gif")}, bestand + " moet eindigen op .png of .ppm: '" + Pad("x.gif") + "'"},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(Draai(g.args), GrensveldFouteInvoer) << g.melding;
+        EXPECT_EQ(fout.str(), "grensveld: " + g.melding + "\n");
+    }
+    EXPECT_TRUE(Bestanden().empty());
 }
 
 TEST_F(Grensveld, HelpListsTheWindowsPresetsAsArguments)

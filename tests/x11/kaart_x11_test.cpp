@@ -3,7 +3,8 @@
 // manager (started here on a free display, never on the user's), and gets real clicks and key
 // presses through the X server (xdotool). Checked from the screen itself: the window's frame and
 // placement, the map as drawn, the cross of a clicked c, focus moving under real Tab and Enter,
-// and the boundary picture that "Teken in Grensveld" draws for the clicked c.
+// and the boundary picture that "Teken in Grensveld" draws for the clicked c; and the class of the
+// program's windows, which its desktop entry names.
 #include "kaart.h"
 #include "randbeeld.h"
 #include "testpaden.h"
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -226,6 +228,20 @@ protected:
         return gelijk;
     }
 
+    // The class of a window (the second string of its WM_CLASS), empty when it has none.
+    std::string Klasse(Window w) const
+    {
+        XClassHint hint{};
+        if (!XGetClassHint(dpy_, w, &hint))
+            return {};
+        const std::string klasse = hint.res_class ? hint.res_class : "";
+        if (hint.res_name)
+            XFree(hint.res_name);
+        if (hint.res_class)
+            XFree(hint.res_class);
+        return klasse;
+    }
+
     std::unique_ptr<xscherm::PriveScherm> scherm_;
     std::string display_;
     Display* dpy_ = nullptr;
@@ -302,4 +318,43 @@ TEST_F(EchtBureaublad, TheMapByRealClicksAndKeysHandsTheClickedCToGrensveld)
     EersteBeeldTekenen(g, v, ca, cb);
     const auto [gx, gy] = Client(grensveld);
     EXPECT_TRUE(ToontOpScherm(gx + 10, gy + 6, Pixels(g), verschil)) << "Grensveld: " << verschil;
+}
+
+// Docks group windows under a desktop entry by its StartupWMClass: the class of every window of the
+// program, however its executable is called and whatever instance name it is given.
+TEST_F(EchtBureaublad, TheWindowsHaveTheClassTheDesktopEntryNames)
+{
+    std::string klasse;
+    {
+        std::ifstream entry(std::string(testpaden::bronmap) + "/packaging/nl.zwierlijn.zwierlijn.desktop");
+        for (std::string r; std::getline(entry, r);)
+            if (r.rfind("StartupWMClass=", 0) == 0)
+                klasse = r.substr(15);
+    }
+    ASSERT_NE(klasse, "") << "the desktop entry has no StartupWMClass";
+    EXPECT_EQ(Klasse(opening_), klasse) << "the program as built";
+
+    // The same program through a link of another name, once as it is and once with Qt's -name.
+    char sjabloon[] = "/tmp/zwierlijn-x11-XXXXXX";
+    ASSERT_NE(mkdtemp(sjabloon), nullptr);
+    const std::string map = sjabloon;
+    const std::string link = map + "/ander-programma";
+    ASSERT_EQ(symlink(testpaden::zwierlijn, link.c_str()), 0) << std::strerror(errno);
+    for (const std::vector<std::string>& argumenten :
+         {std::vector<std::string>{link}, std::vector<std::string>{link, "-name", "andere-instantie"}}) {
+        pid_t ander = Start(argumenten, Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8"}));
+        Window w = 0;
+        Wacht([&] {
+            const std::string uit = Xdotool("search --all --onlyvisible --pid " + std::to_string(ander) +
+                                            " --name '^Het itereren van de functie f'");
+            return (w = std::strtoul(uit.c_str(), nullptr, 10)) != 0;
+        });
+        EXPECT_NE(w, 0u) << "the linked program's opening window did not appear";
+        if (w) {
+            EXPECT_EQ(Klasse(w), klasse) << argumenten.back();
+        }
+        Stop(ander);
+    }
+    unlink(link.c_str());
+    rmdir(map.c_str());
 }
