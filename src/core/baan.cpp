@@ -272,3 +272,14 @@ void Baan::PaintBoxMouseDown(int32_t kolom, int32_t rij)
     baanX_[0] = x_;
     baanY_[0] = y_;
 }
+
+void Baan::BaanVanNul(double a, double b)
+{
+    ResetButtonClick();
+    venster_.ZetTekst(BaanDeel::aEdit, KortsteGetalTekst(a));
+    venster_.ZetTekst(BaanDeel::bEdit, KortsteGetalTekst(b));
+    venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(0));
+    xEditEnter();
+    venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(0));
+    yEditEnter();
+}

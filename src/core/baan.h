@@ -96,6 +96,11 @@ public:
     // An item of the preset list chosen; -1 for no selection.
     void coordComboBoxSelect(int index);
 
+    // The orbit of 0 for c = a + bi, handed over from another window: the orbit reset, a and b
+    // into their fields as the shortest texts that read back as exactly these numbers, and 0
+    // entered as x and y, so that "Teken" starts the orbit.
+    void BaanVanNul(double a, double b);
+
     // The cursor at plot pixel (column, row).
     void PaintBoxMouseMove(int32_t kolom, int32_t rij);
     void PaintBoxMouseDown(int32_t kolom, int32_t rij);

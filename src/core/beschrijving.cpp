@@ -83,7 +83,7 @@ void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const char* 
 struct BeeldTeksten {
     std::string aantal, vergroting, centrum, breedte, hoogte;
 
-    explicit BeeldTeksten(const RandBeeld& beeld)
+    explicit BeeldTeksten(const Vlakzicht& beeld)
         : aantal(GeheelTekst(beeld.aantalZoom)), vergroting(GetalMetPunt(beeld.vergroting)),
           centrum(PuntMetPunt(beeld.centrumX, beeld.centrumY)), breedte(GetalMetPunt(2 * Extended(beeld.halfBreedte))),
           hoogte(GetalMetPunt(2 * Extended(beeld.halfHoogte)))
@@ -250,7 +250,7 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
     return d;
 }
 
-Beschrijving BeschrijfKaart(const RandBeeld& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd)
+Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd)
 {
     Beschrijving d;
     const BeeldTeksten teksten(beeld);

@@ -64,6 +64,6 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd);
 
 // The map of c as the renderer draws it: the view after the pressed pixels (each chosen as c and
 // zoomed in on), its zoom texts and the command that makes the same map again.
-Beschrijving BeschrijfKaart(const RandBeeld& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd);
+Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd);
 // The orbit window's surface: c, the start point, the number of steps and the stored points.
 Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd);

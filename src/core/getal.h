@@ -60,6 +60,11 @@ inline double NaarDouble(Extended waarde)
 
 // General number text, at most 15 significant digits ("0.5", "1E-5", "1.12589990684262E15").
 std::string GetalTekst(Extended waarde);
+// The same with at most `cijfers` significant digits (1 to 18).
+std::string GetalTekstCijfers(Extended waarde, int cijfers);
+// The general number text with the fewest significant digits that TekstNaarGetal reads back as
+// exactly this double (at most 17 are ever needed); for most values GetalTekst's own text.
+std::string KortsteGetalTekst(double waarde);
 // Fixed text with exactly two decimals and no leading zero (the pattern "#.00": ".50", "-2.00").
 std::string TweeDecimalenTekst(Extended waarde);
 // A point as "(x, y)", both in general number text.

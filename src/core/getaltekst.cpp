@@ -325,9 +325,28 @@ std::string NietEindig(Extended waarde)
 
 std::string GetalTekst(Extended waarde)
 {
+    return GetalTekstCijfers(waarde, 15);
+}
+
+std::string KortsteGetalTekst(double waarde)
+{
+    for (int n = 1; n < 18; ++n) {
+        std::string tekst = GetalTekstCijfers(waarde, n);
+        try {
+            if (NaarDouble(TekstNaarGetal(tekst)) == waarde)
+                return tekst;
+        } catch (const EOverflow&) {
+            // Rounded beyond the largest double: more digits are needed.
+        }
+    }
+    return GetalTekstCijfers(waarde, 18);
+}
+
+std::string GetalTekstCijfers(Extended waarde, int cijfers)
+{
     if (!std::isfinite(waarde)) [[unlikely]]
         return NietEindig(waarde);
-    const DecimaleCijfers d = Cijfers(waarde, 15, onbeperkt);
+    const DecimaleCijfers d = Cijfers(waarde, std::clamp(cijfers, 1, 18), onbeperkt);
     if (d.cijfers.empty())
         return "0";
     const std::string& sep = DecimaalTekenTekst();

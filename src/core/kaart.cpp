@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kaart.h"
 
+#include "assenstelsel.h"
 #include "kaartrekenen.h"
+#include "randbeeld.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// The inside of the frame: columns 1-599, rows 1-449.
-bool Binnen(int64_t kolom, int64_t rij)
-{
-    return kolom >= 1 && kolom <= 2 * RandMidKolom - 1 && rij >= 1 && rij <= 2 * RandMidRij - 1;
-}
-
 void ZetBinnen(Canvas& canvas, int64_t kolom, int64_t rij, TColor kleur)
 {
-    if (Binnen(kolom, rij))
+    if (BinnenKader(kolom, rij))
         canvas.SetPixel(kolom, rij, kleur);
 }
 
@@ -31,56 +28,70 @@ TColor KleurVan(RandUitkomst u)
     }
 }
 
-// The values of c of the picture's columns (j = -299 .. 299) and rows (i = -224 .. 224).
-void KaartPunten(const RandBeeld& beeld, std::vector<double>& as, std::vector<double>& bs)
+// The column (or row) of the picture's grid nearest to the value, counted from the centre pixel;
+// nothing when it lies a million pixels or more away.
+std::optional<int64_t> Rasterplaats(Extended afstand, double stap)
 {
-    as.clear();
-    bs.clear();
-    for (int j = -(RandMidKolom - 1); j <= RandMidKolom - 1; ++j)
-        as.push_back(NaarDouble(Extended(beeld.centrumX) + Extended(j) * beeld.stapX));
-    for (int i = -(RandMidRij - 1); i <= RandMidRij - 1; ++i)
-        bs.push_back(NaarDouble(Extended(beeld.centrumY) - Extended(i) * beeld.stapY));
+    const Extended plaats = afstand / stap;
+    if (!(fabsl(plaats) < 1e6L))
+        return std::nullopt;
+    return Afronden(plaats);
+}
+
+std::optional<int64_t> KaartKolom(const Vlakzicht& beeld, double a)
+{
+    const auto j = Rasterplaats(Extended(a) - beeld.centrumX, beeld.stapX);
+    return j ? std::optional<int64_t>(RandMidKolom + *j) : std::nullopt;
+}
+
+std::optional<int64_t> KaartRij(const Vlakzicht& beeld, double b)
+{
+    const auto i = Rasterplaats(Extended(beeld.centrumY) - b, beeld.stapY);
+    return i ? std::optional<int64_t>(RandMidRij + *i) : std::nullopt;
+}
+
+// The number with the fewest significant digits, as read back from its text, that lies within half
+// a step of `punt` and that `opPixel` accepts; `punt` itself when none does.
+double KortsteBinnen(double punt, double stap, const std::function<bool(double)>& opPixel)
+{
+    const Extended half = Extended(stap) / 2;
+    for (int cijfers = 1; cijfers <= 18; ++cijfers) {
+        double waarde = 0;
+        try {
+            waarde = NaarDouble(TekstNaarGetal(GetalTekstCijfers(punt, cijfers)));
+        } catch (const EMathError&) {
+            continue;
+        }
+        if (fabsl(Extended(waarde) - punt) <= half && opPixel(waarde))
+            return waarde;
+    }
+    return punt;
 }
 
 } // namespace
 
-RandBeeld KaartBeginBeeld()
+Vlakzicht KaartBeginBeeld()
 {
-    RandBeeld beeld;
-    beeld.halfBreedte = KaartBeginHalfBreedte;
-    beeld.halfHoogte = KaartBeginHalfHoogte;
-    beeld.stapX = NaarDouble(Extended(beeld.halfBreedte) / RandMidKolom);
-    beeld.stapY = NaarDouble(Extended(beeld.halfHoogte) / RandMidRij);
-    beeld.centrumX = KaartBeginMidX;
-    beeld.centrumY = KaartBeginMidY;
-    beeld.aantalZoom = 0;
-    beeld.vergroting = 1;
-    // On the map a press chooses c; zooming goes by the buttons.
-    beeld.zoomToegestaan = false;
-    return beeld;
+    return Vlakzicht::Begin(KaartBeginMidX, KaartBeginMidY, KaartBeginHalfBreedte, KaartBeginHalfHoogte);
 }
 
-bool KaartPixel(const RandBeeld& beeld, double a, double b, int32_t& kolom, int32_t& rij)
+bool KaartPixel(const Vlakzicht& beeld, double a, double b, int32_t& kolom, int32_t& rij)
 {
-    const Extended j = (Extended(a) - beeld.centrumX) / beeld.stapX;
-    const Extended i = (Extended(beeld.centrumY) - b) / beeld.stapY;
-    if (!(fabsl(j) < 1e6L) || !(fabsl(i) < 1e6L))
+    const auto k = KaartKolom(beeld, a);
+    const auto r = KaartRij(beeld, b);
+    if (!k || !r || !BinnenKader(*k, *r))
         return false;
-    const int64_t k = RandMidKolom + Afronden(j);
-    const int64_t r = RandMidRij + Afronden(i);
-    if (!Binnen(k, r))
-        return false;
-    kolom = static_cast<int32_t>(k);
-    rij = static_cast<int32_t>(r);
+    kolom = static_cast<int32_t>(*k);
+    rij = static_cast<int32_t>(*r);
     return true;
 }
 
-void KaartTekenen(Canvas& canvas, const RandBeeld& beeld, const RandVoortgang& voortgang)
+void KaartTekenen(Canvas& canvas, const Vlakzicht& beeld, const Voortgang& voortgang)
 {
     KaartRooster rooster;
     rooster.L = EersteStapGrens;
     rooster.G = EersteOntsnapGrens;
-    KaartPunten(beeld, rooster.as, rooster.bs);
+    beeld.Rooster(rooster.as, rooster.bs);
     const int rijen = static_cast<int>(rooster.bs.size());
     const int kolommen = static_cast<int>(rooster.as.size());
 
@@ -129,88 +140,46 @@ void TekenKruis(Canvas& canvas, int32_t kolom, int32_t rij)
 std::string KeuzeTekst(double a, double b)
 {
     if (b < 0)
-        return "c = " + GetalTekst(a) + " - " + GetalTekst(-Extended(b)) + "i";
-    return "c = " + GetalTekst(a) + " + " + GetalTekst(b) + "i";
+        return "c = " + KortsteGetalTekst(a) + " - " + KortsteGetalTekst(-b) + "i";
+    return "c = " + KortsteGetalTekst(a) + " + " + KortsteGetalTekst(b) + "i";
 }
 
-Kaart::Kaart() : beeld_(KaartBeginBeeld()) {}
+KaartToestand::KaartToestand() : beeld_(KaartBeginBeeld()) {}
 
-bool Kaart::Kies(int32_t kolom, int32_t rij)
+bool KaartToestand::Kies(int32_t kolom, int32_t rij)
 {
-    if (!Binnen(kolom, rij))
+    if (!BinnenKader(kolom, rij))
         return false;
-    a_ = beeld_.KolomNaarX(kolom);
-    b_ = beeld_.RijNaarY(rij);
+    a_ =
+        KortsteBinnen(beeld_.KolomNaarX(kolom), beeld_.stapX, [&](double a) { return KaartKolom(beeld_, a) == kolom; });
+    b_ = KortsteBinnen(beeld_.RijNaarY(rij), beeld_.stapY, [&](double b) { return KaartRij(beeld_, b) == rij; });
     gekozen_ = true;
     return true;
 }
 
-bool Kaart::KeuzePixel(int32_t& kolom, int32_t& rij) const
+bool KaartToestand::KeuzePixel(int32_t& kolom, int32_t& rij) const
 {
     if (!gekozen_)
         return false;
     return KaartPixel(beeld_, a_, b_, kolom, rij);
 }
 
-bool Kaart::InZoomen()
+bool KaartToestand::InZoomen()
 {
-    if (!gekozen_)
-        return false;
-    // The boundary window's zoom (RandBeeld::InZoomen): the chosen c, the world point of the pixel
-    // it was chosen at, becomes the centre, the half sizes shrink by the zoom factor; and its
-    // refusal: the magnification must fit in a double, and every column and row of the new
-    // picture must have a value of c of its own.
-    RandBeeld nieuw = beeld_;
-    nieuw.centrumX = a_;
-    nieuw.centrumY = b_;
-    nieuw.halfBreedte = NaarDouble(Extended(beeld_.halfBreedte) / RandBeeld::zoomFactor);
-    nieuw.halfHoogte = NaarDouble(Extended(beeld_.halfHoogte) / RandBeeld::zoomFactor);
-    nieuw.stapX = NaarDouble(Extended(nieuw.halfBreedte) / RandMidKolom);
-    nieuw.stapY = NaarDouble(Extended(nieuw.halfHoogte) / RandMidRij);
-    nieuw.aantalZoom = beeld_.aantalZoom + 1;
-    const Extended vergroting = Macht(RandBeeld::zoomFactor, nieuw.aantalZoom);
-    if (!(vergroting <= DBL_MAX))
-        return false;
-    nieuw.vergroting = NaarDouble(vergroting);
-    std::vector<double> as, bs;
-    KaartPunten(nieuw, as, bs);
-    for (size_t k = 1; k < as.size(); ++k)
-        if (!(as[k - 1] < as[k]))
-            return false;
-    for (size_t r = 1; r < bs.size(); ++r)
-        if (!(bs[r - 1] > bs[r]))
-            return false;
-    beeld_ = nieuw;
-    return true;
+    return gekozen_ && beeld_.InZoomenRond(a_, b_);
 }
 
-bool Kaart::Uitzoomen()
+bool KaartToestand::Uitzoomen()
 {
-    if (!gekozen_ || beeld_.aantalZoom <= 0)
-        return false;
-    if (beeld_.aantalZoom == 1) {
-        beeld_ = KaartBeginBeeld();
-        return true;
-    }
-    RandBeeld nieuw = beeld_;
-    nieuw.centrumX = a_;
-    nieuw.centrumY = b_;
-    nieuw.halfBreedte = NaarDouble(Extended(beeld_.halfBreedte) * RandBeeld::zoomFactor);
-    nieuw.halfHoogte = NaarDouble(Extended(beeld_.halfHoogte) * RandBeeld::zoomFactor);
-    nieuw.stapX = NaarDouble(Extended(nieuw.halfBreedte) / RandMidKolom);
-    nieuw.stapY = NaarDouble(Extended(nieuw.halfHoogte) / RandMidRij);
-    nieuw.aantalZoom = beeld_.aantalZoom - 1;
-    nieuw.vergroting = NaarDouble(Macht(RandBeeld::zoomFactor, nieuw.aantalZoom));
-    beeld_ = nieuw;
-    return true;
+    return gekozen_ && beeld_.UitzoomenRond(a_, b_, KaartBeginBeeld());
 }
 
-void Kaart::BeeldHerstellen()
+void KaartToestand::BeeldHerstellen()
 {
     beeld_ = KaartBeginBeeld();
 }
 
-void Kaart::Berekenen(Canvas& canvas, const RandVoortgang& voortgang)
+void KaartToestand::Berekenen(Canvas& canvas, const Voortgang& voortgang)
 {
     plaatje_.reset();
     KaartTekenen(canvas, beeld_, voortgang);
@@ -219,7 +188,7 @@ void Kaart::Berekenen(Canvas& canvas, const RandVoortgang& voortgang)
     plaatje_ = std::move(kopie);
 }
 
-void Kaart::Samenstellen(Canvas& canvas, bool markeringen) const
+void KaartToestand::Samenstellen(Canvas& canvas, bool markeringen) const
 {
     if (plaatje_ && plaatje_->Breedte() == canvas.Breedte() && plaatje_->Hoogte() == canvas.Hoogte())
         std::copy(plaatje_->Data(), plaatje_->Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(),
@@ -234,4 +203,120 @@ void Kaart::Samenstellen(Canvas& canvas, bool markeringen) const
     if (KeuzePixel(kolom, rij))
         TekenKruis(canvas, kolom, rij);
     canvas.Gewijzigd();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window's rules
+
+void Kaart::FormShow()
+{
+    if (!toestand_.Berekend())
+        Tekenen();
+    venster_.ZetFocus(toestand_.Gekozen() ? KaartDeel::GrensveldButton : KaartDeel::PaintBox);
+}
+
+void Kaart::PaintBoxPaint(Canvas& canvas) const
+{
+    // The map covers these as it comes in.
+    ::PaintBoxPaint(canvas, RandBeeld());
+}
+
+void Kaart::Tekenen()
+{
+    if (toestand_.Beeld().aantalZoom == 0) {
+        venster_.HertekenVlak();
+    } else {
+        venster_.WisVlak();
+        TekenKader(venster_.Tekenvlak());
+    }
+    venster_.Rekenen([this](const Voortgang& voortgang) { toestand_.Berekenen(venster_.Tekenvlak(), voortgang); });
+    Tonen();
+}
+
+void Kaart::Tonen()
+{
+    toestand_.Samenstellen(venster_.Tekenvlak(), markeringen_);
+    venster_.ToonVlak();
+    const ZoomPaneel p = PaneelTeksten(toestand_.Beeld());
+    venster_.ZetTekst(KaartDeel::AantalLabel, p.aantal);
+    venster_.ZetTekst(KaartDeel::VergrotingLabel, p.vergroting);
+    venster_.ZetTekst(KaartDeel::CoordLabel, p.coord);
+    venster_.ZetTekst(KaartDeel::BreedteLabel, p.breedte);
+    venster_.ZetTekst(KaartDeel::HoogteLabel, p.hoogte);
+    const bool gekozen = toestand_.Gekozen();
+    if (gekozen)
+        venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(toestand_.A(), toestand_.B()));
+    venster_.ZetIngeschakeld(KaartDeel::GrensveldButton, gekozen);
+    venster_.ZetIngeschakeld(KaartDeel::BaanButton, gekozen);
+    venster_.ZetIngeschakeld(KaartDeel::InzoomenButton, gekozen);
+    venster_.ZetIngeschakeld(KaartDeel::UitzoomenButton, gekozen && toestand_.KanUitzoomen());
+}
+
+void Kaart::PaintBoxMouseDown(int32_t kolom, int32_t rij)
+{
+    if (!toestand_.Berekend() || !toestand_.Kies(kolom, rij))
+        return;
+    Tonen();
+}
+
+void Kaart::PaintBoxPijl(int dx, int dy)
+{
+    if (!toestand_.Berekend())
+        return;
+    int32_t kolom = RandMidKolom, rij = RandMidRij;
+    if (toestand_.KeuzePixel(kolom, rij)) {
+        kolom = std::clamp(kolom + dx, 1, 2 * RandMidKolom - 1);
+        rij = std::clamp(rij + dy, 1, 2 * RandMidRij - 1);
+    }
+    toestand_.Kies(kolom, rij);
+    Tonen();
+}
+
+void Kaart::GrensveldButtonClick()
+{
+    if (toestand_.Gekozen())
+        venster_.TekenInGrensveld(toestand_.A(), toestand_.B());
+}
+
+void Kaart::BaanButtonClick()
+{
+    if (toestand_.Gekozen())
+        venster_.BaanVanNulInZwierlijn(toestand_.A(), toestand_.B());
+}
+
+void Kaart::InzoomenButtonClick()
+{
+    if (!toestand_.Gekozen())
+        return;
+    if (!toestand_.InZoomen()) {
+        venster_.Bericht(BerichtZoomGeweigerd);
+        return;
+    }
+    Tekenen();
+}
+
+void Kaart::UitzoomenButtonClick()
+{
+    if (!toestand_.Uitzoomen())
+        return;
+    Tekenen();
+    // At the initial view the button is disabled: the focus goes on to "Inzoomen".
+    if (!toestand_.KanUitzoomen() && venster_.HeeftFocus(KaartDeel::UitzoomenButton))
+        venster_.ZetFocus(KaartDeel::InzoomenButton);
+}
+
+void Kaart::ResetButtonClick()
+{
+    const bool alBegin = toestand_.Beeld().aantalZoom == 0;
+    toestand_.BeeldHerstellen();
+    if (alBegin && toestand_.Berekend())
+        Tonen();
+    else
+        Tekenen();
+}
+
+void Kaart::AanbevolenCheckBoxClick(bool aan)
+{
+    markeringen_ = aan;
+    Tonen();
 }

@@ -2,18 +2,21 @@
 // The map of c: every pixel of a 600 x 450 view of the parameter plane is a value of c, coloured by
 // what the orbit of 0 under z^2 + c does (red: it runs off, blue: it comes to rest on a point,
 // yellow: neither), with the step limit and escape bound of the boundary window's first picture.
-// The view, its zoom in and out around a chosen c, the chosen c itself, the marks of the
-// recommended values and the composed surface. No Qt here.
+//
+// KaartToestand is the map itself: the view, its zoom in and out around a chosen c, the chosen c,
+// the marks of the recommended values and the composed surface. Kaart is the window "Kaart van c"
+// as rules: what a press, an arrow key and each button do, the panel texts and which buttons are
+// enabled. The window itself (src/forms/kaartform) only passes its events on and carries out what
+// the model asks of it through KaartVenster, in the order asked. No Qt here.
 #pragma once
 
+#include "aanbevolen.h"
 #include "canvas.h"
-#include "rand.h"
-#include "randbeeld.h"
+#include "vlak.h"
 
-#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <span>
 #include <string>
 
 // The initial view: centre (-0.5, 0), 3.2 wide and 2.4 high, so that the whole set fits with a
@@ -23,27 +26,19 @@ constexpr double KaartBeginMidY = 0;
 constexpr double KaartBeginHalfBreedte = 1.6;
 constexpr double KaartBeginHalfHoogte = 1.2;
 
-// The recommended values of c: the boundary window's preset list without its item 0, "Kies".
-inline std::span<const RandKeuze> AanbevolenWaarden()
-{
-    return std::span<const RandKeuze>(RandKeuzes).subspan(1);
-}
-
-// The view of the map: a view of the boundary window's kind (RandBeeld: centre, half sizes, steps,
-// zooms, magnification), started at the map's own initial view.
-RandBeeld KaartBeginBeeld();
+Vlakzicht KaartBeginBeeld();
 
 // The pixel (column, row) that shows the value c = a + bi in a view: the nearest pixel of the
 // picture's grid, whose c is (centrumX + (column - 300) * stapX, centrumY - (row - 225) * stapY).
 // False when that pixel lies outside the picture (on the frame or beyond it).
-bool KaartPixel(const RandBeeld& beeld, double a, double b, int32_t& kolom, int32_t& rij);
+bool KaartPixel(const Vlakzicht& beeld, double a, double b, int32_t& kolom, int32_t& rij);
 
-// The picture of the view: every pixel inside the frame, row by row from the top, with c taken
-// as the boundary window's zoomed picture takes its start points, and the orbit of 0 coloured by
-// PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b). Computed on all cores; the rows
-// reach the surface in order. An overflow (not possible for values of c near the set) ends the
-// picture at the first point where it happens, with EOverflow.
-void KaartTekenen(Canvas& canvas, const RandBeeld& beeld, const RandVoortgang& voortgang = {});
+// The picture of the view: every pixel inside the frame, row by row from the top, c taken from the
+// view's grid (Vlakzicht::Rooster), and the orbit of 0 coloured by PuntKleur(0, 0, EersteStapGrens,
+// EersteOntsnapGrens, a, b). Computed on all cores; the rows reach the surface in order. An
+// overflow (not possible for values of c near the set) ends the picture at the first point where
+// it happens, with EOverflow.
+void KaartTekenen(Canvas& canvas, const Vlakzicht& beeld, const Voortgang& voortgang = {});
 
 // A mark of a recommended value: a white square of 3 x 3 pixels in a black border, 5 x 5 in all,
 // which stands out on red, blue and yellow alike. Clipped to the inside of the frame.
@@ -52,20 +47,21 @@ void TekenMarkering(Canvas& canvas, int32_t kolom, int32_t rij);
 // the frame.
 void TekenKruis(Canvas& canvas, int32_t kolom, int32_t rij);
 
-// The text of a chosen c: "c = " a " + " b "i", or "c = " a " - " |b| "i" for a negative b, in the
-// general number text.
+// The text of a chosen c: "c = " a " + " b "i", or "c = " a " - " |b| "i" for a negative b, each
+// number as the shortest text that reads back as exactly that number.
 std::string KeuzeTekst(double a, double b);
 
-// The map as its window uses it: the view, the chosen c, the last picture and what is drawn
-// over it.
-class Kaart {
+// The map: the view, the chosen c, the last picture and what is drawn over it.
+class KaartToestand {
 public:
-    Kaart();
+    KaartToestand();
 
-    const RandBeeld& Beeld() const { return beeld_; }
+    const Vlakzicht& Beeld() const { return beeld_; }
 
-    // Chooses the c of pixel (column, row): its world point KolomNaarX, RijNaarY in the current
-    // view. False (nothing changes) for a pixel outside the picture.
+    // Chooses a c in pixel (column, row): for each of a and b the number with the fewest
+    // significant digits that lies within half a pixel of the pixel's point (KolomNaarX, RijNaarY)
+    // and is shown by that same pixel, so that a pupil reads 0.092, not 0.092000000000000026.
+    // False (nothing changes) for a pixel outside the picture.
     bool Kies(int32_t kolom, int32_t rij);
     bool Gekozen() const { return gekozen_; }
     double A() const { return a_; }
@@ -73,12 +69,11 @@ public:
     // The pixel of the cross in the current view; false when the chosen c is not in view.
     bool KeuzePixel(int32_t& kolom, int32_t& rij) const;
 
-    // Zooms in four times around the chosen c: the chosen pixel's world point becomes the centre,
-    // as the boundary window's zoom does. False (nothing changes) when nothing is chosen or when
-    // the boundary window would refuse the zoom: the precision of the numbers is used up.
+    // Zooms in four times around the chosen c, which becomes the centre (Vlakzicht::InZoomenRond).
+    // False (nothing changes) when nothing is chosen or the zoom is refused.
     bool InZoomen();
-    // Zooms out four times around the chosen c; the first zoom out from the map's first zoom
-    // gives the initial view. False (nothing changes) in the initial view or with nothing chosen.
+    // Zooms out four times around it; the first zoom out from the first zoom gives the initial
+    // view. False (nothing changes) in the initial view or with nothing chosen.
     bool Uitzoomen();
     bool KanUitzoomen() const { return beeld_.aantalZoom > 0; }
     // Back to the initial view; the chosen c stays.
@@ -86,16 +81,101 @@ public:
 
     // Computes the picture of the current view and keeps it (see KaartTekenen; the rows are also
     // drawn onto `canvas` as they come in).
-    void Berekenen(Canvas& canvas, const RandVoortgang& voortgang = {});
+    void Berekenen(Canvas& canvas, const Voortgang& voortgang = {});
     bool Berekend() const { return static_cast<bool>(plaatje_); }
     // The surface as the window shows it: the kept picture (with its frame), the marks of the
     // recommended values that lie in view when `markeringen` is true, and the cross.
     void Samenstellen(Canvas& canvas, bool markeringen) const;
 
 private:
-    RandBeeld beeld_;
+    Vlakzicht beeld_;
     bool gekozen_ = false;
     double a_ = 0;
     double b_ = 0;
     std::unique_ptr<Canvas> plaatje_; // the last computed picture
+};
+
+// The parts of the map's window that the model writes, enables or focuses.
+enum class KaartDeel {
+    PaintBox,
+    cLabel,
+    GrensveldButton,
+    BaanButton,
+    InzoomenButton,
+    UitzoomenButton,
+    ResetButton,
+    AantalLabel,
+    VergrotingLabel,
+    CoordLabel,
+    BreedteLabel,
+    HoogteLabel,
+    Aantal
+};
+
+// What the model needs of its window. Every call takes effect at once.
+class KaartVenster {
+public:
+    virtual ~KaartVenster() = default;
+    // The drawing surface (601 x 451).
+    virtual Canvas& Tekenvlak() = 0;
+    virtual void ZetTekst(KaartDeel deel, const std::string& tekst) = 0;
+    virtual void ZetIngeschakeld(KaartDeel deel, bool aan) = 0;
+    virtual bool HeeftFocus(KaartDeel deel) = 0;
+    virtual void ZetFocus(KaartDeel deel) = 0;
+    // The information message with one OK button; returns when the user has closed it.
+    virtual void Bericht(const std::string& tekst) = 0;
+    // The forced full repaint: clear the surface and draw its decorations (Kaart::PaintBoxPaint).
+    virtual void HertekenVlak() = 0;
+    // Clears the surface to its background colour, nothing drawn on it.
+    virtual void WisVlak() = 0;
+    // Shows what was drawn on the surface.
+    virtual void ToonVlak() = 0;
+    // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
+    // progress it is given, so the window can show the rows while they come in.
+    virtual void Rekenen(const std::function<void(const Voortgang&)>& tekenen) = 0;
+    // The chosen c to the other windows: the boundary window's first picture, the orbit window's
+    // orbit of 0.
+    virtual void TekenInGrensveld(double a, double b) = 0;
+    virtual void BaanVanNulInZwierlijn(double a, double b) = 0;
+};
+
+class Kaart {
+public:
+    Kaart(KaartVenster& venster, bool markeringen) : venster_(venster), markeringen_(markeringen) {}
+
+    // The first showing computes the map of the initial view; later showings keep the view, the
+    // chosen c and the picture. The focus goes to "Teken in Grensveld" when a c is chosen, else
+    // to the map.
+    void FormShow();
+    // Before the map is computed: the boundary window's decorations of its initial view.
+    void PaintBoxPaint(Canvas& canvas) const;
+    // A press on the map chooses a c in the pressed pixel.
+    void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    // An arrow key on the map moves the chosen c by (dx, dy) pixels, kept inside the frame; with
+    // nothing chosen yet the first one chooses the centre pixel.
+    void PaintBoxPijl(int dx, int dy);
+    // The chosen c to the boundary window or the orbit window.
+    void GrensveldButtonClick();
+    void BaanButtonClick();
+    // Four times in (refused with a message at the precision of the numbers) or out around the
+    // chosen c; "Reset": the initial view.
+    void InzoomenButtonClick();
+    void UitzoomenButtonClick();
+    void ResetButtonClick();
+    // The marks of the recommended values on or off.
+    void AanbevolenCheckBoxClick(bool aan);
+
+    const KaartToestand& Toestand() const { return toestand_; }
+
+private:
+    // Computes the picture of the current view, then shows it. The initial view is drawn over the
+    // paint handler's decorations, a zoomed view on a cleared surface with its frame (as the
+    // boundary window draws its first and its zoomed pictures).
+    void Tekenen();
+    // The surface composed, the panel, the chosen c and the buttons.
+    void Tonen();
+
+    KaartVenster& venster_;
+    KaartToestand toestand_;
+    bool markeringen_;
 };

@@ -1,24 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rand.h"
 
-const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes = {{
-    {"Kies", 0, 0},
-    {"a = -1.754878    b = 0", -1.754878, 0},
-    {"a = 0.36    b = 0.1", 0.36, 0.1},
-    {"a = -1.25     b = 0", -1.25, 0},
-    {"a = -1     b = 0", -1, 0},
-    {"a = -0.75    b = 0", -0.75, 0},
-    {"a = 0.25    b = 0", 0.25, 0},
-    {"a = 0.365     b = 0.1", 0.365, 0.1},
-    {"a = -0.122561   b = 0.744862", -0.122561, 0.744862},
-    {"a = -0.8  b = 0.1", -0.8, 0.1},
-    {"a = -1.25     b = 0.01", -1.25, 0.01},
-    {"a = 0.25     b = 0.25", 0.25, 0.25},
-    {"a = -0.318472    b = 0.041257", -0.318472, 0.041257},
-    {"a = -0.95     b = 0.25", -0.95, 0.25},
-    {"a=0.15  b=0.6 (stof!  inzoomen!)", 0.15, 0.6},
-}};
-
 void Rand::ZetInvoer(bool aan)
 {
     for (RandDeel deel :
@@ -113,6 +95,16 @@ void Rand::ResetABButtonClick()
     venster_.ZetTekst(RandDeel::bEdit, "0");
     venster_.KiesItem(0);
     venster_.ZetFocus(RandDeel::aEdit);
+}
+
+void Rand::TekenVoor(double a, double b)
+{
+    if (!invoerAan_)
+        ResetButtonClick();
+    venster_.KiesItem(0);
+    venster_.ZetTekst(RandDeel::aEdit, KortsteGetalTekst(a));
+    venster_.ZetTekst(RandDeel::bEdit, KortsteGetalTekst(b));
+    TekenButtonClick();
 }
 
 // A zoom beyond the precision of the numbers is refused with a message; picture, panel and inputs

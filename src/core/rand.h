@@ -6,6 +6,7 @@
 // asked. The pictures themselves are drawn by randbeeld.h.
 #pragma once
 
+#include "aanbevolen.h"
 #include "randbeeld.h"
 
 #include <array>
@@ -60,17 +61,6 @@ public:
 // The messages of the window.
 inline const std::string BerichtKiesA = "Kies a tussen -2 en 2!";
 inline const std::string BerichtKiesB = "Kies b tussen -2 en 2!";
-inline const std::string BerichtZoomGeweigerd = "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
-
-// The preset list: its items and the c they choose. Each value is the double nearest to the
-// decimal number in the item's text; item 0, "Kies", chooses nothing.
-struct RandKeuze {
-    const char* tekst;
-    double a;
-    double b;
-};
-constexpr int AantalRandKeuzes = 15;
-extern const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes;
 
 // a and b must lie in [-2, 2], the ends included.
 constexpr double RandGrens = 2;
@@ -96,6 +86,11 @@ public:
     void ResetButtonClick();
     // "Reset a en b": "0" in both fields and "Kies" in the list; a and b keep their values.
     void ResetABButtonClick();
+
+    // The first picture for c = a + bi, handed over from another window: back to the state Reset
+    // gives if the window was zoomed, "Kies" in the list, a and b into the fields as the shortest
+    // texts that read back as exactly these numbers, then "Teken".
+    void TekenVoor(double a, double b);
 
     // A press on the picture at pixel (column, row): zoom in four times around it.
     void PaintBoxMouseDown(int32_t kolom, int32_t rij);

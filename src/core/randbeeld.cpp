@@ -29,17 +29,6 @@ Extended Deel(Extended teller, Extended noemer)
     return teller / noemer;
 }
 
-// The start points of the zoomed picture: columns j = -299 .. 299 and rows i = -224 .. 224.
-void ZoomPunten(const RandBeeld& beeld, std::vector<double>& xs, std::vector<double>& ys)
-{
-    xs.clear();
-    ys.clear();
-    for (int j = -(RandMidKolom - 1); j <= RandMidKolom - 1; ++j)
-        xs.push_back(NaarDouble(Extended(beeld.centrumX) + Extended(j) * beeld.stapX));
-    for (int i = -(RandMidRij - 1); i <= RandMidRij - 1; ++i)
-        ys.push_back(NaarDouble(Extended(beeld.centrumY) - Extended(i) * beeld.stapY));
-}
-
 TColor KleurVan(RandUitkomst u)
 {
     switch (u) {
@@ -93,26 +82,9 @@ int32_t RandBeeld::YNaarRij(double y) const
     return Laag32(Afronden(Deel(Extended(halfHoogte) - y, halfHoogte) * 225));
 }
 
-double RandBeeld::KolomNaarX(int32_t kolom) const
-{
-    return NaarDouble((Extended(centrumX) - halfBreedte) + Extended(kolom) * halfBreedte / 300);
-}
-
-double RandBeeld::RijNaarY(int32_t rij) const
-{
-    return NaarDouble((Extended(centrumY) + halfHoogte) - Extended(rij) * halfHoogte / 225);
-}
-
 void RandBeeld::BeeldHerstellen()
 {
-    halfBreedte = beginHalfBreedte;
-    halfHoogte = beginHalfHoogte;
-    stapX = NaarDouble(Extended(halfBreedte) / 300);
-    stapY = NaarDouble(Extended(halfHoogte) / 225);
-    centrumX = 0;
-    centrumY = 0;
-    aantalZoom = 0;
-    vergroting = 1;
+    static_cast<Vlakzicht&>(*this) = Vlakzicht::Begin(0, 0, beginHalfBreedte, beginHalfHoogte);
     zoomToegestaan = false;
     zoomPad.clear();
     beeldGetekend = false;
@@ -131,42 +103,10 @@ void RandBeeld::BeeldBegonnen(double a, double b)
 
 bool RandBeeld::InZoomen(int32_t kolom, int32_t rij)
 {
-    RandBeeld nieuw = *this;
-    nieuw.centrumX = KolomNaarX(kolom);
-    nieuw.centrumY = RijNaarY(rij);
-    nieuw.halfBreedte = NaarDouble(Extended(halfBreedte) / zoomFactor);
-    nieuw.halfHoogte = NaarDouble(Extended(halfHoogte) / zoomFactor);
-    nieuw.stapX = NaarDouble(Extended(nieuw.halfBreedte) / 300);
-    nieuw.stapY = NaarDouble(Extended(nieuw.halfHoogte) / 225);
-    nieuw.aantalZoom = aantalZoom + 1;
-    const Extended nieuweVergroting = Macht(zoomFactor, nieuw.aantalZoom);
-    if (!(nieuweVergroting <= DBL_MAX))
+    if (!InZoomenRond(KolomNaarX(kolom), RijNaarY(rij)))
         return false;
-    nieuw.vergroting = NaarDouble(nieuweVergroting);
-
-    // Every column and every row of the new picture must start on a world point of its own.
-    std::vector<double> xs, ys;
-    ZoomPunten(nieuw, xs, ys);
-    for (size_t k = 1; k < xs.size(); ++k)
-        if (!(xs[k - 1] < xs[k]))
-            return false;
-    for (size_t r = 1; r < ys.size(); ++r)
-        if (!(ys[r - 1] > ys[r]))
-            return false;
-    nieuw.zoomPad.push_back({kolom, rij});
-    *this = std::move(nieuw);
+    zoomPad.push_back({kolom, rij});
     return true;
-}
-
-RandPaneel PaneelTeksten(const RandBeeld& beeld)
-{
-    RandPaneel p;
-    p.aantal = GeheelTekst(beeld.aantalZoom);
-    p.vergroting = GetalTekst(beeld.vergroting);
-    p.coord = PuntTekst(beeld.centrumX, beeld.centrumY);
-    p.breedte = GetalTekst(2 * Extended(beeld.halfBreedte));
-    p.hoogte = GetalTekst(2 * Extended(beeld.halfHoogte));
-    return p;
 }
 
 void TekenKader(Canvas& canvas)
@@ -277,7 +217,7 @@ void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b
     rooster.G = ZoomOntsnapGrens;
     rooster.a = a;
     rooster.b = b;
-    ZoomPunten(beeld, rooster.xs, rooster.ys);
+    beeld.Rooster(rooster.xs, rooster.ys);
     const int rijen = static_cast<int>(rooster.ys.size());
     const int kolommen = static_cast<int>(rooster.xs.size());
 

@@ -35,7 +35,7 @@ inline void EenvoudigZoomBeeld(Canvas& c, const RandBeeld& v, double a, double b
 }
 
 // The map of c the plain way: every pixel's c, then the orbit of 0, one at a time.
-inline void EenvoudigKaart(Canvas& c, const RandBeeld& v)
+inline void EenvoudigKaart(Canvas& c, const Vlakzicht& v)
 {
     for (int i = -224; i <= 224; ++i)
         for (int j = -299; j <= 299; ++j) {

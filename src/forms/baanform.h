@@ -55,6 +55,8 @@ public:
 
     // The orbit, for looking at its state.
     const Baan& Orbit() const { return baan_; }
+    // The window's rules, for another window that hands it a value.
+    Baan& Model() { return baan_; }
 
     // The controls.
     TPaintBox* PaintBox;

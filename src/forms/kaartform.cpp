@@ -17,13 +17,6 @@
 
 TKaartForm* KaartForm = nullptr;
 
-namespace {
-
-// While the map is computed the surface is shown again every so many rows.
-constexpr int rijenPerTussenbeeld = 32;
-
-} // namespace
-
 TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
 {
     ui->setupUi(this);
@@ -45,6 +38,9 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     CoordLabel = ui->CoordLabel;
     BreedteLabel = ui->BreedteLabel;
     HoogteLabel = ui->HoogteLabel;
+    besturingen_ = {PaintBox,    cLabel,      GrensveldButton, BaanButton, InzoomenButton, UitzoomenButton,
+                    ResetButton, AantalLabel, VergrotingLabel, CoordLabel, BreedteLabel,   HoogteLabel};
+    kaart_ = std::make_unique<Kaart>(static_cast<KaartVenster&>(*this), AanbevolenCheckBox->isChecked());
 
     VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
                             {ui->Grensveld1, Naar::Grensveld},
@@ -61,21 +57,15 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(AanbevolenCheckBox, &QCheckBox::toggled, [this] { AanbevolenCheckBoxClick(); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
-    PaintBox->OnMouseDown = [this](TMouseButton knop, TShiftState s, int x, int y) {
-        PaintBoxMouseDown(knop, s, x, y);
-    };
+    PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
     PaintBox->installEventFilter(this);
-    PaneelTonen();
-    KnoppenBijwerken();
 }
 
 TKaartForm::~TKaartForm() = default;
 
 void TKaartForm::FormShow()
 {
-    if (!kaart_.Berekend())
-        Tekenen();
-    VraagFocus(GrensveldButton->isEnabled() ? static_cast<QWidget*>(GrensveldButton) : static_cast<QWidget*>(PaintBox));
+    kaart_->FormShow();
 }
 
 bool TKaartForm::eventFilter(QObject* object, QEvent* gebeurtenis)
@@ -99,128 +89,113 @@ bool TKaartForm::eventFilter(QObject* object, QEvent* gebeurtenis)
 
 void TKaartForm::PaintBoxPaint()
 {
-    // The boundary window's decorations of its initial view; the map covers them as it comes in.
-    ::PaintBoxPaint(PaintBox->Canvas(), RandBeeld());
+    kaart_->PaintBoxPaint(PaintBox->Canvas());
 }
 
-void TKaartForm::Tekenen()
+void TKaartForm::PaintBoxMouseDown(int x, int y)
 {
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    struct Herstel {
-        ~Herstel() { QApplication::restoreOverrideCursor(); }
-    } herstel;
-    TPaintSurface& c = PaintBox->Canvas();
-    if (kaart_.Beeld().aantalZoom == 0) {
-        PaintBox->LeegEnHerteken();
-    } else {
-        c.Clear(PaintBox->Color());
-        TekenKader(c);
-    }
-    kaart_.Berekenen(c, [this](int klaar, int totaal) {
-        if (klaar < totaal && klaar % rijenPerTussenbeeld == 0)
-            PaintBox->repaint();
-    });
-    Tonen();
-}
-
-void TKaartForm::Tonen()
-{
-    kaart_.Samenstellen(PaintBox->Canvas(), AanbevolenCheckBox->isChecked());
-    PaintBox->Invalidate();
-    PaneelTonen();
-    KeuzeTonen();
-    KnoppenBijwerken();
-}
-
-void TKaartForm::KeuzeTonen()
-{
-    if (kaart_.Gekozen())
-        ZetTekst(cLabel, KeuzeTekst(kaart_.A(), kaart_.B()));
-}
-
-void TKaartForm::PaneelTonen()
-{
-    const RandPaneel p = PaneelTeksten(kaart_.Beeld());
-    ZetTekst(AantalLabel, p.aantal);
-    ZetTekst(VergrotingLabel, p.vergroting);
-    ZetTekst(CoordLabel, p.coord);
-    ZetTekst(BreedteLabel, p.breedte);
-    ZetTekst(HoogteLabel, p.hoogte);
-}
-
-void TKaartForm::KnoppenBijwerken()
-{
-    const bool gekozen = kaart_.Gekozen();
-    GrensveldButton->setEnabled(gekozen);
-    BaanButton->setEnabled(gekozen);
-    InzoomenButton->setEnabled(gekozen);
-    UitzoomenButton->setEnabled(gekozen && kaart_.KanUitzoomen());
-}
-
-void TKaartForm::PaintBoxMouseDown(TMouseButton, TShiftState, int x, int y)
-{
-    if (!kaart_.Berekend() || !kaart_.Kies(x, y))
-        return;
-    Tonen();
+    kaart_->PaintBoxMouseDown(x, y);
 }
 
 void TKaartForm::PaintBoxPijl(int dx, int dy)
 {
-    if (!kaart_.Berekend())
-        return;
-    int32_t kolom = RandMidKolom, rij = RandMidRij;
-    if (kaart_.KeuzePixel(kolom, rij)) {
-        kolom = std::clamp(kolom + dx, 1, 2 * RandMidKolom - 1);
-        rij = std::clamp(rij + dy, 1, 2 * RandMidRij - 1);
-    }
-    kaart_.Kies(kolom, rij);
-    Tonen();
+    kaart_->PaintBoxPijl(dx, dy);
 }
 
 void TKaartForm::GrensveldButtonClick()
 {
-    if (kaart_.Gekozen())
-        TekenInGrensveld(this, kaart_.A(), kaart_.B());
+    kaart_->GrensveldButtonClick();
 }
 
 void TKaartForm::BaanButtonClick()
 {
-    if (kaart_.Gekozen())
-        BaanVanNulInZwierlijn(this, kaart_.A(), kaart_.B());
+    kaart_->BaanButtonClick();
 }
 
 void TKaartForm::InzoomenButtonClick()
 {
-    if (!kaart_.Gekozen())
-        return;
-    if (!kaart_.InZoomen()) {
-        ShowMessage(BerichtZoomGeweigerd);
-        return;
-    }
-    Tekenen();
+    kaart_->InzoomenButtonClick();
 }
 
 void TKaartForm::UitzoomenButtonClick()
 {
-    if (!kaart_.Uitzoomen())
-        return;
-    Tekenen();
-    // At the initial view the button is disabled: the focus goes on to "Inzoomen".
-    if (!UitzoomenButton->isEnabled() && UitzoomenButton->hasFocus())
-        VraagFocus(InzoomenButton);
+    kaart_->UitzoomenButtonClick();
 }
 
 void TKaartForm::ResetButtonClick()
 {
-    const bool alBegin = kaart_.Beeld().aantalZoom == 0;
-    kaart_.BeeldHerstellen();
-    if (alBegin && kaart_.Berekend())
-        Tonen();
-    else
-        Tekenen();
+    kaart_->ResetButtonClick();
 }
 
 void TKaartForm::AanbevolenCheckBoxClick()
 {
-    Tonen();
+    kaart_->AanbevolenCheckBoxClick(AanbevolenCheckBox->isChecked());
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the model asks of the window
+
+QWidget* TKaartForm::Besturing(KaartDeel deel) const
+{
+    return besturingen_.at(static_cast<size_t>(deel));
+}
+
+Canvas& TKaartForm::Tekenvlak()
+{
+    return PaintBox->Canvas();
+}
+
+void TKaartForm::ZetTekst(KaartDeel deel, const std::string& tekst)
+{
+    ZetBesturingTekst(Besturing(deel), tekst);
+}
+
+void TKaartForm::ZetIngeschakeld(KaartDeel deel, bool aan)
+{
+    Besturing(deel)->setEnabled(aan);
+}
+
+bool TKaartForm::HeeftFocus(KaartDeel deel)
+{
+    return Besturing(deel)->hasFocus();
+}
+
+void TKaartForm::ZetFocus(KaartDeel deel)
+{
+    VraagFocus(Besturing(deel));
+}
+
+void TKaartForm::Bericht(const std::string& tekst)
+{
+    ShowMessage(tekst);
+}
+
+void TKaartForm::HertekenVlak()
+{
+    PaintBox->LeegEnHerteken();
+}
+
+void TKaartForm::WisVlak()
+{
+    PaintBox->Canvas().Clear(PaintBox->Color());
+}
+
+void TKaartForm::ToonVlak()
+{
+    PaintBox->Invalidate();
+}
+
+void TKaartForm::Rekenen(const std::function<void(const Voortgang&)>& tekenen)
+{
+    TekenMetVoortgang(PaintBox, tekenen);
+}
+
+void TKaartForm::TekenInGrensveld(double a, double b)
+{
+    ::TekenInGrensveld(this, a, b);
+}
+
+void TKaartForm::BaanVanNulInZwierlijn(double a, double b)
+{
+    ::BaanVanNulInZwierlijn(this, a, b);
 }

@@ -2,15 +2,19 @@
 // The window "Kaart van c": the map of the parameter plane. Every pixel is a value of c, coloured
 // by what the orbit of 0 does (red: it runs off, blue: it comes to rest on a point, yellow:
 // neither), with the recommended values of the boundary window marked. A click chooses c, which
-// the buttons carry to the boundary window or the orbit window, or zoom around. The map itself
-// lives in the core (kaart.h); this window holds the controls.
+// the buttons carry to the boundary window or the orbit window, or zoom around. The map and its
+// rules live in the core (kaart.h); this window passes its events on and carries out what the
+// model asks of it.
 #pragma once
 
 #include "kaart.h"
 #include "tform.h"
 #include "tpaintbox.h"
 
+#include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace Ui {
 class KaartForm;
@@ -22,31 +26,25 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class TKaartForm : public TForm {
+class TKaartForm : public TForm, private KaartVenster {
     Q_OBJECT
 public:
     explicit TKaartForm(QWidget* ouder = nullptr);
     ~TKaartForm() override;
 
-    // A press on the map chooses the c of the pressed pixel.
-    void PaintBoxMouseDown(TMouseButton knop, TShiftState shift, int x, int y);
-    // Before the map is computed: frame, axes, tick marks and labels.
+    // The handlers: each passes its event on to the model.
+    void PaintBoxMouseDown(int x, int y);
     void PaintBoxPaint();
-    // "Teken in Grensveld" and "Baan van 0 in Zwierlijn": the chosen c to a drawing window.
     void GrensveldButtonClick();
     void BaanButtonClick();
-    // Four times in or out around the chosen c; "Reset": the initial view.
     void InzoomenButtonClick();
     void UitzoomenButtonClick();
     void ResetButtonClick();
-    // The marks of the recommended values on or off.
     void AanbevolenCheckBoxClick();
-    // An arrow key on the map moves the chosen c one pixel (ten with Shift); with nothing chosen
-    // yet the first one chooses the centre pixel.
     void PaintBoxPijl(int dx, int dy);
 
     // The map, for looking at its state.
-    const Kaart& Model() const { return kaart_; }
+    const KaartToestand& Model() const { return kaart_->Toestand(); }
 
     // The controls.
     TPaintBox* PaintBox;
@@ -67,24 +65,28 @@ public:
     QLabel* HoogteLabel;
 
 protected:
-    // The first time: the map of the initial view. Later showings keep the view, the chosen c
-    // and the picture.
     void FormShow() override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
-    // Computes the picture of the current view (busy cursor, rows shown as they come in), then
-    // shows it with the marks and the cross. The initial view is drawn over the paint handler's
-    // decorations, a zoomed view on a cleared surface with its frame (as the boundary window
-    // draws its first and its zoomed pictures).
-    void Tekenen();
-    void Tonen();
-    void KeuzeTonen();
-    void PaneelTonen();
-    void KnoppenBijwerken();
+    // KaartVenster: what the model asks of the window.
+    QWidget* Besturing(KaartDeel deel) const;
+    Canvas& Tekenvlak() override;
+    void ZetTekst(KaartDeel deel, const std::string& tekst) override;
+    void ZetIngeschakeld(KaartDeel deel, bool aan) override;
+    bool HeeftFocus(KaartDeel deel) override;
+    void ZetFocus(KaartDeel deel) override;
+    void Bericht(const std::string& tekst) override;
+    void HertekenVlak() override;
+    void WisVlak() override;
+    void ToonVlak() override;
+    void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override;
+    void TekenInGrensveld(double a, double b) override;
+    void BaanVanNulInZwierlijn(double a, double b) override;
 
     std::unique_ptr<Ui::KaartForm> ui;
-    Kaart kaart_;
+    std::array<QWidget*, static_cast<size_t>(KaartDeel::Aantal)> besturingen_{};
+    std::unique_ptr<Kaart> kaart_;
 };
 
 extern TKaartForm* KaartForm;

@@ -18,13 +18,6 @@
 
 TRandForm* RandForm = nullptr;
 
-namespace {
-
-// While a picture is computed the surface is shown again every so many rows.
-constexpr int rijenPerTussenbeeld = 32;
-
-} // namespace
-
 TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
 {
     ui->setupUi(this);
@@ -247,16 +240,7 @@ void TRandForm::WisVlak()
 
 void TRandForm::Rekenen(const std::function<void(const RandVoortgang&)>& tekenen)
 {
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    struct Herstel {
-        ~Herstel() { QApplication::restoreOverrideCursor(); }
-    } herstel;
-    // Only the surface is shown again while the rows come in; input waits in the queue and is
-    // handled when the picture is done.
-    tekenen([this](int klaar, int totaal) {
-        if (klaar < totaal && klaar % rijenPerTussenbeeld == 0)
-            PaintBox->repaint();
-    });
+    TekenMetVoortgang(PaintBox, tekenen);
 }
 
 void TRandForm::Opslaan1Click()

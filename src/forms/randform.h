@@ -55,6 +55,8 @@ public:
     double A() const { return rand_.A(); }
     double B() const { return rand_.B(); }
     const RandBeeld& Beeld() const { return rand_.Beeld(); }
+    // The window's rules, for another window that hands it a value.
+    Rand& Model() { return rand_; }
 
     // The controls.
     TPaintBox* PaintBox;

@@ -4,6 +4,7 @@
 #include "bewaking.h"
 #include "kleuren.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
@@ -317,4 +318,17 @@ void TPaintBox::FocusRingBijwerken()
     auto* ring = static_cast<FocusRing*>(focusRing_.data());
     ring->Omring(geometry());
     ring->setVisible(hasFocus());
+}
+
+void TekenMetVoortgang(TPaintBox* box, const std::function<void(const std::function<void(int, int)>&)>& tekenen)
+{
+    constexpr int rijenPerTussenbeeld = 32;
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    struct Herstel {
+        ~Herstel() { QApplication::restoreOverrideCursor(); }
+    } herstel;
+    tekenen([box](int klaar, int totaal) {
+        if (klaar < totaal && klaar % rijenPerTussenbeeld == 0)
+            box->repaint();
+    });
 }

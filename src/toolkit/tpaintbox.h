@@ -116,3 +116,9 @@ private:
     TColor fontKleur_ = clBlack;
     bool geschilderd_ = false;
 };
+
+// Runs a whole picture on the paint box with the busy cursor: `tekenen` draws it on the surface
+// and reports each finished row (rows done, rows in all) to the progress it is given; while the
+// rows come in the surface is shown again every 32 rows. Other input waits in the queue and is
+// handled when the picture is done.
+void TekenMetVoortgang(TPaintBox* box, const std::function<void(const std::function<void(int, int)>&)>& tekenen);

@@ -347,7 +347,7 @@ void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, const std::
     tijdelijk.Vastleggen();
 }
 
-void SchrijfInfo(const RandBeeld& beeld, std::ostream& uit)
+void SchrijfInfo(const Vlakzicht& beeld, std::ostream& uit)
 {
     const RandPaneel p = PaneelTeksten(beeld);
     uit << p.aantal << "\n" << p.vergroting << "\n" << p.coord << "\n" << p.breedte << "\n" << p.hoogte << "\n";
@@ -371,7 +371,7 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
                               "': op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449");
 
     TijdelijkBestand tijdelijk(bestand);
-    Kaart kaart;
+    KaartToestand kaart;
     for (const auto& [kolom, rij] : o.zooms) {
         kaart.Kies(kolom, rij);
         if (!kaart.InZoomen()) {

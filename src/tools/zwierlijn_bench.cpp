@@ -93,9 +93,9 @@ const std::vector<KaartGeval> kaarten = {
     {"rabbit-edge", -0.1226, 0.7449, 3},
 };
 
-RandBeeld KaartView(const KaartGeval& g)
+Vlakzicht KaartView(const KaartGeval& g)
 {
-    RandBeeld v = KaartBeginBeeld();
+    Vlakzicht v = KaartBeginBeeld();
     if (g.zooms > 0) {
         v.centrumX = g.a;
         v.centrumY = g.b;
@@ -110,7 +110,7 @@ RandBeeld KaartView(const KaartGeval& g)
     return v;
 }
 
-void TekenKaart(benchmark::State& state, bool snel, const RandBeeld& v)
+void TekenKaart(benchmark::State& state, bool snel, const Vlakzicht& v)
 {
     Canvas c(RandBreedte, RandHoogte, clSilver);
     for (auto _ : state) {
@@ -172,7 +172,7 @@ void Registreer(const char* groep, Soort soort, const std::vector<Geval>& gevall
 void RegistreerKaarten()
 {
     for (const KaartGeval& g : kaarten) {
-        const RandBeeld v = KaartView(g);
+        const Vlakzicht v = KaartView(g);
         benchmark::RegisterBenchmark(Naam("map", "plat", g.naam).c_str(), TekenKaart, false, v)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()

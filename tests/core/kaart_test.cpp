@@ -4,6 +4,7 @@
 // marks, the cross and the text of the chosen c. The engine's lanes, each with its own c, against
 // the same loop.
 #include "kaart.h"
+#include "randbeeld.h"
 #include "kaartrekenen.h"
 #include "oppervlak_hulp.h"
 #include "randeenvoudig.h"
@@ -18,12 +19,12 @@
 namespace {
 
 // The picture of a view the plain way: for every pixel inside the frame its c, then the orbit of 0.
-void PlatteKaart(Canvas& c, const RandBeeld& v)
+void PlatteKaart(Canvas& c, const Vlakzicht& v)
 {
     EenvoudigKaart(c, v);
 }
 
-void VergelijkMetPlat(const RandBeeld& v, const std::string& wat)
+void VergelijkMetPlat(const Vlakzicht& v, const std::string& wat)
 {
     Canvas snel(RandBreedte, RandHoogte, clSilver);
     TekenKader(snel);
@@ -36,8 +37,8 @@ void VergelijkMetPlat(const RandBeeld& v, const std::string& wat)
 
 TEST(Kaart, BeginBeeld)
 {
-    const Kaart k;
-    const RandBeeld& v = k.Beeld();
+    const KaartToestand k;
+    const Vlakzicht& v = k.Beeld();
     EXPECT_EQ(v.centrumX, -0.5);
     EXPECT_EQ(v.centrumY, 0.0);
     EXPECT_EQ(v.halfBreedte, 1.6);
@@ -88,15 +89,16 @@ TEST(Kaart, ZoomKetensGelijkAanDePlatteLus)
         {"in-en-uit", {{113, 225}, {310, 230}, {290, 215}, {300, 225}}, {true, true, true, false}},
     };
     for (const Keten& keten : ketens) {
-        Kaart k;
+        KaartToestand k;
         int diepte = 0;
         for (size_t s = 0; s < keten.keuzes.size(); ++s) {
             ASSERT_TRUE(k.Kies(keten.keuzes[s].first, keten.keuzes[s].second));
-            const RandBeeld voor = k.Beeld();
-            const double a = voor.KolomNaarX(keten.keuzes[s].first);
-            const double b = voor.RijNaarY(keten.keuzes[s].second);
-            EXPECT_EQ(k.A(), a);
-            EXPECT_EQ(k.B(), b);
+            const Vlakzicht voor = k.Beeld();
+            const double a = k.A();
+            const double b = k.B();
+            // The chosen c lies in the pressed pixel.
+            EXPECT_LE(fabsl(Extended(a) - voor.KolomNaarX(keten.keuzes[s].first)), Extended(voor.stapX) / 2);
+            EXPECT_LE(fabsl(Extended(b) - voor.RijNaarY(keten.keuzes[s].second)), Extended(voor.stapY) / 2);
             ASSERT_TRUE(keten.in[s] ? k.InZoomen() : k.Uitzoomen()) << keten.naam;
             diepte += keten.in[s] ? 1 : -1;
             EXPECT_EQ(k.Beeld().centrumX, a) << keten.naam;
@@ -116,7 +118,7 @@ TEST(Kaart, ZoomKetensGelijkAanDePlatteLus)
 
 TEST(Kaart, UitzoomenStoptBijHetBeginBeeld)
 {
-    Kaart k;
+    KaartToestand k;
     EXPECT_FALSE(k.Uitzoomen()); // nothing chosen
     ASSERT_TRUE(k.Kies(100, 100));
     EXPECT_FALSE(k.Uitzoomen()); // the initial view
@@ -127,7 +129,7 @@ TEST(Kaart, UitzoomenStoptBijHetBeginBeeld)
     EXPECT_EQ(k.Beeld().aantalZoom, 1);
     ASSERT_TRUE(k.Uitzoomen());
     // Back at the initial view itself, not a view of its size around the chosen c.
-    const RandBeeld begin = KaartBeginBeeld();
+    const Vlakzicht begin = KaartBeginBeeld();
     EXPECT_EQ(k.Beeld().centrumX, begin.centrumX);
     EXPECT_EQ(k.Beeld().centrumY, begin.centrumY);
     EXPECT_EQ(k.Beeld().halfBreedte, begin.halfBreedte);
@@ -154,12 +156,12 @@ TEST(Kaart, KiezenAlleenBinnenHetKader)
 {
     const std::pair<int, int> buiten[] = {{0, 100}, {600, 100}, {100, 0}, {100, 450}, {-5, 3}, {700, 500}};
     for (const auto& [kolom, rij] : buiten) {
-        Kaart k;
+        KaartToestand k;
         EXPECT_FALSE(k.Kies(kolom, rij)) << kolom << "," << rij;
         EXPECT_FALSE(k.Gekozen());
         EXPECT_FALSE(k.InZoomen());
     }
-    Kaart k;
+    KaartToestand k;
     EXPECT_TRUE(k.Kies(1, 1));
     EXPECT_TRUE(k.Kies(599, 449));
 }
@@ -170,14 +172,14 @@ TEST(Kaart, InzoomenGeweigerdBijDeRekengrens)
 {
     const std::pair<int, int> plekken[] = {{300, 225}, {432, 225}, {277, 85}, {1, 449}};
     for (const auto& [kolom, rij] : plekken) {
-        Kaart k;
+        KaartToestand k;
         ASSERT_TRUE(k.Kies(kolom, rij));
         int zooms = 0;
         while (k.InZoomen()) {
             ++zooms;
             ASSERT_LT(zooms, 200);
         }
-        const RandBeeld bij = k.Beeld();
+        const Vlakzicht bij = k.Beeld();
         // The refused view, made by hand.
         const double hb = bij.halfBreedte / 4, hh = bij.halfHoogte / 4;
         const double sx = NaarDouble(Extended(hb) / 300), sy = NaarDouble(Extended(hh) / 225);
@@ -215,7 +217,9 @@ TEST(Kaart, KeuzeTekst)
         {0, 0, '.', "c = 0 + 0i"},
         {-1.754878, 0, '.', "c = -1.754878 + 0i"},
         {-0.122561, -0.744862, ',', "c = -0,122561 - 0,744862i"},
-        {1.0 / 3, 2.0 / 3, '.', "c = 0.333333333333333 + 0.666666666666667i"},
+        // Every number as the shortest text that reads back as exactly that number.
+        {1.0 / 3, 2.0 / 3, '.', "c = 0.3333333333333333 + 0.6666666666666666i"},
+        {0.1 + 0.2, 0.092000000000000026, '.', "c = 0.30000000000000004 + 0.09200000000000003i"},
         {1e-20, -1e-20, '.', "c = 1E-20 - 1E-20i"},
     };
     for (const Geval& g : gevallen) {
@@ -229,7 +233,7 @@ TEST(Kaart, KeuzeTekst)
 // stands out on red, blue and yellow); turned off, the picture is back pixel for pixel.
 TEST(Kaart, MarkeringenEnKruis)
 {
-    Kaart k;
+    KaartToestand k;
     Canvas c(RandBreedte, RandHoogte, clSilver);
     TekenKader(c);
     k.Berekenen(c);
@@ -352,7 +356,7 @@ TEST(KaartRekenen, RijenOpVolgordeEnFoutenGaanDoor)
         EXPECT_EQ(rijen, 8);
     }
     // An overflow in a row ends the picture there, with the rows above it drawn.
-    RandBeeld ver = KaartBeginBeeld();
+    Vlakzicht ver = KaartBeginBeeld();
     ver.centrumX = 1e300;
     Canvas c(RandBreedte, RandHoogte, clSilver);
     EXPECT_THROW(KaartTekenen(c, ver), EOverflow);

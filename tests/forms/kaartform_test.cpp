@@ -36,7 +36,7 @@ using Pixels = std::vector<uint32_t>;
 Pixels Verwacht(const std::vector<std::pair<int, int>>& keten, bool markeringen = true,
                 std::pair<int, int> laatste = {-1, -1})
 {
-    Kaart k;
+    KaartToestand k;
     for (auto [kolom, rij] : keten) {
         EXPECT_TRUE(k.Kies(kolom, rij));
         EXPECT_TRUE(k.InZoomen());
@@ -184,9 +184,9 @@ TEST_F(KaartFormTest, AClickChoosesCWithCrossAndLabel)
         ZetDecimaalTeken(g.teken);
         MuisKlik(v->PaintBox, g.kolom, g.rij);
         ZetDecimaalTeken('.');
-        const RandBeeld begin = KaartBeginBeeld();
-        EXPECT_EQ(v->Model().A(), begin.KolomNaarX(g.kolom));
-        EXPECT_EQ(v->Model().B(), begin.RijNaarY(g.rij));
+        const Vlakzicht begin = KaartBeginBeeld();
+        EXPECT_LE(fabsl(Extended(v->Model().A()) - begin.KolomNaarX(g.kolom)), Extended(begin.stapX) / 2);
+        EXPECT_LE(fabsl(Extended(v->Model().B()) - begin.RijNaarY(g.rij)), Extended(begin.stapY) / 2);
         if (!g.tekst.empty()) {
             EXPECT_EQ(Tekst(v->cLabel), g.tekst);
         }
@@ -195,10 +195,11 @@ TEST_F(KaartFormTest, AClickChoosesCWithCrossAndLabel)
     EXPECT_EQ(Knoppen(), (std::vector<bool>{true, true, true, false}));
     // A press on the frame chooses nothing.
     const Pixels voor = Beeld(v->PaintBox);
+    const double a = v->Model().A();
     MuisKlik(v->PaintBox, 0, 100);
     MuisKlik(v->PaintBox, 300, 450);
     EXPECT_EQ(Beeld(v->PaintBox), voor);
-    EXPECT_EQ(v->Model().A(), KaartBeginBeeld().KolomNaarX(1));
+    EXPECT_EQ(v->Model().A(), a);
 }
 
 TEST_F(KaartFormTest, TheCheckBoxTurnsTheMarksOffAndOn)
@@ -254,7 +255,7 @@ TEST_F(KaartFormTest, ZoomInOutAndResetAroundTheChosenC)
     Klik(v->InzoomenButton);
     Klik(v->ResetButton);
     EXPECT_EQ(Paneel(), (std::vector<std::string>{"0", "1", "(-0.5, 0)", "3.2", "2.4"}));
-    Kaart k;
+    KaartToestand k;
     Canvas c(RandBreedte, RandHoogte, clBtnFace());
     TekenKader(c);
     k.Berekenen(c);
@@ -395,7 +396,8 @@ TEST_F(KaartFormTest, KeyboardUse)
         ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
         EXPECT_EQ(kolom, s.kolom);
         EXPECT_EQ(rij, s.rij);
-        EXPECT_EQ(v->Model().A(), KaartBeginBeeld().KolomNaarX(s.kolom));
+        EXPECT_LE(fabsl(Extended(v->Model().A()) - KaartBeginBeeld().KolomNaarX(s.kolom)),
+                  Extended(KaartBeginBeeld().stapX) / 2);
     }
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {291, 216}));
     // At the frame the choice stops.

@@ -4,6 +4,7 @@
 #include "grensveld_map.h"
 #include "grensveld_opdracht.h"
 #include "kaart.h"
+#include "randbeeld.h"
 
 #include "testpaden.h"
 
@@ -31,7 +32,7 @@ class GrensveldKaart : public GrensveldMap {};
 // the boundary window's decorations, a zoomed view in the bare frame, on the silver surface.
 std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
 {
-    Kaart k;
+    KaartToestand k;
     for (auto [kolom, rij] : drukken) {
         EXPECT_TRUE(k.Kies(kolom, rij));
         EXPECT_TRUE(k.InZoomen());
@@ -76,7 +77,7 @@ TEST_F(GrensveldKaart, InfoPrintsThePanelTextsOfTheView)
     EXPECT_EQ(uit.str(), "0\n1\n(-0.5, 0)\n3.2\n2.4\n");
     // Column 300 + 187.5 is c = 0.5 (one pixel is 1/187.5 wide); row 225 - 75 is c = 0.4i.
     ASSERT_EQ(Draai({"--kaart", "--info", "--zoom", "394,150", "--zoom", "300,225", Pad("b.png")}), GrensveldGelukt);
-    Kaart k;
+    KaartToestand k;
     k.Kies(394, 150);
     const std::string centrum = PuntTekst(k.A(), k.B());
     EXPECT_EQ(uit.str(), "2\n16\n" + centrum + "\n0.2\n0.15\n");

@@ -287,7 +287,7 @@ TEST_F(EchtBureaublad, TheMapByRealClicksAndKeysHandsTheClickedCToGrensveld)
     // The map as drawn: the initial view with the marks, on the screen pixel for pixel.
     const auto [kx, ky] = Client(kaart);
     const int px = kx + 10, py = ky + 6;
-    Kaart model;
+    KaartToestand model;
     Canvas c(RandBreedte, RandHoogte);
     PaintBoxPaint(c, RandBeeld());
     model.Berekenen(c);

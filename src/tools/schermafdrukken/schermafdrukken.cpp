@@ -84,7 +84,7 @@ int main(int argc, char** argv)
 
     // The map of c with the recommended values marked and a c chosen near the rabbit's bulb.
     KaartForm->Show();
-    KaartForm->PaintBoxMouseDown(TMouseButton::mbLeft, 0, 371, 85);
+    KaartForm->PaintBoxMouseDown(371, 85);
     goed = Bewaar(KaartForm, map, "kaart.png") && goed;
 
     RuimVenstersOp();
