@@ -8,6 +8,7 @@
 #include "kaartform.h"
 #include "kwadraat.h"
 #include "openingform.h"
+#include "randeenvoudig.h"
 #include "randform.h"
 
 #include "venster_hulp.h"
@@ -75,6 +76,20 @@ Pixels Beeld(TPaintBox* box)
 double Gelezen(const QLineEdit* veld)
 {
     return NaarDouble(TekstNaarGetal(veld->text().toStdString()));
+}
+
+// The significant digits of a number text: its digits before any exponent, without the zeros in
+// front and behind.
+int SignificanteCijfers(const std::string& tekst)
+{
+    std::string cijfers;
+    for (const char c : tekst.substr(0, tekst.find('E')))
+        if (c >= '0' && c <= '9')
+            cijfers += c;
+    const size_t begin = cijfers.find_first_not_of('0');
+    if (begin == std::string::npos)
+        return 1;
+    return static_cast<int>(cijfers.find_last_not_of('0') - begin + 1);
 }
 
 class KaartFormTest : public ::testing::Test {
@@ -301,8 +316,8 @@ TEST_F(KaartFormTest, TekenInGrensveldDrawsThePictureOfTheChosenC)
         Verwerk();
         EXPECT_FALSE(v->Visible());
         ASSERT_TRUE(RandForm->Visible());
-        EXPECT_EQ(RandForm->aEdit->text().toStdString(), GetalTekst(v->Model().A()));
-        EXPECT_EQ(RandForm->bEdit->text().toStdString(), GetalTekst(v->Model().B()));
+        EXPECT_EQ(RandForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().A()));
+        EXPECT_EQ(RandForm->bEdit->text().toStdString(), KortsteGetalTekst(v->Model().B()));
         EXPECT_EQ(Tekst(RandForm->abKeuzeComboBox), "Kies");
         const double a = Gelezen(RandForm->aEdit), b = Gelezen(RandForm->bEdit);
         EXPECT_EQ(RandForm->A(), a);
@@ -316,6 +331,74 @@ TEST_F(KaartFormTest, TekenInGrensveldDrawsThePictureOfTheChosenC)
         OpeningForm->OpenVenster(v);
     }
     EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
+}
+
+// The c a press chooses, at the first view, three zooms in and at the deepest zoom the numbers
+// allow: it lies in the pressed pixel (the cross marks that pixel), it has the fewest digits that
+// do, the label and the boundary window's fields show the same texts, which read back as exactly
+// that c, and the boundary window's picture is the plain loop's picture for it.
+TEST_F(KaartFormTest, TheChosenCIsHandedOverExactlyAtEveryDepth)
+{
+    const std::pair<int, int> pixels[] = {{277, 85}, {431, 302}, {300, 225}};
+    for (const int zooms : {0, 3, 100}) {
+        SCOPED_TRACE("zooms " + std::to_string(zooms));
+        OpeningForm->OpenVenster(v);
+        Klik(v->ResetButton);
+        MuisKlik(v->PaintBox, 277, 85);
+        for (int z = 0; z < zooms && Info().empty(); ++z)
+            Klik(v->InzoomenButton);
+        if (zooms == 100) {
+            ASSERT_EQ(Info(), std::vector<std::string>{BerichtZoomGeweigerd}) << "never refused";
+            berichten.berichten.clear();
+        }
+        const Vlakzicht zicht = v->Model().Beeld();
+        for (const auto& [kolom, rij] : pixels) {
+            SCOPED_TRACE(std::to_string(kolom) + "," + std::to_string(rij));
+            OpeningForm->OpenVenster(v);
+            MuisKlik(v->PaintBox, kolom, rij);
+            const double a = v->Model().A(), b = v->Model().B();
+            EXPECT_LE(fabsl(Extended(a) - zicht.KolomNaarX(kolom)), Extended(zicht.stapX) / 2);
+            EXPECT_LE(fabsl(Extended(b) - zicht.RijNaarY(rij)), Extended(zicht.stapY) / 2);
+            int32_t k = 0, r = 0;
+            ASSERT_TRUE(v->Model().KeuzePixel(k, r));
+            EXPECT_EQ(std::pair(int(k), int(r)), std::pair(kolom, rij));
+            // No number with a digit less lies in the pixel.
+            const std::string aTekst = KortsteGetalTekst(a), bTekst = KortsteGetalTekst(b);
+            const int aCijfers = SignificanteCijfers(aTekst), bCijfers = SignificanteCijfers(bTekst);
+            if (aCijfers > 1) {
+                const double korter =
+                    NaarDouble(TekstNaarGetal(GetalTekstCijfers(zicht.KolomNaarX(kolom), aCijfers - 1)));
+                EXPECT_FALSE(fabsl(Extended(korter) - zicht.KolomNaarX(kolom)) <= Extended(zicht.stapX) / 2 &&
+                             KaartPixel(zicht, korter, b, k, r) && k == kolom)
+                    << aTekst;
+            }
+            if (bCijfers > 1) {
+                const double korter = NaarDouble(TekstNaarGetal(GetalTekstCijfers(zicht.RijNaarY(rij), bCijfers - 1)));
+                EXPECT_FALSE(fabsl(Extended(korter) - zicht.RijNaarY(rij)) <= Extended(zicht.stapY) / 2 &&
+                             KaartPixel(zicht, a, korter, k, r) && r == rij)
+                    << bTekst;
+            }
+            EXPECT_EQ(Tekst(v->cLabel), KeuzeTekst(a, b));
+
+            Klik(v->GrensveldButton);
+            Verwerk();
+            ASSERT_TRUE(RandForm->Visible());
+            EXPECT_EQ(RandForm->aEdit->text().toStdString(), aTekst);
+            EXPECT_EQ(RandForm->bEdit->text().toStdString(), bTekst);
+            EXPECT_NE(Tekst(v->cLabel).find(aTekst), std::string::npos);
+            EXPECT_NE(Tekst(v->cLabel).find(bTekst.substr(bTekst[0] == '-' ? 1 : 0)), std::string::npos);
+            EXPECT_EQ(Gelezen(RandForm->aEdit), a);
+            EXPECT_EQ(Gelezen(RandForm->bEdit), b);
+            EXPECT_EQ(RandForm->A(), a);
+            EXPECT_EQ(RandForm->B(), b);
+            RandBeeld begin;
+            Canvas plat(RandBreedte, RandHoogte, clBtnFace());
+            PaintBoxPaint(plat, begin);
+            EenvoudigEersteBeeld(plat, begin, a, b);
+            EXPECT_TRUE(Beeld(RandForm->PaintBox) == Pixels(plat.Data(), plat.Data() + RandBreedte * RandHoogte));
+        }
+    }
     EXPECT_TRUE(Fouten().empty());
 }
 
@@ -336,8 +419,8 @@ TEST_F(KaartFormTest, BaanVanNulInZwierlijnPreparesTheOrbitOfZero)
     EXPECT_FALSE(v->Visible());
     ASSERT_TRUE(BaanForm->Visible());
     EXPECT_EQ(BaanForm->Orbit().IterNr(), 0);
-    EXPECT_EQ(BaanForm->aEdit->text().toStdString(), GetalTekst(v->Model().A()));
-    EXPECT_EQ(BaanForm->bEdit->text().toStdString(), GetalTekst(v->Model().B()));
+    EXPECT_EQ(BaanForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().A()));
+    EXPECT_EQ(BaanForm->bEdit->text().toStdString(), KortsteGetalTekst(v->Model().B()));
     EXPECT_EQ(Tekst(BaanForm->xEdit), "0");
     EXPECT_EQ(Tekst(BaanForm->yEdit), "0");
     EXPECT_EQ(Tekst(BaanForm->coordLabel), "(0, 0) ");
@@ -427,7 +510,7 @@ TEST_F(KaartFormTest, KeyboardUse)
     Enter(v->GrensveldButton);
     Verwerk();
     EXPECT_TRUE(RandForm->Visible());
-    EXPECT_EQ(RandForm->aEdit->text().toStdString(), GetalTekst(v->Model().A()));
+    EXPECT_EQ(RandForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().A()));
     EXPECT_TRUE(RandForm->ZoomLabel->isVisible());
 }
 
