@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map's rules without a window: what each handler asks of the window, in order, from the first
+// showing to the hand-over of the chosen c, the refused zoom and Reset.
+#include "kaart.h"
+#include "randbeeld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TColor Achtergrond = clSilver;
+
+std::string Naam(KaartDeel deel)
+{
+    static const char* const namen[] = {"PaintBox",        "cLabel",          "GrensveldButton", "BaanButton",
+                                        "InzoomenButton",  "UitzoomenButton", "ResetButton",     "AantalLabel",
+                                        "VergrotingLabel", "CoordLabel",      "BreedteLabel",    "HoogteLabel"};
+    return namen[static_cast<int>(deel)];
+}
+
+using Log = std::vector<std::string>;
+
+// The window as the model sees it: texts, enabled states, the focus, its surface, and a log of
+// every request in the order it came.
+class NepVenster : public KaartVenster {
+public:
+    Canvas& Tekenvlak() override { return vlak; }
+    void ZetTekst(KaartDeel deel, const std::string& tekst) override
+    {
+        teksten[deel] = tekst;
+        log.push_back(Naam(deel) + "=" + tekst);
+    }
+    void ZetIngeschakeld(KaartDeel deel, bool aan) override
+    {
+        uit[deel] = !aan;
+        log.push_back((aan ? "aan " : "uit ") + Naam(deel));
+    }
+    bool HeeftFocus(KaartDeel deel) override { return focus == Naam(deel); }
+    void ZetFocus(KaartDeel deel) override
+    {
+        focus = Naam(deel);
+        log.push_back("focus " + Naam(deel));
+    }
+    void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
+    void HertekenVlak() override
+    {
+        log.push_back("herteken");
+        vlak.Clear(Achtergrond);
+        kaart->PaintBoxPaint(vlak);
+    }
+    void WisVlak() override
+    {
+        log.push_back("wis");
+        vlak.Clear(Achtergrond);
+    }
+    void ToonVlak() override { log.push_back("toon"); }
+    void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override
+    {
+        log.push_back("rekenen");
+        tekenen([this](int klaar, int totaal) {
+            rijen = klaar;
+            totaalRijen = totaal;
+        });
+    }
+    void TekenInGrensveld(double a, double b) override
+    {
+        log.push_back("grensveld " + KortsteGetalTekst(a) + " " + KortsteGetalTekst(b));
+    }
+    void BaanVanNulInZwierlijn(double a, double b) override
+    {
+        log.push_back("zwierlijn " + KortsteGetalTekst(a) + " " + KortsteGetalTekst(b));
+    }
+
+    Canvas vlak{RandBreedte, RandHoogte, Achtergrond};
+    std::map<KaartDeel, std::string> teksten;
+    std::map<KaartDeel, bool> uit;
+    std::string focus;
+    Log log;
+    int rijen = 0;
+    int totaalRijen = 0;
+    Kaart* kaart = nullptr;
+};
+
+// What Tonen asks: the surface, the panel of `paneel`, the label when a c is chosen, the buttons.
+Log Tonen(const std::vector<std::string>& paneel, const std::string& keuze, bool uitzoomen)
+{
+    Log l = {"toon",
+             "AantalLabel=" + paneel[0],
+             "VergrotingLabel=" + paneel[1],
+             "CoordLabel=" + paneel[2],
+             "BreedteLabel=" + paneel[3],
+             "HoogteLabel=" + paneel[4]};
+    const bool gekozen = !keuze.empty();
+    if (gekozen)
+        l.push_back("cLabel=" + keuze);
+    const char* aanUit = gekozen ? "aan " : "uit ";
+    l.insert(l.end(), {std::string(aanUit) + "GrensveldButton", std::string(aanUit) + "BaanButton",
+                       std::string(aanUit) + "InzoomenButton",
+                       std::string(gekozen && uitzoomen ? "aan " : "uit ") + "UitzoomenButton"});
+    return l;
+}
+
+Log Samen(std::initializer_list<Log> delen)
+{
+    Log l;
+    for (const Log& d : delen)
+        l.insert(l.end(), d.begin(), d.end());
+    return l;
+}
+
+const std::vector<std::string> beginPaneel = {"0", "1", "(-0.5, 0)", "3.2", "2.4"};
+
+class KaartModel : public ::testing::Test {
+protected:
+    void SetUp() override { venster.kaart = &kaart; }
+    NepVenster venster;
+    Kaart kaart{venster, true};
+};
+
+// The first showing computes the map over the decorations, shows it with nothing chosen and gives
+// the map the focus; a later showing only moves the focus. A press before the map is computed,
+// and one on the frame, choose nothing.
+TEST_F(KaartModel, ShowingComputesOnceAndAPressChoosesWithinThePixel)
+{
+    kaart.PaintBoxMouseDown(300, 225);
+    EXPECT_TRUE(venster.log.empty());
+    kaart.FormShow();
+    EXPECT_EQ(venster.log, Samen({{"herteken", "rekenen"}, Tonen(beginPaneel, "", false), {"focus PaintBox"}}));
+    EXPECT_EQ(venster.rijen, 449);
+    EXPECT_EQ(venster.totaalRijen, 449);
+
+    venster.log.clear();
+    kaart.PaintBoxMouseDown(0, 100);
+    kaart.PaintBoxMouseDown(300, 450);
+    EXPECT_TRUE(venster.log.empty());
+    // Pixel (394, 150) has the point 0.00133333... + 0.4i; 0.001 lies in it.
+    kaart.PaintBoxMouseDown(394, 150);
+    EXPECT_EQ(venster.log, Tonen(beginPaneel, "c = 0.001 + 0.4i", false));
+    EXPECT_EQ(kaart.Toestand().A(), 0.001);
+    EXPECT_EQ(kaart.Toestand().B(), 0.4);
+
+    venster.log.clear();
+    kaart.FormShow();
+    EXPECT_EQ(venster.log, Log{"focus GrensveldButton"});
+}
+
+// The buttons hand the chosen c over as the number chosen; with nothing chosen they do nothing.
+TEST_F(KaartModel, TheButtonsHandTheChosenCOver)
+{
+    kaart.GrensveldButtonClick();
+    kaart.BaanButtonClick();
+    kaart.InzoomenButtonClick();
+    kaart.UitzoomenButtonClick();
+    EXPECT_TRUE(venster.log.empty());
+    kaart.FormShow();
+    kaart.PaintBoxMouseDown(150, 75);
+    venster.log.clear();
+    kaart.GrensveldButtonClick();
+    kaart.BaanButtonClick();
+    EXPECT_EQ(venster.log, (Log{"grensveld -1.3 0.8", "zwierlijn -1.3 0.8"}));
+}
+
+// In around the chosen c (a cleared surface with its frame), out again, the focus moved on from
+// "Uitzoomen" once it is disabled, Reset at the initial view only shows; the zoom refused at the
+// precision of the numbers with a message and nothing else.
+TEST_F(KaartModel, ZoomInOutResetAndTheRefusal)
+{
+    kaart.FormShow();
+    kaart.PaintBoxMouseDown(394, 150);
+    venster.log.clear();
+    kaart.InzoomenButtonClick();
+    const std::vector<std::string> paneel1 = {"1", "4", "(0.001, 0.4)", "0.8", "0.6"};
+    EXPECT_EQ(venster.log, Samen({{"wis", "rekenen"}, Tonen(paneel1, "c = 0.001 + 0.4i", true)}));
+    EXPECT_EQ(venster.vlak.Pixel(0, 0), clBlack) << "the frame";
+
+    venster.focus = "UitzoomenButton";
+    venster.log.clear();
+    kaart.UitzoomenButtonClick();
+    EXPECT_EQ(
+        venster.log,
+        Samen({{"herteken", "rekenen"}, Tonen(beginPaneel, "c = 0.001 + 0.4i", false), {"focus InzoomenButton"}}));
+
+    venster.log.clear();
+    kaart.ResetButtonClick();
+    EXPECT_EQ(venster.log, Tonen(beginPaneel, "c = 0.001 + 0.4i", false));
+
+    int zooms = 0;
+    for (; zooms < 100; ++zooms) {
+        venster.log.clear();
+        kaart.InzoomenButtonClick();
+        if (venster.log.front() != "wis")
+            break;
+    }
+    EXPECT_GT(zooms, 20);
+    EXPECT_EQ(venster.log, Log{"bericht " + BerichtZoomGeweigerd});
+    EXPECT_EQ(kaart.Toestand().Beeld().aantalZoom, zooms);
+
+    venster.log.clear();
+    kaart.ResetButtonClick();
+    EXPECT_EQ(venster.log.front(), "herteken");
+    EXPECT_EQ(kaart.Toestand().Beeld(), KaartBeginBeeld());
+}
+
+// The arrow keys move the choice pixel by pixel, kept inside the frame; the first one chooses the
+// centre. The check box takes the marks off the surface and puts them back.
+TEST_F(KaartModel, ArrowKeysAndTheMarks)
+{
+    kaart.PaintBoxPijl(1, 0);
+    EXPECT_TRUE(venster.log.empty());
+    kaart.FormShow();
+    const auto keuze = [this] {
+        int32_t kolom = 0, rij = 0;
+        EXPECT_TRUE(kaart.Toestand().KeuzePixel(kolom, rij));
+        return std::pair(int(kolom), int(rij));
+    };
+    kaart.PaintBoxPijl(1, 0);
+    EXPECT_EQ(keuze(), std::pair(300, 225));
+    kaart.PaintBoxPijl(-10, 10);
+    EXPECT_EQ(keuze(), std::pair(290, 235));
+    for (int i = 0; i < 40; ++i)
+        kaart.PaintBoxPijl(10, -10);
+    EXPECT_EQ(keuze(), std::pair(599, 1));
+
+    // The mark of -0.75 + 0i (pixel 253, 225): white inside a black border.
+    EXPECT_EQ(venster.vlak.Pixel(253, 225), clWhite);
+    EXPECT_EQ(venster.vlak.Pixel(251, 225), clBlack);
+    kaart.AanbevolenCheckBoxClick(false);
+    EXPECT_NE(venster.vlak.Pixel(253, 225), clWhite);
+    kaart.AanbevolenCheckBoxClick(true);
+    EXPECT_EQ(venster.vlak.Pixel(253, 225), clWhite);
+}
+
+} // namespace
