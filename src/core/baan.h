@@ -26,6 +26,7 @@ enum class BaanDeel {
     actCoordLabel,
     aantalIterLabel,
     muisCoordLabel,
+    Aantal
 };
 
 // What the orbit needs of its window. Every call takes effect at once, so an error that ends a

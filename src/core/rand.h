@@ -28,6 +28,7 @@ enum class RandDeel {
     CoordLabel,
     BreedteLabel,
     HoogteLabel,
+    Aantal
 };
 
 // What the model needs of its window. Every call takes effect at once, so an error that ends a

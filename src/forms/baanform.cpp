@@ -49,6 +49,8 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     actCoordLabel = ui->actCoordLabel;
     aantalIterLabel = ui->aantalIterLabel;
     muisCoordLabel = ui->muisCoordLabel;
+    besturingen_ = {aEdit,       bEdit,         xEdit,      yEdit,         betaEdit,        ResetABButton,
+                    TekenButton, coordComboBox, coordLabel, actCoordLabel, aantalIterLabel, muisCoordLabel};
 
     // The cursor's coordinates are a read-out only: the mouse goes through them to the plot.
     muisCoordLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -73,17 +75,15 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     Verbind(ui->Opslaan1, &QAction::triggered, [this] { Opslaan1Click(); });
     Verbind(ui->Kopieren1, &QAction::triggered, [this] { Kopieren1Click(); });
     Verbind(ui->Afdrukken1, &QAction::triggered, [this] { Afdrukken1Click(); });
-    OnKeyPress(aEdit, [this](char& key) { aEditKeyPress(key); });
-    OnKeyPress(bEdit, [this](char& key) { bEditKeyPress(key); });
-    OnKeyPress(xEdit, [this](char& key) { xEditKeyPress(key); });
-    OnKeyPress(yEdit, [this](char& key) { yEditKeyPress(key); });
-    OnKeyPress(betaEdit, [this](char& key) { betaEditKeyPress(key); });
+    OnEnter(aEdit, [this] { baan_.aEditEnter(); });
+    OnEnter(bEdit, [this] { baan_.bEditEnter(); });
+    OnEnter(xEdit, [this] { baan_.xEditEnter(); });
+    OnEnter(yEdit, [this] { baan_.yEditEnter(); });
+    OnEnter(betaEdit, [this] { baan_.betaEditEnter(); });
     OnSelect(coordComboBox, [this] { coordComboBoxSelect(); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
-    PaintBox->OnMouseDown = [this](TMouseButton knop, TShiftState s, int x, int y) {
-        PaintBoxMouseDown(knop, s, x, y);
-    };
-    PaintBox->OnMouseMove = [this](TShiftState s, int x, int y) { PaintBoxMouseMove(s, x, y); };
+    PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
+    PaintBox->OnMouseMove = [this](TShiftState, int x, int y) { PaintBoxMouseMove(x, y); };
 
     Bewaak([this] { FormCreate(); });
 }
@@ -120,55 +120,14 @@ void TBaanForm::PaintBoxPaint()
     baan_.PaintBoxPaint(PaintBox->Canvas());
 }
 
-void TBaanForm::PaintBoxMouseMove(TShiftState, int x, int y)
+void TBaanForm::PaintBoxMouseMove(int x, int y)
 {
     baan_.PaintBoxMouseMove(x, y);
 }
 
-void TBaanForm::PaintBoxMouseDown(TMouseButton, TShiftState, int x, int y)
+void TBaanForm::PaintBoxMouseDown(int x, int y)
 {
     baan_.PaintBoxMouseDown(x, y);
-}
-
-// Enter is handled here and goes no further; other keys edit the field.
-void TBaanForm::aEditKeyPress(char& key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    baan_.aEditEnter();
-}
-
-void TBaanForm::bEditKeyPress(char& key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    baan_.bEditEnter();
-}
-
-void TBaanForm::xEditKeyPress(char& key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    baan_.xEditEnter();
-}
-
-void TBaanForm::yEditKeyPress(char& key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    baan_.yEditEnter();
-}
-
-void TBaanForm::betaEditKeyPress(char& key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    baan_.betaEditEnter();
 }
 
 void TBaanForm::coordComboBoxSelect()
@@ -196,21 +155,7 @@ void TBaanForm::Afdrukken1Click()
 
 QWidget* TBaanForm::Besturing(BaanDeel deel) const
 {
-    switch (deel) {
-    case BaanDeel::aEdit: return aEdit;
-    case BaanDeel::bEdit: return bEdit;
-    case BaanDeel::xEdit: return xEdit;
-    case BaanDeel::yEdit: return yEdit;
-    case BaanDeel::betaEdit: return betaEdit;
-    case BaanDeel::ResetABButton: return ResetABButton;
-    case BaanDeel::TekenButton: return TekenButton;
-    case BaanDeel::coordComboBox: return coordComboBox;
-    case BaanDeel::coordLabel: return coordLabel;
-    case BaanDeel::actCoordLabel: return actCoordLabel;
-    case BaanDeel::aantalIterLabel: return aantalIterLabel;
-    case BaanDeel::muisCoordLabel: return muisCoordLabel;
-    }
-    return nullptr;
+    return besturingen_.at(static_cast<size_t>(deel));
 }
 
 Canvas& TBaanForm::Plot()

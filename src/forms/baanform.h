@@ -8,6 +8,7 @@
 #include "tform.h"
 #include "tpaintbox.h"
 
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -37,14 +38,8 @@ public:
     // The plot's background.
     void PaintBoxPaint();
     // The mouse over the plot, at the pixel the event carries.
-    void PaintBoxMouseMove(TShiftState shift, int x, int y);
-    void PaintBoxMouseDown(TMouseButton knop, TShiftState shift, int x, int y);
-    // A key in one of the edit fields; only Enter (13) does anything.
-    void aEditKeyPress(char& key);
-    void bEditKeyPress(char& key);
-    void xEditKeyPress(char& key);
-    void yEditKeyPress(char& key);
-    void betaEditKeyPress(char& key);
+    void PaintBoxMouseMove(int x, int y);
+    void PaintBoxMouseDown(int x, int y);
     // An item chosen in the preset list.
     void coordComboBoxSelect();
     // "Tekening opslaan...", "Tekening kopieren", "Tekening afdrukken...": the plot with what it
@@ -91,6 +86,7 @@ private:
     void HertekenPlot() override;
 
     QWidget* Besturing(BaanDeel deel) const;
+    std::array<QWidget*, static_cast<size_t>(BaanDeel::Aantal)> besturingen_{};
 
     std::unique_ptr<Ui::BaanForm> ui;
     Baan baan_{*this};

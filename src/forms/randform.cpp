@@ -39,6 +39,8 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     CoordLabel = ui->CoordLabel;
     BreedteLabel = ui->BreedteLabel;
     HoogteLabel = ui->HoogteLabel;
+    besturingen_ = {aEdit,  bEdit,       abKeuzeComboBox, ResetABButton, TekenButton,  ResetButton, ZoomLabel,
+                    Panel1, AantalLabel, VergrotingLabel, CoordLabel,    BreedteLabel, HoogteLabel};
 
     for (const RandKeuze& keuze : RandKeuzes)
         abKeuzeComboBox->addItem(QString::fromUtf8(keuze.tekst));
@@ -59,15 +61,14 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     Verbind(ui->Opslaan1, &QAction::triggered, [this] { Opslaan1Click(); });
     Verbind(ui->Kopieren1, &QAction::triggered, [this] { Kopieren1Click(); });
     Verbind(ui->Afdrukken1, &QAction::triggered, [this] { Afdrukken1Click(); });
-    OnKeyPress(aEdit, [this](char& key) { aEditKeyPress(key); });
-    OnKeyPress(bEdit, [this](char& key) { bEditKeyPress(key); });
+    // Enter in a or b reads and checks the value.
+    OnEnter(aEdit, [this] { rand_.aEditEnter(); });
+    OnEnter(bEdit, [this] { rand_.bEditEnter(); });
     OnSelect(abKeuzeComboBox, [this] { abKeuzeComboBoxSelect(); });
     QObject::connect(abKeuzeComboBox->lineEdit(), &QLineEdit::textEdited, this,
                      [this](const QString& tekst) { Bewaak([&] { LijstAanvullen(tekst); }); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
-    PaintBox->OnMouseDown = [this](TMouseButton knop, TShiftState s, int x, int y) {
-        PaintBoxMouseDown(knop, s, x, y);
-    };
+    PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
 }
 
 TRandForm::~TRandForm() = default;
@@ -75,24 +76,6 @@ TRandForm::~TRandForm() = default;
 void TRandForm::FormShow()
 {
     rand_.FormShow();
-}
-
-// Enter is handled here and goes no further: the button that has just received the focus must not
-// take it as its own press. Other keys edit the field.
-void TRandForm::aEditKeyPress(char& key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    rand_.aEditEnter();
-}
-
-void TRandForm::bEditKeyPress(char& key)
-{
-    if (key != 13)
-        return;
-    key = 0;
-    rand_.bEditEnter();
 }
 
 void TRandForm::abKeuzeComboBoxSelect()
@@ -143,7 +126,7 @@ void TRandForm::ResetABButtonClick()
 }
 
 // Zooms around the pixel the press carries.
-void TRandForm::PaintBoxMouseDown(TMouseButton, TShiftState, int x, int y)
+void TRandForm::PaintBoxMouseDown(int x, int y)
 {
     rand_.PaintBoxMouseDown(x, y);
 }
@@ -158,22 +141,7 @@ void TRandForm::PaintBoxPaint()
 
 QWidget* TRandForm::Besturing(RandDeel deel) const
 {
-    switch (deel) {
-    case RandDeel::aEdit: return aEdit;
-    case RandDeel::bEdit: return bEdit;
-    case RandDeel::abKeuzeComboBox: return abKeuzeComboBox;
-    case RandDeel::ResetABButton: return ResetABButton;
-    case RandDeel::TekenButton: return TekenButton;
-    case RandDeel::ResetButton: return ResetButton;
-    case RandDeel::ZoomLabel: return ZoomLabel;
-    case RandDeel::Panel1: return Panel1;
-    case RandDeel::AantalLabel: return AantalLabel;
-    case RandDeel::VergrotingLabel: return VergrotingLabel;
-    case RandDeel::CoordLabel: return CoordLabel;
-    case RandDeel::BreedteLabel: return BreedteLabel;
-    case RandDeel::HoogteLabel: return HoogteLabel;
-    }
-    return nullptr;
+    return besturingen_.at(static_cast<size_t>(deel));
 }
 
 Canvas& TRandForm::Tekenvlak()

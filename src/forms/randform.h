@@ -11,6 +11,7 @@
 #include "tpaintbox.h"
 
 #include <QString>
+#include <array>
 #include <memory>
 
 namespace Ui {
@@ -30,9 +31,6 @@ public:
     explicit TRandForm(QWidget* ouder = nullptr);
     ~TRandForm() override;
 
-    // Enter (13) in the a or b field reads and checks the value; other keys edit the field.
-    void aEditKeyPress(char& key);
-    void bEditKeyPress(char& key);
     // An item of the preset list, picked or reached by typing.
     void abKeuzeComboBoxSelect();
     // "Teken": the first picture for the a and b in the fields.
@@ -42,7 +40,7 @@ public:
     // "Reset a en b": both fields back to 0, the list back to "Kies".
     void ResetABButtonClick();
     // A press on the picture: zoom in around the pressed pixel.
-    void PaintBoxMouseDown(TMouseButton knop, TShiftState shift, int x, int y);
+    void PaintBoxMouseDown(int x, int y);
     // Frame, axes, tick marks, labels and unit circle.
     void PaintBoxPaint();
     // "Tekening opslaan...", "Tekening kopieren", "Tekening afdrukken...": the surface with what it
@@ -97,6 +95,7 @@ private:
     void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override;
 
     QWidget* Besturing(RandDeel deel) const;
+    std::array<QWidget*, static_cast<size_t>(RandDeel::Aantal)> besturingen_{};
     void LijstAanvullen(const QString& getypt);
 
     std::unique_ptr<Ui::RandForm> ui;

@@ -71,6 +71,14 @@ void OnKeyPress(QWidget* veld, std::function<void(char& key)> handler)
     veld->installEventFilter(new EnterFilter(veld, std::move(handler)));
 }
 
+void OnEnter(QWidget* veld, std::function<void()> handler)
+{
+    OnKeyPress(veld, [h = std::move(handler)](char& key) {
+        key = 0;
+        h();
+    });
+}
+
 void OnSelect(QComboBox* lijst, std::function<void()> handler)
 {
     Verbind(lijst, &QComboBox::activated, std::move(handler));

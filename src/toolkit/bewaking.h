@@ -9,7 +9,7 @@
 // Connecting, for example in a window's constructor:
 //   Verbind(ui->TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
 //   Verbind(ui->Afsluiten1, &QAction::triggered, [this] { Afsluiten1Click(); });
-//   OnKeyPress(ui->aEdit, [this](char& key) { aEditKeyPress(key); });
+//   OnEnter(ui->aEdit, [this] { baan_.aEditEnter(); });
 //   OnSelect(ui->coordComboBox, [this] { coordComboBoxSelect(); });
 #pragma once
 
@@ -36,6 +36,10 @@ QMetaObject::Connection Verbind(Sender* bron, Signal signaal, std::function<void
 // swallows it; otherwise the widget gets it as usual. Other keys are never passed to the handler:
 // they edit the field as usual.
 void OnKeyPress(QWidget* veld, std::function<void(char& key)> handler);
+
+// Enter in an edit field does `handler`, under the guard, and goes no further: the control that the
+// handler gives the focus must not take the same key as its own press. Other keys edit the field.
+void OnEnter(QWidget* veld, std::function<void()> handler);
 
 // "Item selected" of a drop-down list: runs only when the user picks an item (QComboBox::activated);
 // setting the index from code runs nothing.

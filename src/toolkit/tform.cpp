@@ -124,10 +124,6 @@ void TForm::SetTop(int boven)
 {
     plaatser_->NaarY(boven);
 }
-void TForm::Centreer()
-{
-    plaatser_->Midden();
-}
 
 std::string TForm::Caption() const
 {

@@ -98,8 +98,6 @@ public:
     int Top() const;
     void SetLeft(int links);
     void SetTop(int boven);
-    // Centres the window on the screen by its outer size (frame included).
-    void Centreer();
 
     std::string Caption() const;
     TBorderStyle BorderStyle() const { return rand_; }

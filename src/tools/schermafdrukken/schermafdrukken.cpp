@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <cstdio>
@@ -36,11 +37,12 @@ bool Bewaar(QWidget* venster, const QString& map, const QString& naam)
     return true;
 }
 
-void Enter(QLineEdit* veld, const char* tekst, void (TBaanForm::*handler)(char&))
+// Types the text into the field and presses Enter in it.
+void Enter(QLineEdit* veld, const char* tekst)
 {
     veld->setText(QString::fromUtf8(tekst));
-    char toets = 13;
-    (BaanForm->*handler)(toets);
+    QKeyEvent neer(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(veld, &neer);
 }
 
 } // namespace
@@ -65,11 +67,11 @@ int main(int argc, char** argv)
     BaanForm->Show();
     BaanForm->aEdit->setText("-0.5");
     BaanForm->bEdit->setText("0.55");
-    Enter(BaanForm->xEdit, "0.2", &TBaanForm::xEditKeyPress);
-    Enter(BaanForm->yEdit, "-0.4", &TBaanForm::yEditKeyPress);
+    Enter(BaanForm->xEdit, "0.2");
+    Enter(BaanForm->yEdit, "-0.4");
     for (int i = 0; i < 14; ++i)
         BaanForm->TekenButtonClick();
-    BaanForm->PaintBoxMouseMove(0, 470, 180);
+    BaanForm->PaintBoxMouseMove(470, 180);
     goed = Bewaar(BaanForm, map, "zwierlijn.png") && goed;
     BaanForm->Close();
 
@@ -78,7 +80,7 @@ int main(int argc, char** argv)
     RandForm->abKeuzeComboBox->setCurrentIndex(8);
     RandForm->abKeuzeComboBoxSelect();
     RandForm->TekenButtonClick();
-    RandForm->PaintBoxMouseDown(TMouseButton::mbLeft, 0, 352, 170);
+    RandForm->PaintBoxMouseDown(352, 170);
     goed = Bewaar(RandForm, map, "grensveld.png") && goed;
     RandForm->Close();
 
