@@ -5,23 +5,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <array>
-
-namespace {
-
-std::array<TForm*, int(Naar::Afsluiten) + 1> vensters{};
-
-} // namespace
-
-TForm* Venster(Naar doel)
-{
-    return vensters[std::size_t(doel)];
-}
-
-void RegistreerVenster(Naar doel, TForm* venster)
-{
-    vensters[std::size_t(doel)] = venster;
-}
 
 void AfsluitenNaBevestiging()
 {

@@ -43,10 +43,9 @@ void VerbindNavigatie(TForm* venster, std::initializer_list<NavigatieRegel> rege
 // Runs one command as if from the window `venster`.
 void Navigeer(TForm* venster, Naar doel);
 
-// The window that a command opens; null before it is registered.
+// The window that a command opens: one of the program-wide window references (null before the
+// windows are made and for Sluiten and Afsluiten).
 TForm* Venster(Naar doel);
-// Registers the window for a command (done once, when the windows are made).
-void RegistreerVenster(Naar doel, TForm* venster);
 
 // "Afsluiten", the same on every menu: asks "Weet U zeker dat U wilt afsluiten?" and ends the
 // program on Yes; otherwise nothing happens.

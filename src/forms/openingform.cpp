@@ -48,32 +48,36 @@ void MaakVensters()
     HelpForm = new THelpForm;
     RandForm = new TRandForm;
     KaartForm = new TKaartForm;
-    RegistreerVenster(Naar::Opening, OpeningForm);
-    RegistreerVenster(Naar::Toelichting, ToelichtingForm);
-    RegistreerVenster(Naar::Zwierlijn, BaanForm);
-    RegistreerVenster(Naar::About, AboutBox);
-    RegistreerVenster(Naar::Help, HelpForm);
-    RegistreerVenster(Naar::Grensveld, RandForm);
-    RegistreerVenster(Naar::Kaart, KaartForm);
+}
+
+TForm* Venster(Naar doel)
+{
+    switch (doel) {
+    case Naar::Opening: return OpeningForm;
+    case Naar::Zwierlijn: return BaanForm;
+    case Naar::Grensveld: return RandForm;
+    case Naar::Toelichting: return ToelichtingForm;
+    case Naar::Help: return HelpForm;
+    case Naar::Kaart: return KaartForm;
+    case Naar::About: return AboutBox;
+    case Naar::Sluiten:
+    case Naar::Afsluiten: break;
+    }
+    return nullptr;
 }
 
 void RuimVenstersOp()
 {
-    for (Naar doel :
-         {Naar::Opening, Naar::Toelichting, Naar::Zwierlijn, Naar::About, Naar::Help, Naar::Grensveld, Naar::Kaart})
-        RegistreerVenster(doel, nullptr);
-    delete KaartForm;
-    KaartForm = nullptr;
-    delete RandForm;
-    RandForm = nullptr;
-    delete HelpForm;
-    HelpForm = nullptr;
-    delete AboutBox;
-    AboutBox = nullptr;
-    delete BaanForm;
-    BaanForm = nullptr;
-    delete ToelichtingForm;
-    ToelichtingForm = nullptr;
-    delete OpeningForm;
-    OpeningForm = nullptr;
+    // In the reverse order of making; each reference is null again once its window is gone.
+    auto weg = [](auto*& venster) {
+        delete venster;
+        venster = nullptr;
+    };
+    weg(KaartForm);
+    weg(RandForm);
+    weg(HelpForm);
+    weg(AboutBox);
+    weg(BaanForm);
+    weg(ToelichtingForm);
+    weg(OpeningForm);
 }
