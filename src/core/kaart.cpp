@@ -2,6 +2,7 @@
 #include "kaart.h"
 
 #include "kaartrekenen.h"
+#include "uitkomst.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -20,15 +21,6 @@ void ZetBinnen(Canvas& canvas, int64_t kolom, int64_t rij, TColor kleur)
 {
     if (Binnen(kolom, rij))
         canvas.SetPixel(kolom, rij, kleur);
-}
-
-TColor KleurVan(RandUitkomst u)
-{
-    switch (u) {
-    case RandUitkomst::Rood: return clRed;
-    case RandUitkomst::Blauw: return clBlue;
-    default: return clYellow;
-    }
 }
 
 // The values of c of the picture's columns (j = -299 .. 299) and rows (i = -224 .. 224).

@@ -4,6 +4,7 @@
 #include "assenstelsel.h"
 #include "kwadraat.h"
 #include "randrekenen.h"
+#include "uitkomst.h"
 
 #include <cfloat>
 #include <cmath>
@@ -38,15 +39,6 @@ void ZoomPunten(const RandBeeld& beeld, std::vector<double>& xs, std::vector<dou
         xs.push_back(NaarDouble(Extended(beeld.centrumX) + Extended(j) * beeld.stapX));
     for (int i = -(RandMidRij - 1); i <= RandMidRij - 1; ++i)
         ys.push_back(NaarDouble(Extended(beeld.centrumY) - Extended(i) * beeld.stapY));
-}
-
-TColor KleurVan(RandUitkomst u)
-{
-    switch (u) {
-    case RandUitkomst::Rood: return clRed;
-    case RandUitkomst::Blauw: return clBlue;
-    default: return clYellow;
-    }
 }
 
 // A world-to-pixel mapping worked out in advance for one coordinate, or the error it raises.
@@ -207,11 +199,7 @@ TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
     const WereldPunt w = KwadraatStap(z.x, z.y, a, b);
     const double d = KwadraatAfstand(z.x, z.y, w.x, w.y);
     const double m = KwadraatAfstand(z.x, z.y, 0, 0);
-    if (m > RoodGrens)
-        return clRed;
-    if (d < BlauwGrens)
-        return clBlue;
-    return clYellow;
+    return KleurVan(EindpuntUitkomst(m, d));
 }
 
 void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, double y)
