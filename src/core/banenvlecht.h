@@ -5,7 +5,7 @@
 #pragma once
 
 #include "getal.h"
-#include "randrekenen.h"
+#include "uitkomst.h"
 
 #include <algorithm>
 #include <bit>
@@ -37,11 +37,7 @@ inline RandUitkomst Uitkomst(double x, double y, double a, double b)
     const double m = static_cast<double>(ex * ex + ey * ey);
     if (std::isinf(d) || std::isinf(m))
         return RandUitkomst::Overloop;
-    if (m > RoodGrens)
-        return RandUitkomst::Rood;
-    if (d < BlauwGrens)
-        return RandUitkomst::Blauw;
-    return RandUitkomst::Geel;
+    return EindpuntUitkomst(m, d);
 }
 
 // Where the orbits come from. Orbit k of a boundary picture starts at (xs[k], ys[k]), all with c = a + bi.

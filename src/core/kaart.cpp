@@ -4,6 +4,7 @@
 #include "assenstelsel.h"
 #include "kaartrekenen.h"
 #include "randbeeld.h"
+#include "uitkomst.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +18,6 @@ void ZetBinnen(Canvas& canvas, int64_t kolom, int64_t rij, TColor kleur)
 {
     if (BinnenKader(kolom, rij))
         canvas.SetPixel(kolom, rij, kleur);
-}
-
-TColor KleurVan(RandUitkomst u)
-{
-    switch (u) {
-    case RandUitkomst::Rood: return clRed;
-    case RandUitkomst::Blauw: return clBlue;
-    default: return clYellow;
-    }
 }
 
 // The column (or row) of the picture's grid nearest to the value, counted from the centre pixel;

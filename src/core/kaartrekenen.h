@@ -4,16 +4,16 @@
 // loop, and a grid of values of c computed on all cores and handed over row by row in order.
 #pragma once
 
-#include "randrekenen.h"
+#include "uitkomst.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 // Classifies the orbit of z0 = 0 for c = as[k] + bs[k]i, k < n, with step limit L and escape bound
-// G, exactly as the one-at-a-time loop (PuntKleur(0, 0, L, G, as[k], bs[k])) would, writing
-// uit[k]. Orbits run interleaved, and an orbit that repeats a point bit for bit skips the steps
-// that would only go round the cycle again.
+// G (see uitkomst.h), exactly as the one-at-a-time loop (PuntKleur(0, 0, L, G, as[k], bs[k]))
+// would, writing uit[k]. Orbits run interleaved, and an orbit that repeats a point bit for bit
+// skips the steps that would only go round the cycle again.
 void KaartReeks(const double* as, const double* bs, int n, int32_t L, double G, RandUitkomst* uit);
 
 // A grid of values of c: point (rij, kolom) has c = as[kolom] + bs[rij]i.

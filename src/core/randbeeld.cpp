@@ -4,6 +4,7 @@
 #include "assenstelsel.h"
 #include "kwadraat.h"
 #include "randrekenen.h"
+#include "uitkomst.h"
 
 #include <cfloat>
 #include <cmath>
@@ -27,15 +28,6 @@ Extended Deel(Extended teller, Extended noemer)
         throw EZeroDivide();
     }
     return teller / noemer;
-}
-
-TColor KleurVan(RandUitkomst u)
-{
-    switch (u) {
-    case RandUitkomst::Rood: return clRed;
-    case RandUitkomst::Blauw: return clBlue;
-    default: return clYellow;
-    }
 }
 
 // A world-to-pixel mapping worked out in advance for one coordinate, or the error it raises.
@@ -147,11 +139,7 @@ TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
     const WereldPunt w = KwadraatStap(z.x, z.y, a, b);
     const double d = KwadraatAfstand(z.x, z.y, w.x, w.y);
     const double m = KwadraatAfstand(z.x, z.y, 0, 0);
-    if (m > RoodGrens)
-        return clRed;
-    if (d < BlauwGrens)
-        return clBlue;
-    return clYellow;
+    return KleurVan(EindpuntUitkomst(m, d));
 }
 
 void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, double y)

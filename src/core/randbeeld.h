@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary window's model: the view of the complex plane on a 601 x 451 surface, its zoom, the
-// decorations of the paint handler and the escape-time colouring of the two pictures. No Qt here.
+// decorations of the paint handler and the escape-time colouring of the two pictures (the rule of
+// the colouring is in uitkomst.h). No Qt here.
 #pragma once
 
 #include "canvas.h"
 #include "getal.h"
 #include "vlak.h"
+#include "uitkomst.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,15 +66,10 @@ void TekenEenheidscirkel(Canvas& canvas, const RandBeeld& beeld);
 // The black frame alone.
 void TekenKader(Canvas& canvas);
 
-// Step limits and escape bounds of the two pictures.
-constexpr int32_t EersteStapGrens = 300;
-constexpr double EersteOntsnapGrens = 100000;
-constexpr int32_t ZoomStapGrens = 200;
-constexpr double ZoomOntsnapGrens = 10000;
-
 // The colour of the start point (x0, y0) for c = a + bi: red when the orbit runs off, blue when it
-// comes to rest on a point, yellow otherwise. L is the step limit, G the escape bound. Raises
-// EOverflow when a value leaves the double range. One orbit at a time, straight as written.
+// comes to rest on a point, yellow otherwise, by the loop and the thresholds of uitkomst.h with step
+// limit L and escape bound G. Raises EOverflow when a value leaves the double range. One orbit at a
+// time, straight as written.
 TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b);
 // Sets the pixel (XNaarKolom(x), YNaarRij(y)) to kleur.
 void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, double y);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "randbeeld.h"
+#include "uitkomst.h"
 
 inline void EenvoudigEersteBeeld(Canvas& c, const RandBeeld& v, double a, double b)
 {

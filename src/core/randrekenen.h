@@ -4,27 +4,16 @@
 // on all cores and handed over row by row in order.
 #pragma once
 
+#include "uitkomst.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-// The colouring of the point z on which an orbit's loop ends, w being one step further: red when
-// |z|^2 > RoodGrens, otherwise blue when |w - z|^2 < BlauwGrens, otherwise yellow. Both squared
-// distances are rounded to doubles before the comparison.
-constexpr double RoodGrens = 1000;
-constexpr double BlauwGrens = 0.001;
-
-enum class RandUitkomst : uint8_t {
-    Rood,     // the orbit runs off
-    Blauw,    // the orbit comes to rest on a point
-    Geel,     // neither
-    Overloop, // a value left the double range: the one-at-a-time loop raises EOverflow here
-};
-
 // Classifies the start points (xs[k], ys[k]), k < n, for c = a + bi with step limit L and escape
-// bound G, exactly as the one-at-a-time loop would, writing uit[k]. Several orbits run
-// interleaved in one loop so that the floating-point unit is kept busy, and an orbit that repeats
-// a point bit for bit skips the steps that would only go round the cycle again.
+// bound G (see uitkomst.h), exactly as the one-at-a-time loop would, writing uit[k]. Several
+// orbits run interleaved in one loop so that the floating-point unit is kept busy, and an orbit
+// that repeats a point bit for bit skips the steps that would only go round the cycle again.
 void KleurReeks(const double* xs, const double* ys, int n, int32_t L, double G, double a, double b, RandUitkomst* uit);
 
 // A grid of start points: point (rij, kolom) starts at (xs[kolom], ys[rij]).

@@ -8,6 +8,7 @@
 #include "kaartrekenen.h"
 #include "oppervlak_hulp.h"
 #include "randeenvoudig.h"
+#include "uitkomst.h"
 
 #include <gtest/gtest.h>
 
@@ -307,8 +308,7 @@ TEST(KaartRekenen, ReeksGelijkAanDePlatteLus)
         for (int k = 0; k < n; ++k) {
             RandUitkomst verwacht;
             try {
-                const TColor kl = PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, as[k], bs[k]);
-                verwacht = kl == clRed ? RandUitkomst::Rood : kl == clBlue ? RandUitkomst::Blauw : RandUitkomst::Geel;
+                verwacht = UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, as[k], bs[k])).value();
             } catch (const EOverflow&) {
                 verwacht = RandUitkomst::Overloop;
             }
@@ -334,9 +334,7 @@ TEST(KaartRekenen, RijenOpVolgordeEnFoutenGaanDoor)
                 volgorde.push_back(rij);
                 for (int k = 0; k < 40; ++k) {
                     const TColor kl = PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, r.as[k], r.bs[rij]);
-                    ASSERT_EQ(int(u[k]), int(kl == clRed    ? RandUitkomst::Rood
-                                             : kl == clBlue ? RandUitkomst::Blauw
-                                                            : RandUitkomst::Geel));
+                    ASSERT_EQ(int(u[k]), int(UitkomstVanKleur(kl).value()));
                 }
             },
             draden);

@@ -6,6 +6,7 @@
 #include "randbeeld.h"
 #include "randeenvoudig.h"
 #include "randrekenen.h"
+#include "uitkomst.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,7 @@ struct Oppervlak {
 RandUitkomst OrakelUitkomst(double x0, double y0, int L, double G, double a, double b)
 {
     try {
-        const TColor k = PuntKleur(x0, y0, L, G, a, b);
-        return k == clRed ? RandUitkomst::Rood : k == clBlue ? RandUitkomst::Blauw : RandUitkomst::Geel;
+        return UitkomstVanKleur(PuntKleur(x0, y0, L, G, a, b)).value();
     } catch (const EOverflow&) {
         return RandUitkomst::Overloop;
     }

@@ -5,6 +5,7 @@
 
 #include "randbeeld.h"
 #include "randrekenen.h"
+#include "uitkomst.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 namespace fuzzhulp {
 
@@ -20,12 +22,8 @@ inline RandUitkomst Verwacht(double x0, double y0, int32_t L, double G, double a
 {
     try {
         const TColor k = PuntKleur(x0, y0, L, G, a, b);
-        if (k == clRed)
-            return RandUitkomst::Rood;
-        if (k == clBlue)
-            return RandUitkomst::Blauw;
-        if (k == clYellow)
-            return RandUitkomst::Geel;
+        if (const std::optional<RandUitkomst> u = UitkomstVanKleur(k))
+            return *u;
         std::fprintf(stderr, "PuntKleur gave the colour %06X\n", unsigned(k));
     } catch (const EOverflow&) {
         RekenModusHerstellen();
