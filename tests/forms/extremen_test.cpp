@@ -4,6 +4,7 @@
 // Each ends in the right message box, and what a handler did before an error stays done.
 #include "baanform.h"
 #include "openingform.h"
+#include "programma.h"
 #include "randform.h"
 #include "venster_hulp.h"
 
@@ -38,23 +39,8 @@ std::vector<uint32_t> Beeld(TPaintBox* box)
     return {c.Data(), c.Data() + c.Breedte() * c.Hoogte()};
 }
 
-class Extremen : public ::testing::Test {
+class Extremen : public ProgrammaTest {
 protected:
-    void SetUp() override
-    {
-        ToolkitStarten();
-        ZetDecimaalTeken('.');
-        MaakVensters();
-        Application::ZetBeeindigd(false);
-        berichten.emplace();
-    }
-    void TearDown() override
-    {
-        berichten.reset();
-        RuimVenstersOp();
-        Verwerk();
-    }
-
     TBaanForm* Baan()
     {
         OpeningForm->Show();
@@ -72,11 +58,7 @@ protected:
         return RandForm;
     }
 
-    std::vector<std::string> Info() const { return berichten->Teksten(DialogKind::Informatie); }
-    std::vector<std::string> Fouten() const { return berichten->Teksten(DialogKind::FoutRapport); }
-    void Vergeet() { berichten->berichten.clear(); }
-
-    std::optional<BerichtenOpnemer> berichten;
+    void Vergeet() { berichten.berichten.clear(); }
 };
 
 } // namespace
@@ -147,11 +129,11 @@ TEST_F(Extremen, OrbitFieldsWithHugeNumbers)
         TypEnEnter(veld, g.tekst);
 
         if (g.bericht) {
-            ASSERT_EQ(berichten->berichten.size(), 1u);
-            EXPECT_EQ(berichten->berichten[0].soort, g.soort);
-            EXPECT_EQ(berichten->berichten[0].tekst, g.bericht);
+            ASSERT_EQ(berichten.berichten.size(), 1u);
+            EXPECT_EQ(berichten.berichten[0].soort, g.soort);
+            EXPECT_EQ(berichten.berichten[0].tekst, g.bericht);
         } else {
-            EXPECT_TRUE(berichten->berichten.empty());
+            EXPECT_TRUE(berichten.berichten.empty());
         }
         EXPECT_EQ(v->Orbit().A(), g.a);
         EXPECT_EQ(v->Orbit().B(), g.b);
@@ -271,7 +253,7 @@ TEST_F(Extremen, OrbitWithAHugeParameterFinishesWithoutError)
         Vergeet();
         Klik(v->TekenButton);
         Klik(v->TekenButton);
-        EXPECT_TRUE(berichten->berichten.empty());
+        EXPECT_TRUE(berichten.berichten.empty());
         EXPECT_FALSE(v->TekenButton->isEnabled());
         EXPECT_EQ(v->Orbit().IterNr(), 2);
         EXPECT_EQ(v->Orbit().Schaal(), 10);
@@ -306,7 +288,7 @@ TEST_F(Extremen, OrbitWithAHugeParameterFinishesWithoutError)
         Klik(v->ResetButton);
         EXPECT_TRUE(v->TekenButton->isEnabled());
         EXPECT_EQ(v->Orbit().Schaal(), 2);
-        EXPECT_TRUE(berichten->berichten.empty());
+        EXPECT_TRUE(berichten.berichten.empty());
     }
 }
 
@@ -356,9 +338,9 @@ TEST_F(Extremen, BoundaryFieldsWithHugeNumbers)
         QLineEdit* veld = g.isA ? v->aEdit : v->bEdit;
         veld->setFocus();
         TypEnEnter(veld, g.tekst);
-        ASSERT_EQ(berichten->berichten.size(), 1u);
-        EXPECT_EQ(berichten->berichten[0].soort, g.soort);
-        EXPECT_EQ(berichten->berichten[0].tekst, g.bericht);
+        ASSERT_EQ(berichten.berichten.size(), 1u);
+        EXPECT_EQ(berichten.berichten[0].soort, g.soort);
+        EXPECT_EQ(berichten.berichten[0].tekst, g.bericht);
         EXPECT_EQ(v->A(), g.a);
         EXPECT_EQ(v->B(), g.b);
         EXPECT_EQ(Tekst(veld), g.veldNa);

@@ -11,6 +11,7 @@
 #include "randeenvoudig.h"
 #include "randform.h"
 
+#include "programma.h"
 #include "venster_hulp.h"
 
 #include <QCheckBox>
@@ -92,25 +93,16 @@ int SignificanteCijfers(const std::string& tekst)
     return static_cast<int>(cijfers.find_last_not_of('0') - begin + 1);
 }
 
-class KaartFormTest : public ::testing::Test {
+class KaartFormTest : public ProgrammaTest {
 protected:
     void SetUp() override
     {
-        MaakVensters();
+        ProgrammaTest::SetUp();
         OpeningForm->Show();
         v = KaartForm;
-        v->Show();
-        QApplication::setActiveWindow(v);
-        Verwerk();
-    }
-    void TearDown() override
-    {
-        RuimVenstersOp();
-        Verwerk();
+        Toon(v);
     }
 
-    std::vector<std::string> Info() const { return berichten.Teksten(DialogKind::Informatie); }
-    std::vector<std::string> Fouten() const { return berichten.Teksten(DialogKind::FoutRapport); }
     std::vector<std::string> Paneel() const
     {
         return {Tekst(v->AantalLabel), Tekst(v->VergrotingLabel), Tekst(v->CoordLabel), Tekst(v->BreedteLabel),
@@ -123,7 +115,6 @@ protected:
                 v->UitzoomenButton->isEnabled()};
     }
 
-    BerichtenOpnemer berichten;
     TKaartForm* v = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "openingform.h"
 #include "randform.h"
 
+#include "programma.h"
 #include "venster_hulp.h"
 
 #include <QComboBox>
@@ -44,24 +45,14 @@ std::vector<uint32_t> Verwacht(double a, double b, const Drukken& drukken)
     return {c.Data(), c.Data() + RandBreedte * RandHoogte};
 }
 
-class RandFormTest : public ::testing::Test {
+class RandFormTest : public ProgrammaTest {
 protected:
     void SetUp() override
     {
-        MaakVensters();
+        ProgrammaTest::SetUp();
         v = RandForm;
-        v->Show();
-        QApplication::setActiveWindow(v);
-        Verwerk();
+        Toon(v);
     }
-    void TearDown() override
-    {
-        RuimVenstersOp();
-        Verwerk();
-    }
-
-    std::vector<std::string> Info() const { return berichten.Teksten(DialogKind::Informatie); }
-    std::vector<std::string> Fouten() const { return berichten.Teksten(DialogKind::FoutRapport); }
     std::vector<uint32_t> Beeld() const
     {
         const Canvas& c = v->PaintBox->Canvas();
@@ -88,7 +79,6 @@ protected:
         return Beeld();
     }
 
-    BerichtenOpnemer berichten;
     TRandForm* v = nullptr;
 };
 

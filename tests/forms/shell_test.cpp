@@ -6,6 +6,7 @@
 #include "helpform.h"
 #include "kaartform.h"
 #include "openingform.h"
+#include "programma.h"
 #include "randform.h"
 #include "toelichtingform.h"
 #include "venster_hulp.h"
@@ -100,21 +101,8 @@ QStringList MenuBoom(TForm* v)
 
 } // namespace
 
-class Shell : public ::testing::Test {
+class Shell : public ProgrammaTest {
 protected:
-    void SetUp() override
-    {
-        ToolkitStarten();
-        MaakVensters();
-        Application::ZetBeeindigd(false);
-        berichten.emplace();
-    }
-    void TearDown() override
-    {
-        berichten.reset();
-        RuimVenstersOp();
-        Verwerk();
-    }
     // Shows the opening window as at start-up, with every other window hidden.
     void Begin()
     {
@@ -123,7 +111,6 @@ protected:
                 v->Close();
         OpeningForm->Show();
     }
-    std::optional<BerichtenOpnemer> berichten;
 };
 
 TEST_F(Shell, SevenWindowsExistHiddenWithTheOpeningWindowAsMainWindow)
@@ -172,7 +159,7 @@ TEST_F(Shell, ClosingTheOpeningWindowEndsTheProgramWithoutAQuestion)
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(daarna, 0);
-    EXPECT_TRUE(berichten->berichten.empty());
+    EXPECT_TRUE(berichten.berichten.empty());
 }
 
 TEST_F(Shell, MenusHaveTheirItemsInOrderWithoutShortcuts)
@@ -259,7 +246,7 @@ TEST_F(Shell, CommandsOpenTheirWindowAndHideTheirOwnExceptOnTheOpeningWindow)
         EXPECT_TRUE(OpeningForm->Visible()) << naam;
         EXPECT_TRUE(van->isEnabled()) << naam;
     }
-    EXPECT_TRUE(berichten->berichten.empty());
+    EXPECT_TRUE(berichten.berichten.empty());
 }
 
 TEST_F(Shell, SluitenAndTheCloseBoxHideOnlyTheirWindow)
@@ -292,12 +279,12 @@ TEST_F(Shell, AfsluitenEndsTheProgramOnlyOnYes)
             Begin();
             v->Show();
             Application::ZetBeeindigd(false);
-            berichten->berichten.clear();
-            berichten->antwoorden = {ja};
+            berichten.berichten.clear();
+            berichten.antwoorden = {ja};
             ASSERT_TRUE(KiesMenu(v, "Afsluiten1"));
-            ASSERT_EQ(berichten->berichten.size(), 1u);
-            EXPECT_EQ(berichten->berichten[0].soort, DialogKind::Bevestiging);
-            EXPECT_EQ(berichten->berichten[0].tekst, "Weet U zeker dat U wilt afsluiten?");
+            ASSERT_EQ(berichten.berichten.size(), 1u);
+            EXPECT_EQ(berichten.berichten[0].soort, DialogKind::Bevestiging);
+            EXPECT_EQ(berichten.berichten[0].tekst, "Weet U zeker dat U wilt afsluiten?");
             EXPECT_EQ(Application::Beeindigd(), ja) << v->objectName().toStdString();
             EXPECT_TRUE(v->Visible()); // nothing is closed
         }
@@ -306,7 +293,7 @@ TEST_F(Shell, AfsluitenEndsTheProgramOnlyOnYes)
 
 TEST_F(Shell, TheRealConfirmationEndsTheLoopOnEnterAndNotOnEscapeOrItsCloseBox)
 {
-    berichten.reset();
+    SetDialogHook(nullptr); // the real boxes
     struct Geval {
         const char* naam;
         std::function<void(QMessageBox*)> antwoord;

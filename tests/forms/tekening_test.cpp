@@ -10,6 +10,7 @@
 #include "randform.h"
 #include "tekening.h"
 
+#include "programma.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>
@@ -168,13 +169,12 @@ bool TijdTussen(const std::string& tekst, std::time_t van, std::time_t tot)
     return false;
 }
 
-class TekeningTest : public ::testing::Test {
+class TekeningTest : public ProgrammaTest {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(map.isValid());
-        ToolkitStarten();
-        MaakVensters();
+        ProgrammaTest::SetUp();
         SetBestandKeuzeHook([this](const QString& voorstel) {
             voorstellen.push_back(voorstel);
             return keuze;
@@ -189,27 +189,12 @@ protected:
             return true;
         });
     }
-    void TearDown() override
-    {
-        SetBestandKeuzeHook(nullptr);
-        SetAfdrukKeuzeHook(nullptr);
-        RuimVenstersOp();
-        Verwerk();
-    }
-
-    void Toon(TForm* v)
-    {
-        v->Show();
-        QApplication::setActiveWindow(v);
-        Verwerk();
-    }
 
     QString Pad(const QString& naam) const { return map.filePath(naam); }
     QStringList Bestanden() const
     {
         return QDir(map.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
-    std::vector<std::string> Fouten() const { return berichten.Teksten(DialogKind::FoutRapport); }
 
 public:
     // Picture from the boundary window: c typed with Enter, Teken, then presses.
@@ -235,7 +220,6 @@ public:
     }
 
     QTemporaryDir map;
-    BerichtenOpnemer berichten;
     QString keuze;           // what the file dialog answers
     QStringList voorstellen; // what it was asked with
     QString pdf;             // where the print dialog prints; empty: Cancel

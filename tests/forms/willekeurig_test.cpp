@@ -9,6 +9,7 @@
 #include "baanform.h"
 #include "helpform.h"
 #include "openingform.h"
+#include "programma.h"
 #include "randform.h"
 #include "tekening.h"
 #include "toelichtingform.h"
@@ -67,15 +68,11 @@ std::string Conversie(const std::string& tekst)
 // Everything a box may say after one action: the kind and the exact text.
 using Bericht = std::pair<DialogKind, std::string>;
 
-class Sessie : public ::testing::Test {
+class Sessie : public ProgrammaTest {
 protected:
     void SetUp() override
     {
-        ToolkitStarten();
-        ZetDecimaalTeken('.');
-        MaakVensters();
-        Application::ZetBeeindigd(false);
-        berichten.emplace();
+        ProgrammaTest::SetUp();
         // Saving and printing go to files of the session, without dialogs.
         SetBestandKeuzeHook([this](const QString&) { return uitvoer.filePath("sessie.png"); });
         SetAfdrukKeuzeHook([this](QPrinter& printer) {
@@ -84,14 +81,6 @@ protected:
             return true;
         });
         OpeningForm->Show();
-        Verwerk();
-    }
-    void TearDown() override
-    {
-        SetBestandKeuzeHook(nullptr);
-        SetAfdrukKeuzeHook(nullptr);
-        berichten.reset();
-        RuimVenstersOp();
         Verwerk();
     }
 
@@ -150,13 +139,13 @@ protected:
     // forgets them.
     void Berichten(const std::set<Bericht>& toegestaan, size_t hoogstens = 2)
     {
-        const auto& b = berichten->berichten;
+        const auto& b = berichten.berichten;
         EXPECT_LE(b.size(), hoogstens) << actie;
         for (const auto& m : b) {
             ++gezien[m.tekst.front() == '\'' ? "'...' is not a valid floating point value." : m.tekst];
             EXPECT_TRUE(toegestaan.count({m.soort, m.tekst})) << actie << ": unexpected box \"" << m.tekst << "\"";
         }
-        berichten->berichten.clear();
+        berichten.berichten.clear();
     }
 
     // --- the texts that only certain actions change ----------------------------------------------
@@ -321,7 +310,7 @@ protected:
         const bool afsluiten = a->objectName() == "Afsluiten1";
         const bool ja = Munt(50);
         if (afsluiten)
-            berichten->antwoorden.push_back(ja);
+            berichten.antwoorden.push_back(ja);
         const bool baanWasZichtbaar = BaanForm->Visible();
         const bool randWasZichtbaar = RandForm->Visible();
         const auto voor = Momentopname();
@@ -352,7 +341,7 @@ protected:
         if (afsluiten) {
             Berichten({{DialogKind::Bevestiging, "Weet U zeker dat U wilt afsluiten?"}}, 1);
             EXPECT_EQ(Application::Beeindigd(), ja) << actie;
-            berichten->antwoorden.clear();
+            berichten.antwoorden.clear();
             Application::ZetBeeindigd(false); // the session goes on as a new start would
         } else {
             Berichten({}, 0);
@@ -732,7 +721,6 @@ protected:
 
     QTemporaryDir uitvoer;
     int opgeslagen = 0, gekopieerd = 0, afgedrukt = 0;
-    std::optional<BerichtenOpnemer> berichten;
     std::string actie = "start";
     int plaatjes = 0;
     bool gewisseld = false;            // the decimal separator changed during the session
@@ -839,5 +827,5 @@ TEST_F(Sessie, EnterOnAnItemInTheOrbitPresetListOnlyChoosesThePoint)
     EXPECT_TRUE(v->aEdit->isEnabled());
     EXPECT_EQ(Tekst(v->aantalIterLabel), "0 ");
     EXPECT_EQ(Tekst(v->actCoordLabel), "--");
-    EXPECT_TRUE(berichten->berichten.empty());
+    EXPECT_TRUE(berichten.berichten.empty());
 }
