@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # WERROR=ON turns every compiler warning into an error (as CI builds).
 WERROR ?= OFF
 
-.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install screenshots format tidy clean
+.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install screenshots format format-check tidy clean
 
 all: build
 
@@ -63,10 +63,14 @@ screenshots: build
 	@bash scripts/setup.sh deps/screenshot-packages.txt
 	@xvfb-run -a -s "-screen 0 1280x800x24" $(BUILD)/src/tools/schermafdrukken/zwierlijn-schermafdrukken docs/screenshots
 
-# Formats every C++ file as .clang-format says; `tidy` runs the checks of .clang-tidy on every source.
+# Formats every C++ file as .clang-format says (`format-check` only checks); `tidy` runs the checks of .clang-tidy on every source.
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 format:
 	@clang-format -i $(SOURCES)
+
+# Fails on any C++ file that `make format` would change.
+format-check: setup
+	@clang-format --dry-run -Werror $(SOURCES)
 
 # clang-tidy cannot read GCC's precompiled headers, so it gets a build folder of its own without them.
 TIDY_BUILD ?= build-tidy

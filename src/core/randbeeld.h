@@ -6,8 +6,8 @@
 
 #include "canvas.h"
 #include "getal.h"
-#include "vlak.h"
 #include "uitkomst.h"
+#include "vlak.h"
 
 #include <cstdint>
 #include <functional>

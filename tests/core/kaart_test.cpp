@@ -4,9 +4,9 @@
 // marks, the cross and the text of the chosen c. The engine's lanes, each with its own c, against
 // the same loop.
 #include "kaart.h"
-#include "randbeeld.h"
 #include "kaartrekenen.h"
 #include "oppervlak_hulp.h"
+#include "randbeeld.h"
 #include "randeenvoudig.h"
 #include "uitkomst.h"
 
