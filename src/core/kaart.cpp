@@ -229,12 +229,7 @@ void Kaart::Tonen()
 {
     toestand_.Samenstellen(venster_.Tekenvlak(), markeringen_);
     venster_.ToonVlak();
-    const ZoomPaneel p = PaneelTeksten(toestand_.Beeld());
-    venster_.ZetTekst(KaartDeel::AantalLabel, p.aantal);
-    venster_.ZetTekst(KaartDeel::VergrotingLabel, p.vergroting);
-    venster_.ZetTekst(KaartDeel::CoordLabel, p.coord);
-    venster_.ZetTekst(KaartDeel::BreedteLabel, p.breedte);
-    venster_.ZetTekst(KaartDeel::HoogteLabel, p.hoogte);
+    venster_.ZetPaneel(PaneelTeksten(toestand_.Beeld()));
     const bool gekozen = toestand_.Gekozen();
     if (gekozen)
         venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(toestand_.A(), toestand_.B()));

@@ -104,35 +104,18 @@ enum class KaartDeel {
     InzoomenButton,
     UitzoomenButton,
     ResetButton,
-    AantalLabel,
-    VergrotingLabel,
-    CoordLabel,
-    BreedteLabel,
-    HoogteLabel,
     Aantal
 };
 
-// What the model needs of its window. Every call takes effect at once.
-class KaartVenster {
+// What the model needs of its window, besides what every picture of the plane needs.
+class KaartVenster : public VlakVenster {
 public:
-    virtual ~KaartVenster() = default;
-    // The drawing surface (601 x 451).
-    virtual Canvas& Tekenvlak() = 0;
     virtual void ZetTekst(KaartDeel deel, const std::string& tekst) = 0;
     virtual void ZetIngeschakeld(KaartDeel deel, bool aan) = 0;
     virtual bool HeeftFocus(KaartDeel deel) = 0;
     virtual void ZetFocus(KaartDeel deel) = 0;
-    // The information message with one OK button; returns when the user has closed it.
-    virtual void Bericht(const std::string& tekst) = 0;
-    // The forced full repaint: clear the surface and draw its decorations (Kaart::PaintBoxPaint).
-    virtual void HertekenVlak() = 0;
-    // Clears the surface to its background colour, nothing drawn on it.
-    virtual void WisVlak() = 0;
     // Shows what was drawn on the surface.
     virtual void ToonVlak() = 0;
-    // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
-    // progress it is given, so the window can show the rows while they come in.
-    virtual void Rekenen(const std::function<void(const Voortgang&)>& tekenen) = 0;
     // The chosen c to the other windows: the boundary window's first picture, the orbit window's
     // orbit of 0.
     virtual void TekenInGrensveld(double a, double b) = 0;

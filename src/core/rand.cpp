@@ -123,12 +123,7 @@ void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
     venster_.WisVlak();
     TekenKader(venster_.Tekenvlak());
 
-    const RandPaneel p = PaneelTeksten(beeld_);
-    venster_.ZetTekst(RandDeel::AantalLabel, p.aantal);
-    venster_.ZetTekst(RandDeel::VergrotingLabel, p.vergroting);
-    venster_.ZetTekst(RandDeel::CoordLabel, p.coord);
-    venster_.ZetTekst(RandDeel::BreedteLabel, p.breedte);
-    venster_.ZetTekst(RandDeel::HoogteLabel, p.hoogte);
+    venster_.ZetPaneel(PaneelTeksten(beeld_));
     venster_.ZetZichtbaar(RandDeel::Panel1, true);
 
     venster_.Rekenen(

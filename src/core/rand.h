@@ -23,21 +23,12 @@ enum class RandDeel {
     ResetButton,
     ZoomLabel,
     Panel1,
-    AantalLabel,
-    VergrotingLabel,
-    CoordLabel,
-    BreedteLabel,
-    HoogteLabel,
     Aantal
 };
 
-// What the model needs of its window. Every call takes effect at once, so an error that ends a
-// handler half-way leaves exactly what was done before it.
-class RandVenster {
+// What the model needs of its window, besides what every picture of the plane needs.
+class RandVenster : public VlakVenster {
 public:
-    virtual ~RandVenster() = default;
-    // The drawing surface (601 x 451).
-    virtual Canvas& Tekenvlak() = 0;
     virtual std::string Tekst(RandDeel deel) = 0;
     virtual void ZetTekst(RandDeel deel, const std::string& tekst) = 0;
     virtual void ZetIngeschakeld(RandDeel deel, bool aan) = 0;
@@ -45,18 +36,8 @@ public:
     virtual void ZetFocus(RandDeel deel) = 0;
     // Selects item `index` of the preset list without running its handler.
     virtual void KiesItem(int index) = 0;
-    // The information message with one OK button; returns when the user has closed it.
-    virtual void Bericht(const std::string& tekst) = 0;
     // Moves the window to the opening window's position on the screen.
     virtual void NaarOpeningsPositie() = 0;
-    // The forced full repaint: clear the surface and draw its decorations for the current view
-    // (Rand::PaintBoxPaint) before returning.
-    virtual void HertekenVlak() = 0;
-    // Clears the surface to its background colour, nothing drawn on it.
-    virtual void WisVlak() = 0;
-    // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
-    // progress it is given, so the window can show the rows while they come in.
-    virtual void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) = 0;
 };
 
 // The messages of the window.

@@ -5,6 +5,7 @@
 #include "overdracht.h"
 #include "toolkit.h"
 #include "ui_KaartForm.h"
+#include "zoompaneel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,8 +39,7 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     CoordLabel = ui->CoordLabel;
     BreedteLabel = ui->BreedteLabel;
     HoogteLabel = ui->HoogteLabel;
-    besturingen_ = {PaintBox,    cLabel,      GrensveldButton, BaanButton, InzoomenButton, UitzoomenButton,
-                    ResetButton, AantalLabel, VergrotingLabel, CoordLabel, BreedteLabel,   HoogteLabel};
+    besturingen_ = {PaintBox, cLabel, GrensveldButton, BaanButton, InzoomenButton, UitzoomenButton, ResetButton};
     kaart_ = std::make_unique<Kaart>(static_cast<KaartVenster&>(*this), AanbevolenCheckBox->isChecked());
 
     VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
@@ -163,6 +163,11 @@ bool TKaartForm::HeeftFocus(KaartDeel deel)
 void TKaartForm::ZetFocus(KaartDeel deel)
 {
     VraagFocus(Besturing(deel));
+}
+
+void TKaartForm::ZetPaneel(const ZoomPaneel& paneel)
+{
+    ZoomPaneelTonen(Panel1, paneel);
 }
 
 void TKaartForm::Bericht(const std::string& tekst)

@@ -77,6 +77,7 @@ private:
     bool HeeftFocus(KaartDeel deel) override;
     void ZetFocus(KaartDeel deel) override;
     void Bericht(const std::string& tekst) override;
+    void ZetPaneel(const ZoomPaneel& paneel) override;
     void HertekenVlak() override;
     void WisVlak() override;
     void ToonVlak() override;

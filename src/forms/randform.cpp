@@ -5,6 +5,7 @@
 #include "tekening.h"
 #include "toolkit.h"
 #include "ui_RandForm.h"
+#include "zoompaneel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,8 +40,7 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     CoordLabel = ui->CoordLabel;
     BreedteLabel = ui->BreedteLabel;
     HoogteLabel = ui->HoogteLabel;
-    besturingen_ = {aEdit,  bEdit,       abKeuzeComboBox, ResetABButton, TekenButton,  ResetButton, ZoomLabel,
-                    Panel1, AantalLabel, VergrotingLabel, CoordLabel,    BreedteLabel, HoogteLabel};
+    besturingen_ = {aEdit, bEdit, abKeuzeComboBox, ResetABButton, TekenButton, ResetButton, ZoomLabel, Panel1};
 
     for (const RandKeuze& keuze : RandKeuzes)
         abKeuzeComboBox->addItem(QString::fromUtf8(keuze.tekst));
@@ -181,6 +181,11 @@ void TRandForm::ZetFocus(RandDeel deel)
 void TRandForm::KiesItem(int index)
 {
     abKeuzeComboBox->setCurrentIndex(index);
+}
+
+void TRandForm::ZetPaneel(const ZoomPaneel& paneel)
+{
+    ZoomPaneelTonen(Panel1, paneel);
 }
 
 void TRandForm::Bericht(const std::string& tekst)

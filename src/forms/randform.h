@@ -88,6 +88,7 @@ private:
     void ZetFocus(RandDeel deel) override;
     void KiesItem(int index) override;
     void Bericht(const std::string& tekst) override;
+    void ZetPaneel(const ZoomPaneel& paneel) override;
     void NaarOpeningsPositie() override;
     void HertekenVlak() override;
     void WisVlak() override;

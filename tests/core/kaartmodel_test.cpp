@@ -46,6 +46,14 @@ public:
         log.push_back("focus " + Naam(deel));
     }
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
+    void ZetPaneel(const ZoomPaneel& p) override
+    {
+        for (const auto& [naam, tekst] : {std::pair{"AantalLabel", p.aantal},
+                                          std::pair{"VergrotingLabel", p.vergroting}, std::pair{"CoordLabel", p.coord},
+                                          std::pair{"BreedteLabel", p.breedte}, std::pair{"HoogteLabel", p.hoogte}})
+            log.push_back(std::string(naam) + "=" + tekst);
+    }
+
     void HertekenVlak() override
     {
         log.push_back("herteken");

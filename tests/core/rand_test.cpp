@@ -51,6 +51,14 @@ public:
     void ZetFocus(RandDeel deel) override { log.push_back("focus " + Naam(deel)); }
     void KiesItem(int index) override { log.push_back("item " + std::to_string(index)); }
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
+    void ZetPaneel(const ZoomPaneel& p) override
+    {
+        for (const auto& [naam, tekst] : {std::pair{"AantalLabel", p.aantal},
+                                          std::pair{"VergrotingLabel", p.vergroting}, std::pair{"CoordLabel", p.coord},
+                                          std::pair{"BreedteLabel", p.breedte}, std::pair{"HoogteLabel", p.hoogte}})
+            log.push_back(std::string(naam) + "=" + tekst);
+    }
+
     void NaarOpeningsPositie() override { log.push_back("positie"); }
     void HertekenVlak() override
     {
