@@ -2,6 +2,7 @@
 // The map's rules without a window: what each handler asks of the window, in order, from the first
 // showing to the hand-over of the chosen c, the refused zoom and Reset.
 #include "kaart.h"
+#include "oppervlak_hulp.h"
 #include "randbeeld.h"
 
 #include <gtest/gtest.h>
@@ -48,10 +49,8 @@ public:
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
     void ZetPaneel(const ZoomPaneel& p) override
     {
-        for (const auto& [naam, tekst] : {std::pair{"AantalLabel", p.aantal},
-                                          std::pair{"VergrotingLabel", p.vergroting}, std::pair{"CoordLabel", p.coord},
-                                          std::pair{"BreedteLabel", p.breedte}, std::pair{"HoogteLabel", p.hoogte}})
-            log.push_back(std::string(naam) + "=" + tekst);
+        for (const std::string& regel : PaneelRegels(p))
+            log.push_back(regel);
     }
 
     void HertekenVlak() override

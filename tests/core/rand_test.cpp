@@ -53,10 +53,8 @@ public:
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
     void ZetPaneel(const ZoomPaneel& p) override
     {
-        for (const auto& [naam, tekst] : {std::pair{"AantalLabel", p.aantal},
-                                          std::pair{"VergrotingLabel", p.vergroting}, std::pair{"CoordLabel", p.coord},
-                                          std::pair{"BreedteLabel", p.breedte}, std::pair{"HoogteLabel", p.hoogte}})
-            log.push_back(std::string(naam) + "=" + tekst);
+        for (const std::string& regel : PaneelRegels(p))
+            log.push_back(regel);
     }
 
     void NaarOpeningsPositie() override { log.push_back("positie"); }

@@ -650,6 +650,21 @@ bool TypNaam(QWidget* modaal, const QString& naam, QStringList* gezien = nullptr
     return true;
 }
 
+// Types a name into Qt's own save dialog letter by letter, with the name field focused in the active
+// dialog as the user has it (the dialog follows a typed path only then); false when it is no such
+// dialog.
+bool TypNaamLetters(QFileDialog* dialoog, const QString& naam)
+{
+    auto* veld = dialoog ? dialoog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (!veld)
+        return false;
+    QApplication::setActiveWindow(dialoog);
+    veld->setFocus();
+    veld->selectAll();
+    Typ(veld, naam);
+    return true;
+}
+
 } // namespace
 
 TEST_F(TekeningTest, TheRealSaveDialogSuggestsTheNameAddsPngAndAsksBeforeReplacing)
@@ -770,14 +785,8 @@ TEST_F(TekeningTest, TheSaveDialogNeverOpensAFileToTellItsType)
     {
         DialoogStappen stappen({[&](QWidget* m) {
             auto* dialoog = qobject_cast<QFileDialog*>(m);
-            auto* veld = dialoog ? dialoog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-            if (!veld)
+            if (!TypNaamLetters(dialoog, kijk + "/"))
                 return false;
-            // The field has the focus as the user types (the dialog follows the typed path only then).
-            QApplication::setActiveWindow(dialoog);
-            veld->setFocus();
-            veld->selectAll();
-            Typ(veld, kijk + "/");
             rustig(800);
             dialoog->setViewMode(QFileDialog::Detail);
             dialoog->setDirectory(kijk);
@@ -807,13 +816,8 @@ TEST_F(TekeningTest, TheSaveDialogNeverOpensAFileToTellItsType)
     {
         DialoogStappen stappen({[&](QWidget* m) {
             auto* dialoog = qobject_cast<QFileDialog*>(m);
-            auto* veld = dialoog ? dialoog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
-            if (!veld)
+            if (!TypNaamLetters(dialoog, "/proc/x.png"))
                 return false;
-            QApplication::setActiveWindow(dialoog);
-            veld->setFocus();
-            veld->selectAll();
-            Typ(veld, "/proc/x.png");
             rustig(500);
             QMetaObject::invokeMethod(dialoog, "accept", Qt::QueuedConnection);
             // (A dialog that did not take the name is closed after a while: the test fails, it does not hang.)
