@@ -72,9 +72,8 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
-    Verbind(ui->Opslaan1, &QAction::triggered, [this] { Opslaan1Click(); });
-    Verbind(ui->Kopieren1, &QAction::triggered, [this] { Kopieren1Click(); });
-    Verbind(ui->Afdrukken1, &QAction::triggered, [this] { Afdrukken1Click(); });
+    VerbindTekening(this, PaintBox, ui->Opslaan1, ui->Kopieren1, ui->Afdrukken1,
+                    [this] { return BeschrijfBaan(baan_, MaakTijdTekst(std::time(nullptr))); });
     OnEnter(aEdit, [this] { baan_.aEditEnter(); });
     OnEnter(bEdit, [this] { baan_.bEditEnter(); });
     OnEnter(xEdit, [this] { baan_.xEditEnter(); });
@@ -133,21 +132,6 @@ void TBaanForm::PaintBoxMouseDown(int x, int y)
 void TBaanForm::coordComboBoxSelect()
 {
     baan_.coordComboBoxSelect(coordComboBox->currentIndex());
-}
-
-void TBaanForm::Opslaan1Click()
-{
-    TekeningOpslaan(this, PaintBox, BeschrijfBaan(baan_, MaakTijdTekst(std::time(nullptr))));
-}
-
-void TBaanForm::Kopieren1Click()
-{
-    TekeningKopieren(PaintBox);
-}
-
-void TBaanForm::Afdrukken1Click()
-{
-    TekeningAfdrukken(this, PaintBox, BeschrijfBaan(baan_, MaakTijdTekst(std::time(nullptr))));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -42,11 +42,6 @@ public:
     void PaintBoxMouseDown(int x, int y);
     // An item chosen in the preset list.
     void coordComboBoxSelect();
-    // "Tekening opslaan...", "Tekening kopieren", "Tekening afdrukken...": the plot with what it
-    // shows written in (tekening.h).
-    void Opslaan1Click();
-    void Kopieren1Click();
-    void Afdrukken1Click();
 
     // The orbit, for looking at its state.
     const Baan& Orbit() const { return baan_; }

@@ -58,9 +58,8 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
-    Verbind(ui->Opslaan1, &QAction::triggered, [this] { Opslaan1Click(); });
-    Verbind(ui->Kopieren1, &QAction::triggered, [this] { Kopieren1Click(); });
-    Verbind(ui->Afdrukken1, &QAction::triggered, [this] { Afdrukken1Click(); });
+    VerbindTekening(this, PaintBox, ui->Opslaan1, ui->Kopieren1, ui->Afdrukken1,
+                    [this] { return BeschrijfRand(Beeld(), MaakTijdTekst(std::time(nullptr))); });
     // Enter in a or b reads and checks the value.
     OnEnter(aEdit, [this] { rand_.aEditEnter(); });
     OnEnter(bEdit, [this] { rand_.bEditEnter(); });
@@ -214,19 +213,4 @@ void TRandForm::WisVlak()
 void TRandForm::Rekenen(const std::function<void(const RandVoortgang&)>& tekenen)
 {
     TekenMetVoortgang(PaintBox, tekenen);
-}
-
-void TRandForm::Opslaan1Click()
-{
-    TekeningOpslaan(this, PaintBox, BeschrijfRand(Beeld(), MaakTijdTekst(std::time(nullptr))));
-}
-
-void TRandForm::Kopieren1Click()
-{
-    TekeningKopieren(PaintBox);
-}
-
-void TRandForm::Afdrukken1Click()
-{
-    TekeningAfdrukken(this, PaintBox, BeschrijfRand(Beeld(), MaakTijdTekst(std::time(nullptr))));
 }

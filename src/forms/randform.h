@@ -43,11 +43,6 @@ public:
     void PaintBoxMouseDown(int x, int y);
     // Frame, axes, tick marks, labels and unit circle.
     void PaintBoxPaint();
-    // "Tekening opslaan...", "Tekening kopieren", "Tekening afdrukken...": the surface with what it
-    // shows written in (tekening.h).
-    void Opslaan1Click();
-    void Kopieren1Click();
-    void Afdrukken1Click();
 
     // The parameter and the view, for looking at the window's state.
     double A() const { return rand_.A(); }

@@ -4,6 +4,7 @@
 #include "naamiconen.h"
 #include "toolkit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -137,6 +138,14 @@ bool TekeningOpslaanAls(const QImage& beeld, const QString& pad)
 void TekeningKopieren(TPaintBox* box)
 {
     QGuiApplication::clipboard()->setImage(TekeningBeeld(box), QClipboard::Clipboard);
+}
+
+void VerbindTekening(QWidget* venster, TPaintBox* box, QAction* opslaan, QAction* kopieren, QAction* afdrukken,
+                     std::function<Beschrijving()> beschrijf)
+{
+    Verbind(opslaan, &QAction::triggered, [=] { TekeningOpslaan(venster, box, beschrijf()); });
+    Verbind(kopieren, &QAction::triggered, [=] { TekeningKopieren(box); });
+    Verbind(afdrukken, &QAction::triggered, [=] { TekeningAfdrukken(venster, box, beschrijf()); });
 }
 
 void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& beschrijving)

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QPrinter;
 class QWidget;
 class TPaintBox;
@@ -38,6 +39,11 @@ bool TekeningOpslaanAls(const QImage& beeld, const QString& pad);
 
 // "Tekening kopieren": the picture on the clipboard.
 void TekeningKopieren(TPaintBox* box);
+
+// Connects a drawing window's three menu items to saving, copying and printing its paint box, with
+// the description that `beschrijf` gives at the moment of the command.
+void VerbindTekening(QWidget* venster, TPaintBox* box, QAction* opslaan, QAction* kopieren, QAction* afdrukken,
+                     std::function<Beschrijving()> beschrijf);
 
 // "Tekening afdrukken...": the print dialog, then the page.
 void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& beschrijving);
