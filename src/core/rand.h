@@ -3,11 +3,12 @@
 // preset list, which inputs are enabled when, the view and its zoom flow with the panel texts, and
 // what Reset, "Reset a en b" and showing the window do. The window itself (src/forms/randform) only
 // passes its events on and carries out what the model asks of it through RandVenster, in the order
-// asked. The pictures themselves are drawn by randbeeld.h.
+// asked. The pictures themselves are drawn by randbeeld.h, in the sequence of randverloop.h.
 #pragma once
 
 #include "aanbevolen.h"
 #include "randbeeld.h"
+#include "randverloop.h"
 
 #include <array>
 #include <functional>
@@ -30,13 +31,10 @@ enum class RandDeel {
     HoogteLabel,
 };
 
-// What the model needs of its window. Every call takes effect at once, so an error that ends a
-// handler half-way leaves exactly what was done before it.
-class RandVenster {
+// What the model needs of its window, besides its drawing surface. Every call takes effect at once,
+// so an error that ends a handler half-way leaves exactly what was done before it.
+class RandVenster : public RandTekenvlak {
 public:
-    virtual ~RandVenster() = default;
-    // The drawing surface (601 x 451).
-    virtual Canvas& Tekenvlak() = 0;
     virtual std::string Tekst(RandDeel deel) = 0;
     virtual void ZetTekst(RandDeel deel, const std::string& tekst) = 0;
     virtual void ZetIngeschakeld(RandDeel deel, bool aan) = 0;
@@ -51,11 +49,6 @@ public:
     // The forced full repaint: clear the surface and draw its decorations for the current view
     // (Rand::PaintBoxPaint) before returning.
     virtual void HertekenVlak() = 0;
-    // Clears the surface to its background colour, nothing drawn on it.
-    virtual void WisVlak() = 0;
-    // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
-    // progress it is given, so the window can show the rows while they come in.
-    virtual void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) = 0;
 };
 
 // The messages of the window.

@@ -5,6 +5,7 @@
 #include "kaart.h"
 #include "rand.h"
 #include "randbeeld.h"
+#include "randverloop.h"
 #include "versie.h"
 
 #include <png.h>
@@ -75,7 +76,7 @@ struct Opdracht {
     bool help = false;
     bool info = false;
     bool kaart = false;
-    std::vector<std::pair<int, int>> zooms;
+    std::vector<ZoomDruk> zooms;
     std::vector<std::string> waarden; // A, B, BESTAND
 };
 
@@ -100,7 +101,7 @@ std::optional<int> Geheel(const std::string& tekst)
     return negatief ? -waarde : waarde;
 }
 
-std::pair<int, int> Zoom(const std::string& tekst)
+ZoomDruk Zoom(const std::string& tekst)
 {
     const size_t komma = tekst.find(',');
     const auto fout = [&] {
@@ -347,6 +348,36 @@ void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, const std::
     tijdelijk.Vastleggen();
 }
 
+// The renderer's drawing surface: a plain canvas that shows the decorations of the initial view
+// until it is cleared, as the shown window's surface does. They are drawn when the surface is
+// first drawn on, so a surface that is cleared first never has them.
+class Doek : public RandTekenvlak {
+public:
+    Canvas& Tekenvlak() override
+    {
+        if (!begonnen_)
+            PaintBoxPaint(canvas_, RandBeeld());
+        begonnen_ = true;
+        return canvas_;
+    }
+    void WisVlak() override
+    {
+        if (begonnen_)
+            canvas_.Clear(clSilver);
+        begonnen_ = true;
+    }
+    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override { tekenen({}); }
+
+private:
+    Canvas canvas_{RandBreedte, RandHoogte, clSilver};
+    bool begonnen_ = false;
+};
+
+std::string TijdTekst(const GrensveldWerkwijze& werkwijze)
+{
+    return MaakTijdTekst(werkwijze.maakTijd ? *werkwijze.maakTijd : std::time(nullptr));
+}
+
 void SchrijfInfo(const Vlakzicht& beeld, std::ostream& uit)
 {
     const RandPaneel p = PaneelTeksten(beeld);
@@ -356,7 +387,7 @@ void SchrijfInfo(const Vlakzicht& beeld, std::ostream& uit)
 // The map of c: the initial view, then for each --zoom the c of that pixel chosen and zoomed in
 // on, as the buttons of the window "Kaart van c" do; the file shows the surface of that window
 // without the marks of the recommended values.
-int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
+int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, const GrensveldWerkwijze& werkwijze)
 {
     if (o.waarden.size() != 1)
         throw FouteInvoer(o.waarden.empty() ? "te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)"
@@ -387,10 +418,7 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
     else
         TekenKader(canvas);
     KaartTekenen(canvas, kaart.Beeld());
-    std::vector<ZoomDruk> pad;
-    for (const auto& [kolom, rij] : o.zooms)
-        pad.push_back({kolom, rij});
-    Schrijf(canvas, BeschrijfKaart(kaart.Beeld(), pad, MaakTijdTekst(std::time(nullptr))), bestand, png, tijdelijk);
+    Schrijf(canvas, BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze)), bestand, png, tijdelijk);
     if (o.info)
         SchrijfInfo(kaart.Beeld(), uit);
     return GrensveldGelukt;
@@ -398,7 +426,8 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
 
 } // namespace
 
-int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout)
+int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout,
+                       const GrensveldWerkwijze& werkwijze)
 {
     RekenModusHerstellen();
     ZetDecimaalTeken('.');
@@ -418,7 +447,7 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
             return GrensveldGelukt;
         }
         if (o.kaart)
-            return KaartUitvoeren(o, uit, fout);
+            return KaartUitvoeren(o, uit, fout, werkwijze);
         if (o.waarden.size() != 3)
             throw FouteInvoer(o.waarden.size() < 3 ? "te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)"
                                                    : "te veel argumenten: verwacht A B BESTAND (zie grensveld --help)");
@@ -430,36 +459,16 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         const double b = Getal("B", o.waarden[1]);
 
         TijdelijkBestand tijdelijk(bestand);
+        // "Teken" and the presses as in the window.
+        Doek doek;
         RandBeeld beeld;
-        Canvas canvas(RandBreedte, RandHoogte, clSilver);
-        PaintBoxPaint(canvas, beeld);
-        beeld.BeeldBegonnen(a, b);
-        EersteBeeldTekenen(canvas, beeld, a, b);
-        beeld.BeeldVoltooid();
-        beeld.zoomToegestaan = true;
-        for (const auto& [kolom, rij] : o.zooms) {
-            if (!beeld.InZoomen(kolom, rij)) {
-                fout << BerichtZoomGeweigerd << "\n";
-                return GrensveldGeweigerd;
-            }
+        if (RandVerloop(doek, beeld, a, b, true, o.zooms, werkwijze.eersteBeeld) == RandAfloop::Geweigerd) {
+            fout << BerichtZoomGeweigerd << "\n";
+            return GrensveldGeweigerd;
         }
-        if (!o.zooms.empty()) {
-            canvas.Clear(clSilver);
-            TekenKader(canvas);
-            beeld.BeeldBegonnen(a, b);
-            ZoomBeeldTekenen(canvas, beeld, a, b);
-            beeld.BeeldVoltooid();
-        }
-        if (png)
-            SchrijfPng(canvas, BeschrijfRand(beeld, MaakTijdTekst(std::time(nullptr))), tijdelijk.Pad(), bestand);
-        else
-            SchrijfPpm(canvas, tijdelijk.Pad(), bestand);
-        tijdelijk.Vastleggen();
-
-        if (o.info) {
-            const RandPaneel p = PaneelTeksten(beeld);
-            uit << p.aantal << "\n" << p.vergroting << "\n" << p.coord << "\n" << p.breedte << "\n" << p.hoogte << "\n";
-        }
+        Schrijf(doek.Tekenvlak(), BeschrijfRand(beeld, TijdTekst(werkwijze)), bestand, png, tijdelijk);
+        if (o.info)
+            SchrijfInfo(beeld, uit);
         return GrensveldGelukt;
     } catch (const FouteInvoer& e) {
         fout << "grensveld: " << e.what() << "\n";

@@ -343,7 +343,7 @@ TEST_F(RandTest, PressesZoomInAndFillThePanel)
     };
     for (const Druk& d : drukken) {
         rand.PaintBoxMouseDown(d.kolom, d.rij);
-        EXPECT_EQ(NeemLog(), Samen({invoerUit, {"wis"}, d.panel, {"toon Panel1", "rekenen", "focus ResetButton"}}));
+        EXPECT_EQ(NeemLog(), Samen({invoerUit, d.panel, {"toon Panel1", "wis", "rekenen", "focus ResetButton"}}));
         EXPECT_FALSE(rand.InvoerAan());
         EXPECT_TRUE(rand.Beeld().zoomToegestaan);
 
