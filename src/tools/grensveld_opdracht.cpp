@@ -9,6 +9,7 @@
 #include "versie.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -224,19 +225,24 @@ private:
     std::string pad_;
 };
 
+// The pixels of a row (0xFFRRGGBB) as 8-bit RGB.
+void RgbRij(const uint32_t* pixels, int breedte, unsigned char* rgb)
+{
+    for (int x = 0; x < breedte; ++x) {
+        rgb[3 * x] = static_cast<unsigned char>((pixels[x] >> 16) & 0xFF);
+        rgb[3 * x + 1] = static_cast<unsigned char>((pixels[x] >> 8) & 0xFF);
+        rgb[3 * x + 2] = static_cast<unsigned char>(pixels[x] & 0xFF);
+    }
+}
+
 void SchrijfPpm(const Canvas& c, const std::string& pad, const std::string& doel)
 {
     std::ofstream f(pad, std::ios::binary | std::ios::trunc);
     f << "P6\n" << c.Breedte() << " " << c.Hoogte() << "\n255\n";
-    std::vector<char> rij(static_cast<size_t>(c.Breedte()) * 3);
+    std::vector<unsigned char> rij(static_cast<size_t>(c.Breedte()) * 3);
     for (int y = 0; y < c.Hoogte(); ++y) {
-        const uint32_t* p = c.Data() + static_cast<size_t>(y) * c.Breedte();
-        for (int x = 0; x < c.Breedte(); ++x) {
-            rij[3 * x] = static_cast<char>((p[x] >> 16) & 0xFF);
-            rij[3 * x + 1] = static_cast<char>((p[x] >> 8) & 0xFF);
-            rij[3 * x + 2] = static_cast<char>(p[x] & 0xFF);
-        }
-        f.write(rij.data(), static_cast<std::streamsize>(rij.size()));
+        RgbRij(c.Data() + static_cast<size_t>(y) * c.Breedte(), c.Breedte(), rij.data());
+        f.write(reinterpret_cast<const char*>(rij.data()), static_cast<std::streamsize>(rij.size()));
     }
     f.close();
     if (!f)
@@ -257,9 +263,10 @@ struct PngFout {
 
 void PngWaarschuwing(png_structp, png_const_charp) {}
 
-// Writes the prepared rows and text fields. Holds no C++ objects across the jump point.
-bool PngSchrijven(std::FILE* bestand, png_bytep* rijen, png_uint_32 breedte, png_uint_32 hoogte, png_textp teksten,
-                  int aantalTeksten, PngFout& fout)
+// Writes the surface row by row through `rij` (room for one RGB row), with the text fields. Holds
+// no C++ objects across the jump point.
+bool PngSchrijven(std::FILE* bestand, const Canvas& c, unsigned char* rij, png_textp teksten, int aantalTeksten,
+                  PngFout& fout)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fout, PngFoutMelden, PngWaarschuwing);
     if (!png)
@@ -274,13 +281,21 @@ bool PngSchrijven(std::FILE* bestand, png_bytep* rijen, png_uint_32 breedte, png
         return false;
     }
     png_init_io(png, bestand);
-    png_set_IHDR(png, info, breedte, hoogte, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(c.Breedte()), static_cast<png_uint_32>(c.Hoogte()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The pictures are areas of one colour: the difference with the pixel to the left and runs of
+    // equal bytes pack them almost as tightly as libpng's search over all filters with the general
+    // compression, in a fifth of the time.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
     // 96 pixels per inch, as the window's saved pictures say.
     png_set_pHYs(png, info, 3780, 3780, PNG_RESOLUTION_METER);
     png_set_text(png, info, teksten, aantalTeksten);
     png_write_info(png, info);
-    png_write_image(png, rijen);
+    for (int y = 0; y < c.Hoogte(); ++y) {
+        RgbRij(c.Data() + static_cast<size_t>(y) * c.Breedte(), c.Breedte(), rij);
+        png_write_row(png, rij);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -291,19 +306,7 @@ bool PngSchrijven(std::FILE* bestand, png_bytep* rijen, png_uint_32 breedte, png
 // (zTXt).
 void SchrijfPng(const Canvas& c, const Beschrijving& beschrijving, const std::string& pad, const std::string& doel)
 {
-    const size_t rijLengte = static_cast<size_t>(c.Breedte()) * 3;
-    std::vector<unsigned char> pixels(rijLengte * c.Hoogte());
-    std::vector<png_bytep> rijen(c.Hoogte());
-    for (int y = 0; y < c.Hoogte(); ++y) {
-        unsigned char* r = pixels.data() + y * rijLengte;
-        rijen[y] = r;
-        const uint32_t* p = c.Data() + static_cast<size_t>(y) * c.Breedte();
-        for (int x = 0; x < c.Breedte(); ++x) {
-            r[3 * x] = static_cast<unsigned char>((p[x] >> 16) & 0xFF);
-            r[3 * x + 1] = static_cast<unsigned char>((p[x] >> 8) & 0xFF);
-            r[3 * x + 2] = static_cast<unsigned char>(p[x] & 0xFF);
-        }
-    }
+    std::vector<unsigned char> rij(static_cast<size_t>(c.Breedte()) * 3);
     const std::map<std::string, std::string> velden = [&] {
         std::map<std::string, std::string> m;
         for (const TekstVeld& v : beschrijving.velden)
@@ -324,9 +327,7 @@ void SchrijfPng(const Canvas& c, const Beschrijving& beschrijving, const std::st
     if (!bestand)
         throw FouteInvoer("kan '" + doel + "' niet schrijven: " + std::strerror(errno));
     PngFout fout;
-    const bool gelukt =
-        PngSchrijven(bestand, rijen.data(), static_cast<png_uint_32>(c.Breedte()), static_cast<png_uint_32>(c.Hoogte()),
-                     teksten.data(), static_cast<int>(teksten.size()), fout);
+    const bool gelukt = PngSchrijven(bestand, c, rij.data(), teksten.data(), static_cast<int>(teksten.size()), fout);
     const bool schrijffout = std::ferror(bestand) != 0;
     const int fouttal = errno;
     const bool gesloten = std::fclose(bestand) == 0;
