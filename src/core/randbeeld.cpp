@@ -60,13 +60,18 @@ Afgebeeld Afbeelden(F&& f)
     return a;
 }
 
-int32_t Pixel(const Afgebeeld& a)
+[[noreturn]] void GooiFout(const Afgebeeld& a)
 {
-    if (a.fout) {
-        if (a.nulDeling)
-            throw EZeroDivide();
-        throw EInvalidOp();
-    }
+    if (a.nulDeling)
+        throw EZeroDivide();
+    throw EInvalidOp();
+}
+
+// (Small enough to be inlined into the painting of every pixel; the error is raised elsewhere.)
+inline int32_t Pixel(const Afgebeeld& a)
+{
+    if (a.fout) [[unlikely]]
+        GooiFout(a);
     return a.pixel;
 }
 
