@@ -12,6 +12,7 @@
 
 #include "aanbevolen.h"
 #include "canvas.h"
+#include "randverloop.h"
 #include "vlak.h"
 
 #include <cstdint>
@@ -112,27 +113,25 @@ enum class KaartDeel {
     Aantal
 };
 
-// What the model needs of its window. Every call takes effect at once.
-class KaartVenster {
+// The map's drawing surface: the boundary window's surface (see randverloop.h), with its forced
+// full repaint. The map's sequence of presses and picture is kaartverloop.h.
+class KaartTekenvlak : public RandTekenvlak {
 public:
-    virtual ~KaartVenster() = default;
-    // The drawing surface (601 x 451).
-    virtual Canvas& Tekenvlak() = 0;
+    // Clears the surface and draws its decorations (Kaart::PaintBoxPaint).
+    virtual void HertekenVlak() = 0;
+};
+
+// What the model needs of its window, besides its drawing surface. Every call takes effect at once.
+class KaartVenster : public KaartTekenvlak {
+public:
     virtual void ZetTekst(KaartDeel deel, const std::string& tekst) = 0;
     virtual void ZetIngeschakeld(KaartDeel deel, bool aan) = 0;
     virtual bool HeeftFocus(KaartDeel deel) = 0;
     virtual void ZetFocus(KaartDeel deel) = 0;
     // The information message with one OK button; returns when the user has closed it.
     virtual void Bericht(const std::string& tekst) = 0;
-    // The forced full repaint: clear the surface and draw its decorations (Kaart::PaintBoxPaint).
-    virtual void HertekenVlak() = 0;
-    // Clears the surface to its background colour, nothing drawn on it.
-    virtual void WisVlak() = 0;
     // Shows what was drawn on the surface.
     virtual void ToonVlak() = 0;
-    // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
-    // progress it is given, so the window can show the rows while they come in.
-    virtual void Rekenen(const std::function<void(const Voortgang&)>& tekenen) = 0;
     // The chosen c to the other windows: the boundary window's first picture, the orbit window's
     // orbit of 0.
     virtual void TekenInGrensveld(double a, double b) = 0;
@@ -168,9 +167,7 @@ public:
     const KaartToestand& Toestand() const { return toestand_; }
 
 private:
-    // Computes the picture of the current view, then shows it. The initial view is drawn over the
-    // paint handler's decorations, a zoomed view on a cleared surface with its frame (as the
-    // boundary window draws its first and its zoomed pictures).
+    // Computes the picture of the current view as KaartVerloop draws it, then shows it.
     void Tekenen();
     // The surface composed, the panel, the chosen c and the buttons.
     void Tonen();

@@ -3,6 +3,7 @@
 
 #include "beschrijving.h"
 #include "kaart.h"
+#include "kaartverloop.h"
 #include "rand.h"
 #include "randbeeld.h"
 #include "randverloop.h"
@@ -349,10 +350,10 @@ void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, const std::
     tijdelijk.Vastleggen();
 }
 
-// The renderer's drawing surface: a plain canvas that shows the decorations of the initial view
-// until it is cleared, as the shown window's surface does. They are drawn when the surface is
-// first drawn on, so a surface that is cleared first never has them.
-class Doek : public RandTekenvlak {
+// The renderer's drawing surface: a plain canvas that shows the decorations of the boundary
+// window's initial view until it is cleared, as the shown windows' surfaces do. They are drawn
+// when the surface is first drawn on, so a surface that is cleared first never has them.
+class Doek : public KaartTekenvlak {
 public:
     Canvas& Tekenvlak() override
     {
@@ -366,6 +367,11 @@ public:
         if (begonnen_)
             canvas_.Clear(clSilver);
         begonnen_ = true;
+    }
+    void HertekenVlak() override
+    {
+        WisVlak();
+        PaintBoxPaint(canvas_, RandBeeld());
     }
     void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override { tekenen({}); }
 
@@ -403,23 +409,14 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, con
                               "': op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449");
 
     TijdelijkBestand tijdelijk(bestand);
+    // The presses and the picture as in the window.
+    Doek doek;
     KaartToestand kaart;
-    for (const auto& [kolom, rij] : o.zooms) {
-        kaart.Kies(kolom, rij);
-        if (!kaart.InZoomen()) {
-            fout << BerichtZoomGeweigerd << "\n";
-            return GrensveldGeweigerd;
-        }
+    if (KaartVerloop(doek, kaart, o.zooms) != RandAfloop::Getekend) {
+        fout << BerichtZoomGeweigerd << "\n";
+        return GrensveldGeweigerd;
     }
-    // As the window draws it: the initial view over the paint handler's decorations, a zoomed
-    // view on a cleared surface with its frame.
-    Canvas canvas(RandBreedte, RandHoogte, clSilver);
-    if (o.zooms.empty())
-        PaintBoxPaint(canvas, RandBeeld());
-    else
-        TekenKader(canvas);
-    KaartTekenen(canvas, kaart.Beeld());
-    Schrijf(canvas, BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze)), bestand, png, tijdelijk);
+    Schrijf(doek.Tekenvlak(), BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze)), bestand, png, tijdelijk);
     if (o.info)
         SchrijfInfo(kaart.Beeld(), uit);
     return GrensveldGelukt;
