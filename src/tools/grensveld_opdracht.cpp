@@ -286,9 +286,11 @@ bool PngSchrijven(std::FILE* bestand, const Canvas& c, unsigned char* rij, png_t
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     // The pictures are areas of one colour: the difference with the pixel to the left and runs of
     // equal bytes pack them almost as tightly as libpng's search over all filters with the general
-    // compression, in a fifth of the time.
+    // compression, in a fifth of the time. Runs need no hash table of earlier strings, so a small
+    // one (memory level 4 of 9) saves the time of keeping it, for a file a few percent larger.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_mem_level(png, 4);
     // 96 pixels per inch, as the window's saved pictures say.
     png_set_pHYs(png, info, 3780, 3780, PNG_RESOLUTION_METER);
     png_set_text(png, info, teksten, aantalTeksten);
