@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sequence of the boundary pictures: "Teken" and the presses on a surface that logs what is
-// asked of it, which pictures it draws and when it leaves the first one out, and what it leaves on
-// the surface against the plain loops.
+// The sequences of the boundary pictures and of the map: "Teken" and the presses on a surface that
+// logs what is asked of it, which pictures it draws and when it leaves the first one out, and what
+// it leaves on the surface against the plain loops.
+#include "kaartverloop.h"
 #include "oppervlak_hulp.h"
 #include "randeenvoudig.h"
 #include "randverloop.h"
@@ -19,10 +20,16 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A plain surface that starts with the decorations of the initial view, as the shown window does.
-class LogVlak : public RandTekenvlak {
+class LogVlak : public KaartTekenvlak {
 public:
     LogVlak() { PaintBoxPaint(vlak, RandBeeld()); }
     Canvas& Tekenvlak() override { return vlak; }
+    void HertekenVlak() override
+    {
+        log.push_back("herteken");
+        vlak.Clear(clSilver);
+        PaintBoxPaint(vlak, RandBeeld());
+    }
     void WisVlak() override
     {
         log.push_back("wis");
@@ -148,4 +155,45 @@ TEST(RandVerloop, AnOverflowInTheFirstPictureEndsTheSequenceBeforeThePresses)
     EXPECT_FALSE(beeld.zoomToegestaan);
     EXPECT_FALSE(beeld.beeldVolledig);
     EXPECT_EQ(beeld.aantalZoom, 0);
+}
+
+TEST(KaartVerloop, ThePressesChooseAndZoomThenTheViewIsDrawnAsTheWindowDrawsIt)
+{
+    struct Geval {
+        std::vector<ZoomDruk> drukken;
+        RandAfloop afloop;
+        Log log;
+        int zooms;
+    };
+    const std::vector<ZoomDruk> diep(60, ZoomDruk{277, 85});
+    const Geval gevallen[] = {
+        // The initial view over the decorations; a zoomed one on a cleared surface with its frame.
+        {{}, RandAfloop::Getekend, {"herteken", "rekenen"}, 0},
+        {{{441, 225}, {300, 225}}, RandAfloop::Getekend, {"wis", "rekenen"}, 2},
+        // A press outside the picture chooses nothing, so there is nothing to zoom around.
+        {{{0, 225}}, RandAfloop::Genegeerd, {}, 0},
+        // Beyond the precision: the presses before the refused one have zoomed, nothing is drawn.
+        {diep, RandAfloop::Geweigerd, {}, -1},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(std::to_string(g.drukken.size()) + " presses");
+        LogVlak vlak;
+        KaartToestand kaart;
+        EXPECT_EQ(KaartVerloop(vlak, kaart, g.drukken), g.afloop);
+        EXPECT_EQ(vlak.log, g.log);
+        if (g.zooms >= 0)
+            EXPECT_EQ(kaart.Beeld().aantalZoom, g.zooms);
+        else
+            EXPECT_GT(kaart.Beeld().aantalZoom, 20);
+        if (g.afloop != RandAfloop::Getekend)
+            continue;
+        EXPECT_TRUE(kaart.Berekend());
+        Canvas plat(RandBreedte, RandHoogte, clSilver);
+        if (g.drukken.empty())
+            PaintBoxPaint(plat, RandBeeld());
+        else
+            TekenKader(plat);
+        EenvoudigKaart(plat, kaart.Beeld());
+        EXPECT_EQ(Verschil(vlak.vlak, plat), "");
+    }
 }
