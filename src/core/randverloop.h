@@ -43,9 +43,9 @@ enum class RandEersteBeeld {
 // and |b| <= 2. The loop goes on only while x <= 1e5 and y <= 1e5, and every start point lies in
 // [-2, 2] x [-1.5, 1.5]. A point of an orbit farther than 2e5 from 0 whose next point also passes
 // that test lies below the real axis within 1e5 of the imaginary one, so its next point has
-// x < -2e10, and from there the loop ends with the step after it. The first point beyond 2e5
-// (at most 4e10 away, the square of the one before plus c) is therefore followed by at most two
-// more: the last point of the loop lies within 3e42 of 0, the step after it within 1e85 and the
+// x < -1e10, and from there the loop ends with the step after it. The first point beyond 2e5
+// (some 4e10 away at most, the square of the one before plus c) is therefore followed by at most
+// two more: the last point of the loop lies within 3e42 of 0, the step after it within 1e85 and the
 // squared distance between them below 1e170, all far inside the double range. Outside that
 // square (and for a NaN) an overflow is possible.
 bool RandEersteBeeldKanFoutGeven(double a, double b);
