@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <emmintrin.h>
-#include <limits>
 
 namespace banenvlecht {
 
@@ -125,13 +124,22 @@ requires(K % 2 == 0) void VlechtBanen(const Bron& bron, int n, int32_t L, double
             eind[l] = stap + L + 1;
             ++actief;
         } else {
-            // An idle lane goes round on NaNs, which no comparison picks up, until the others
-            // are done.
+            // No orbit left for this lane: until the others are done it runs a copy of another
+            // lane's orbit, whose end is not kept, and takes a new copy whenever the loop picks it
+            // out. (Not NaNs, which no comparison would pick out: the x87 unit takes hundreds of
+            // times as long for a step on a NaN or an infinity as on an ordinary number.)
             punt[l] = -1;
-            x[l] = std::numeric_limits<double>::quiet_NaN();
-            y[l] = x[l];
-            ca[l] = 0;
-            cb[l] = 0;
+            int van = 0;
+            while (van < K && (van == l || punt[van] < 0))
+                ++van;
+            if (van < K) {
+                x[l] = x[van];
+                y[l] = y[van];
+                ca[l] = ca[van];
+                cb[l] = cb[van];
+            } else {
+                x[l] = y[l] = ca[l] = cb[l] = 0;
+            }
             eind[l] = INT64_MAX;
         }
         kx[l] = lx[l] = x[l];
@@ -208,7 +216,9 @@ requires(K % 2 == 0) void VlechtBanen(const Bron& bron, int n, int32_t L, double
         while (lanen != 0) {
             const int l = std::countr_zero(lanen);
             lanen &= lanen - 1;
-            if (x[l] > G || y[l] > G || stap >= eind[l])
+            if (punt[l] < 0)
+                begin(l);
+            else if (x[l] > G || y[l] > G || stap >= eind[l])
                 klaar(l);
             else if (x[l] == kx[l] && y[l] == ky[l])
                 cyclus(l, stap - kTijd[l]);

@@ -3,6 +3,7 @@
 
 #include "assenstelsel.h"
 #include "kaartrekenen.h"
+#include "kaartverloop.h"
 #include "randbeeld.h"
 #include "uitkomst.h"
 
@@ -215,13 +216,7 @@ void Kaart::PaintBoxPaint(Canvas& canvas) const
 
 void Kaart::Tekenen()
 {
-    if (toestand_.Beeld().aantalZoom == 0) {
-        venster_.HertekenVlak();
-    } else {
-        venster_.WisVlak();
-        TekenKader(venster_.Tekenvlak());
-    }
-    venster_.Rekenen([this](const Voortgang& voortgang) { toestand_.Berekenen(venster_.Tekenvlak(), voortgang); });
+    KaartVerloop(venster_, toestand_);
     Tonen();
 }
 

@@ -12,6 +12,7 @@
 
 #include "aanbevolen.h"
 #include "canvas.h"
+#include "randverloop.h"
 #include "vlak.h"
 
 #include <cstdint>
@@ -107,6 +108,10 @@ enum class KaartDeel {
     Aantal
 };
 
+// The map's drawing surface: that of every picture of the plane (vlak.h), with its forced full
+// repaint. The map's sequence of presses and picture is kaartverloop.h.
+using KaartTekenvlak = VlakTekenvlak;
+
 // What the model needs of its window, besides what every picture of the plane needs.
 class KaartVenster : public VlakVenster {
 public:
@@ -151,9 +156,7 @@ public:
     const KaartToestand& Toestand() const { return toestand_; }
 
 private:
-    // Computes the picture of the current view, then shows it. The initial view is drawn over the
-    // paint handler's decorations, a zoomed view on a cleared surface with its frame (as the
-    // boundary window draws its first and its zoomed pictures).
+    // Computes the picture of the current view as KaartVerloop draws it, then shows it.
     void Tekenen();
     // The surface composed, the panel, the chosen c and the buttons.
     void Tonen();

@@ -69,13 +69,8 @@ void Rand::TekenButtonClick()
     // perhaps taken its new value, with nothing drawn.
     a_ = NaarDouble(TekstNaarGetal(venster_.Tekst(RandDeel::aEdit)));
     b_ = NaarDouble(TekstNaarGetal(venster_.Tekst(RandDeel::bEdit)));
-    beeld_.BeeldBegonnen(a_, b_);
-    venster_.Rekenen([this](const RandVoortgang& voortgang) {
-        EersteBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang);
-    });
-    beeld_.BeeldVoltooid();
+    RandVerloop(venster_, beeld_, a_, b_, true, {});
     venster_.ZetZichtbaar(RandDeel::ZoomLabel, true);
-    beeld_.zoomToegestaan = true;
     venster_.ZetFocus(RandDeel::ResetButton);
 }
 
@@ -111,23 +106,14 @@ void Rand::TekenVoor(double a, double b)
 // stay as they were.
 void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
 {
-    if (!beeld_.zoomToegestaan)
-        return;
-    if (!beeld_.InZoomen(kolom, rij)) {
+    const RandAfloop afloop = RandVerloop(
+        venster_, beeld_, a_, b_, false, {{kolom, rij}}, RandEersteBeeld::Altijd, [this] { ZetInvoer(false); },
+        [this] {
+            venster_.ZetPaneel(PaneelTeksten(beeld_));
+            venster_.ZetZichtbaar(RandDeel::Panel1, true);
+        });
+    if (afloop == RandAfloop::Geweigerd)
         venster_.Bericht(BerichtZoomGeweigerd);
-        return;
-    }
-    ZetInvoer(false);
-    beeld_.BeeldBegonnen(a_, b_);
-
-    venster_.WisVlak();
-    TekenKader(venster_.Tekenvlak());
-
-    venster_.ZetPaneel(PaneelTeksten(beeld_));
-    venster_.ZetZichtbaar(RandDeel::Panel1, true);
-
-    venster_.Rekenen(
-        [this](const RandVoortgang& voortgang) { ZoomBeeldTekenen(venster_.Tekenvlak(), beeld_, a_, b_, voortgang); });
-    beeld_.BeeldVoltooid();
-    venster_.ZetFocus(RandDeel::ResetButton);
+    else if (afloop == RandAfloop::Getekend)
+        venster_.ZetFocus(RandDeel::ResetButton);
 }

@@ -3,11 +3,12 @@
 // preset list, which inputs are enabled when, the view and its zoom flow with the panel texts, and
 // what Reset, "Reset a en b" and showing the window do. The window itself (src/forms/randform) only
 // passes its events on and carries out what the model asks of it through RandVenster, in the order
-// asked. The pictures themselves are drawn by randbeeld.h.
+// asked. The pictures themselves are drawn by randbeeld.h, in the sequence of randverloop.h.
 #pragma once
 
 #include "aanbevolen.h"
 #include "randbeeld.h"
+#include "randverloop.h"
 
 #include <array>
 #include <functional>

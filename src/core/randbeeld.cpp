@@ -6,6 +6,7 @@
 #include "randrekenen.h"
 #include "uitkomst.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <utility>
@@ -52,13 +53,18 @@ Afgebeeld Afbeelden(F&& f)
     return a;
 }
 
-int32_t Pixel(const Afgebeeld& a)
+[[noreturn]] void GooiFout(const Afgebeeld& a)
 {
-    if (a.fout) {
-        if (a.nulDeling)
-            throw EZeroDivide();
-        throw EInvalidOp();
-    }
+    if (a.nulDeling)
+        throw EZeroDivide();
+    throw EInvalidOp();
+}
+
+// (Small enough to be inlined into the painting of every pixel; the error is raised elsewhere.)
+inline int32_t Pixel(const Afgebeeld& a)
+{
+    if (a.fout) [[unlikely]]
+        GooiFout(a);
     return a.pixel;
 }
 
@@ -176,13 +182,34 @@ void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double
         rijMin[r] = Afbeelden([&] { return beeld.YNaarRij(-y); });
     }
 
+    // When every pixel maps and lies on the surface, as in every view the window has, the pixels go
+    // straight into their rows; otherwise each goes through its checks, in the same order.
+    const auto opVlak = [](const std::vector<Afgebeeld>& pixels, int grens) {
+        return std::all_of(pixels.begin(), pixels.end(),
+                           [grens](const Afgebeeld& p) { return !p.fout && p.pixel >= 0 && p.pixel < grens; });
+    };
+    const bool recht = opVlak(kolom, canvas.Breedte()) && opVlak(kolomMin, canvas.Breedte()) &&
+                       opVlak(rij, canvas.Hoogte()) && opVlak(rijMin, canvas.Hoogte());
+
     RoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
+        uint32_t* const boven = recht ? canvas.Rij(rij[r].pixel) : nullptr;
+        uint32_t* const onder = recht ? canvas.Rij(rijMin[r].pixel) : nullptr;
         for (size_t k = 0; k < kolommen; ++k) {
             if (uitkomsten[k] == RandUitkomst::Overloop) {
                 canvas.Gewijzigd();
                 throw EOverflow();
             }
             const TColor kleur = KleurVan(uitkomsten[k]);
+            if (recht) {
+                const uint32_t waarde = PixelWaarde(kleur);
+                boven[kolom[k].pixel] = waarde;
+                onder[kolomMin[k].pixel] = waarde;
+                if (reeel) {
+                    boven[kolomMin[k].pixel] = waarde;
+                    onder[kolom[k].pixel] = waarde;
+                }
+                continue;
+            }
             // In the order of the one-point-at-a-time loop: the point, its mirror image through
             // the centre and, for real c, its mirror images in the axes.
             canvas.SetPixel(Pixel(kolom[k]), Pixel(rij[r]), kleur);

@@ -11,7 +11,10 @@ void KleurReeks(const double* xs, const double* ys, int n, int32_t L, double G, 
 {
     if (n <= 0)
         return;
-    std::vector<double> laatsteX(n), laatsteY(n);
+    // Working space of this thread, kept from call to call.
+    thread_local std::vector<double> laatsteX, laatsteY;
+    laatsteX.resize(static_cast<size_t>(n));
+    laatsteY.resize(static_cast<size_t>(n));
     banenvlecht::VlechtBanen<12>(banenvlecht::VasteC{xs, ys, a, b}, n, L, G, laatsteX.data(), laatsteY.data());
     for (int k = 0; k < n; ++k)
         uit[k] = banenvlecht::Uitkomst(laatsteX[k], laatsteY[k], a, b);
@@ -69,6 +72,13 @@ void RoosterBerekenen(const RandRooster& rooster,
         thread_local std::vector<double> xs, ys;
         thread_local std::vector<int> welke;
         thread_local std::vector<RandUitkomst> res;
+        RandUitkomst* rij = uit.data() + static_cast<size_t>(r) * kolommen;
+        if (rijPartner[r] < 0) {
+            // No point of the row is a copy: the grid's own columns, straight into the row.
+            ys.assign(static_cast<size_t>(kolommen), rooster.ys[r]);
+            KleurReeks(rooster.xs.data(), ys.data(), kolommen, rooster.L, rooster.G, rooster.a, rooster.b, rij);
+            return;
+        }
         xs.clear();
         ys.clear();
         welke.clear();
@@ -82,7 +92,6 @@ void RoosterBerekenen(const RandRooster& rooster,
         res.resize(xs.size());
         KleurReeks(xs.data(), ys.data(), static_cast<int>(xs.size()), rooster.L, rooster.G, rooster.a, rooster.b,
                    res.data());
-        RandUitkomst* rij = uit.data() + static_cast<size_t>(r) * kolommen;
         for (size_t i = 0; i < welke.size(); ++i)
             rij[welke[i]] = res[i];
     };

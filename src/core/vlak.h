@@ -77,24 +77,29 @@ struct ZoomPaneel {
 };
 ZoomPaneel PaneelTeksten(const Vlakzicht& zicht);
 
-// What a model of a picture of the plane (the boundary window's, the map's) needs of its window.
-// Every call takes effect at once, so an error that ends a handler half-way leaves exactly what was
-// done before it.
-class VlakVenster {
+// The surface a picture of the plane is drawn on: a window's drawing surface, or a plain canvas.
+class VlakTekenvlak {
 public:
-    virtual ~VlakVenster() = default;
+    virtual ~VlakTekenvlak() = default;
     // The drawing surface (601 x 451).
     virtual Canvas& Tekenvlak() = 0;
-    // The information message with one OK button; returns when the user has closed it.
-    virtual void Bericht(const std::string& tekst) = 0;
-    // The forced full repaint: clear the surface and draw its decorations (the model's
-    // PaintBoxPaint) before returning.
+    // The forced full repaint: clear the surface and draw its decorations (the decorations of the
+    // boundary window's initial view, or of its current view) before returning.
     virtual void HertekenVlak() = 0;
     // Clears the surface to its background colour, nothing drawn on it.
     virtual void WisVlak() = 0;
     // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
     // progress it is given, so the window can show the rows while they come in.
     virtual void Rekenen(const std::function<void(const Voortgang&)>& tekenen) = 0;
+};
+
+// What a model of a picture of the plane (the boundary window's, the map's) needs of its window,
+// besides the surface. Every call takes effect at once, so an error that ends a handler half-way
+// leaves exactly what was done before it.
+class VlakVenster : public VlakTekenvlak {
+public:
+    // The information message with one OK button; returns when the user has closed it.
+    virtual void Bericht(const std::string& tekst) = 0;
     // The five texts of the zoom panel.
     virtual void ZetPaneel(const ZoomPaneel& paneel) = 0;
 };

@@ -3,11 +3,14 @@
 
 #include "beschrijving.h"
 #include "kaart.h"
+#include "kaartverloop.h"
 #include "rand.h"
 #include "randbeeld.h"
+#include "randverloop.h"
 #include "versie.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -75,7 +78,7 @@ struct Opdracht {
     bool help = false;
     bool info = false;
     bool kaart = false;
-    std::vector<std::pair<int, int>> zooms;
+    std::vector<ZoomDruk> zooms;
     std::vector<std::string> waarden; // A, B, BESTAND
 };
 
@@ -100,7 +103,7 @@ std::optional<int> Geheel(const std::string& tekst)
     return negatief ? -waarde : waarde;
 }
 
-std::pair<int, int> Zoom(const std::string& tekst)
+ZoomDruk Zoom(const std::string& tekst)
 {
     const size_t komma = tekst.find(',');
     const auto fout = [&] {
@@ -223,19 +226,24 @@ private:
     std::string pad_;
 };
 
+// The pixels of a row (0xFFRRGGBB) as 8-bit RGB.
+void RgbRij(const uint32_t* pixels, int breedte, unsigned char* rgb)
+{
+    for (int x = 0; x < breedte; ++x) {
+        rgb[3 * x] = static_cast<unsigned char>((pixels[x] >> 16) & 0xFF);
+        rgb[3 * x + 1] = static_cast<unsigned char>((pixels[x] >> 8) & 0xFF);
+        rgb[3 * x + 2] = static_cast<unsigned char>(pixels[x] & 0xFF);
+    }
+}
+
 void SchrijfPpm(const Canvas& c, const std::string& pad, const std::string& doel)
 {
     std::ofstream f(pad, std::ios::binary | std::ios::trunc);
     f << "P6\n" << c.Breedte() << " " << c.Hoogte() << "\n255\n";
-    std::vector<char> rij(static_cast<size_t>(c.Breedte()) * 3);
+    std::vector<unsigned char> rij(static_cast<size_t>(c.Breedte()) * 3);
     for (int y = 0; y < c.Hoogte(); ++y) {
-        const uint32_t* p = c.Data() + static_cast<size_t>(y) * c.Breedte();
-        for (int x = 0; x < c.Breedte(); ++x) {
-            rij[3 * x] = static_cast<char>((p[x] >> 16) & 0xFF);
-            rij[3 * x + 1] = static_cast<char>((p[x] >> 8) & 0xFF);
-            rij[3 * x + 2] = static_cast<char>(p[x] & 0xFF);
-        }
-        f.write(rij.data(), static_cast<std::streamsize>(rij.size()));
+        RgbRij(c.Data() + static_cast<size_t>(y) * c.Breedte(), c.Breedte(), rij.data());
+        f.write(reinterpret_cast<const char*>(rij.data()), static_cast<std::streamsize>(rij.size()));
     }
     f.close();
     if (!f)
@@ -256,9 +264,10 @@ struct PngFout {
 
 void PngWaarschuwing(png_structp, png_const_charp) {}
 
-// Writes the prepared rows and text fields. Holds no C++ objects across the jump point.
-bool PngSchrijven(std::FILE* bestand, png_bytep* rijen, png_uint_32 breedte, png_uint_32 hoogte, png_textp teksten,
-                  int aantalTeksten, PngFout& fout)
+// Writes the surface row by row through `rij` (room for one RGB row), with the text fields. Holds
+// no C++ objects across the jump point.
+bool PngSchrijven(std::FILE* bestand, const Canvas& c, unsigned char* rij, png_textp teksten, int aantalTeksten,
+                  PngFout& fout)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fout, PngFoutMelden, PngWaarschuwing);
     if (!png)
@@ -273,13 +282,23 @@ bool PngSchrijven(std::FILE* bestand, png_bytep* rijen, png_uint_32 breedte, png
         return false;
     }
     png_init_io(png, bestand);
-    png_set_IHDR(png, info, breedte, hoogte, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(c.Breedte()), static_cast<png_uint_32>(c.Hoogte()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // The pictures are areas of one colour: the difference with the pixel to the left and runs of
+    // equal bytes pack them almost as tightly as libpng's search over all filters with the general
+    // compression, in a fifth of the time. Runs need no hash table of earlier strings, so a small
+    // one (memory level 4 of 9) saves the time of keeping it, for a file a few percent larger.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_compression_mem_level(png, 4);
     // 96 pixels per inch, as the window's saved pictures say.
     png_set_pHYs(png, info, 3780, 3780, PNG_RESOLUTION_METER);
     png_set_text(png, info, teksten, aantalTeksten);
     png_write_info(png, info);
-    png_write_image(png, rijen);
+    for (int y = 0; y < c.Hoogte(); ++y) {
+        RgbRij(c.Data() + static_cast<size_t>(y) * c.Breedte(), c.Breedte(), rij);
+        png_write_row(png, rij);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -290,19 +309,7 @@ bool PngSchrijven(std::FILE* bestand, png_bytep* rijen, png_uint_32 breedte, png
 // (zTXt).
 void SchrijfPng(const Canvas& c, const Beschrijving& beschrijving, const std::string& pad, const std::string& doel)
 {
-    const size_t rijLengte = static_cast<size_t>(c.Breedte()) * 3;
-    std::vector<unsigned char> pixels(rijLengte * c.Hoogte());
-    std::vector<png_bytep> rijen(c.Hoogte());
-    for (int y = 0; y < c.Hoogte(); ++y) {
-        unsigned char* r = pixels.data() + y * rijLengte;
-        rijen[y] = r;
-        const uint32_t* p = c.Data() + static_cast<size_t>(y) * c.Breedte();
-        for (int x = 0; x < c.Breedte(); ++x) {
-            r[3 * x] = static_cast<unsigned char>((p[x] >> 16) & 0xFF);
-            r[3 * x + 1] = static_cast<unsigned char>((p[x] >> 8) & 0xFF);
-            r[3 * x + 2] = static_cast<unsigned char>(p[x] & 0xFF);
-        }
-    }
+    std::vector<unsigned char> rij(static_cast<size_t>(c.Breedte()) * 3);
     const std::map<std::string, std::string> velden = [&] {
         std::map<std::string, std::string> m;
         for (const TekstVeld& v : beschrijving.velden)
@@ -323,9 +330,7 @@ void SchrijfPng(const Canvas& c, const Beschrijving& beschrijving, const std::st
     if (!bestand)
         throw FouteInvoer("kan '" + doel + "' niet schrijven: " + std::strerror(errno));
     PngFout fout;
-    const bool gelukt =
-        PngSchrijven(bestand, rijen.data(), static_cast<png_uint_32>(c.Breedte()), static_cast<png_uint_32>(c.Hoogte()),
-                     teksten.data(), static_cast<int>(teksten.size()), fout);
+    const bool gelukt = PngSchrijven(bestand, c, rij.data(), teksten.data(), static_cast<int>(teksten.size()), fout);
     const bool schrijffout = std::ferror(bestand) != 0;
     const int fouttal = errno;
     const bool gesloten = std::fclose(bestand) == 0;
@@ -347,6 +352,41 @@ void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, const std::
     tijdelijk.Vastleggen();
 }
 
+// The renderer's drawing surface: a plain canvas that shows the decorations of the boundary
+// window's initial view until it is cleared, as the shown windows' surfaces do. They are drawn
+// when the surface is first drawn on, so a surface that is cleared first never has them.
+class Doek : public KaartTekenvlak {
+public:
+    Canvas& Tekenvlak() override
+    {
+        if (!begonnen_)
+            PaintBoxPaint(canvas_, RandBeeld());
+        begonnen_ = true;
+        return canvas_;
+    }
+    void WisVlak() override
+    {
+        if (begonnen_)
+            canvas_.Clear(clSilver);
+        begonnen_ = true;
+    }
+    void HertekenVlak() override
+    {
+        WisVlak();
+        PaintBoxPaint(canvas_, RandBeeld());
+    }
+    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override { tekenen({}); }
+
+private:
+    Canvas canvas_{RandBreedte, RandHoogte, clSilver};
+    bool begonnen_ = false;
+};
+
+std::string TijdTekst(const GrensveldWerkwijze& werkwijze)
+{
+    return MaakTijdTekst(werkwijze.maakTijd ? *werkwijze.maakTijd : std::time(nullptr));
+}
+
 void SchrijfInfo(const Vlakzicht& beeld, std::ostream& uit)
 {
     const RandPaneel p = PaneelTeksten(beeld);
@@ -356,7 +396,7 @@ void SchrijfInfo(const Vlakzicht& beeld, std::ostream& uit)
 // The map of c: the initial view, then for each --zoom the c of that pixel chosen and zoomed in
 // on, as the buttons of the window "Kaart van c" do; the file shows the surface of that window
 // without the marks of the recommended values.
-int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
+int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, const GrensveldWerkwijze& werkwijze)
 {
     if (o.waarden.size() != 1)
         throw FouteInvoer(o.waarden.empty() ? "te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)"
@@ -371,26 +411,14 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
                               "': op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449");
 
     TijdelijkBestand tijdelijk(bestand);
+    // The presses and the picture as in the window.
+    Doek doek;
     KaartToestand kaart;
-    for (const auto& [kolom, rij] : o.zooms) {
-        kaart.Kies(kolom, rij);
-        if (!kaart.InZoomen()) {
-            fout << BerichtZoomGeweigerd << "\n";
-            return GrensveldGeweigerd;
-        }
+    if (KaartVerloop(doek, kaart, o.zooms) != RandAfloop::Getekend) {
+        fout << BerichtZoomGeweigerd << "\n";
+        return GrensveldGeweigerd;
     }
-    // As the window draws it: the initial view over the paint handler's decorations, a zoomed
-    // view on a cleared surface with its frame.
-    Canvas canvas(RandBreedte, RandHoogte, clSilver);
-    if (o.zooms.empty())
-        PaintBoxPaint(canvas, RandBeeld());
-    else
-        TekenKader(canvas);
-    KaartTekenen(canvas, kaart.Beeld());
-    std::vector<ZoomDruk> pad;
-    for (const auto& [kolom, rij] : o.zooms)
-        pad.push_back({kolom, rij});
-    Schrijf(canvas, BeschrijfKaart(kaart.Beeld(), pad, MaakTijdTekst(std::time(nullptr))), bestand, png, tijdelijk);
+    Schrijf(doek.Tekenvlak(), BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze)), bestand, png, tijdelijk);
     if (o.info)
         SchrijfInfo(kaart.Beeld(), uit);
     return GrensveldGelukt;
@@ -398,7 +426,8 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout)
 
 } // namespace
 
-int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout)
+int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream& uit, std::ostream& fout,
+                       const GrensveldWerkwijze& werkwijze)
 {
     RekenModusHerstellen();
     ZetDecimaalTeken('.');
@@ -418,7 +447,7 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
             return GrensveldGelukt;
         }
         if (o.kaart)
-            return KaartUitvoeren(o, uit, fout);
+            return KaartUitvoeren(o, uit, fout, werkwijze);
         if (o.waarden.size() != 3)
             throw FouteInvoer(o.waarden.size() < 3 ? "te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)"
                                                    : "te veel argumenten: verwacht A B BESTAND (zie grensveld --help)");
@@ -430,36 +459,16 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         const double b = Getal("B", o.waarden[1]);
 
         TijdelijkBestand tijdelijk(bestand);
+        // "Teken" and the presses as in the window.
+        Doek doek;
         RandBeeld beeld;
-        Canvas canvas(RandBreedte, RandHoogte, clSilver);
-        PaintBoxPaint(canvas, beeld);
-        beeld.BeeldBegonnen(a, b);
-        EersteBeeldTekenen(canvas, beeld, a, b);
-        beeld.BeeldVoltooid();
-        beeld.zoomToegestaan = true;
-        for (const auto& [kolom, rij] : o.zooms) {
-            if (!beeld.InZoomen(kolom, rij)) {
-                fout << BerichtZoomGeweigerd << "\n";
-                return GrensveldGeweigerd;
-            }
+        if (RandVerloop(doek, beeld, a, b, true, o.zooms, werkwijze.eersteBeeld) == RandAfloop::Geweigerd) {
+            fout << BerichtZoomGeweigerd << "\n";
+            return GrensveldGeweigerd;
         }
-        if (!o.zooms.empty()) {
-            canvas.Clear(clSilver);
-            TekenKader(canvas);
-            beeld.BeeldBegonnen(a, b);
-            ZoomBeeldTekenen(canvas, beeld, a, b);
-            beeld.BeeldVoltooid();
-        }
-        if (png)
-            SchrijfPng(canvas, BeschrijfRand(beeld, MaakTijdTekst(std::time(nullptr))), tijdelijk.Pad(), bestand);
-        else
-            SchrijfPpm(canvas, tijdelijk.Pad(), bestand);
-        tijdelijk.Vastleggen();
-
-        if (o.info) {
-            const RandPaneel p = PaneelTeksten(beeld);
-            uit << p.aantal << "\n" << p.vergroting << "\n" << p.coord << "\n" << p.breedte << "\n" << p.hoogte << "\n";
-        }
+        Schrijf(doek.Tekenvlak(), BeschrijfRand(beeld, TijdTekst(werkwijze)), bestand, png, tijdelijk);
+        if (o.info)
+            SchrijfInfo(beeld, uit);
         return GrensveldGelukt;
     } catch (const FouteInvoer& e) {
         fout << "grensveld: " << e.what() << "\n";

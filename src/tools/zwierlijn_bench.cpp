@@ -3,7 +3,10 @@
 // cycle skipping) against the plain one-orbit-at-a-time loops on the same machine in the same run.
 // After the usual table it prints the ratios: plain time / fast time, on the wall clock (what a
 // user waits) and in processor time summed over all threads (the work itself, which other load
-// on the machine hardly changes).
+// on the machine hardly changes). The whole commands (grensveld from its arguments to the written
+// PNG file, every fixed cost included) are measured against the plain loop for the picture their
+// file shows, alone: the first picture, the zoomed picture, the map of the view.
+#include "grensveld_opdracht.h"
 #include "kaart.h"
 #include "rand.h"
 #include "randbeeld.h"
@@ -13,8 +16,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -123,6 +129,61 @@ void TekenKaart(benchmark::State& state, bool snel, const Vlakzicht& v)
     }
 }
 
+// Whole commands. The folder their files go to, removed at the end.
+std::string uitvoermap;
+
+void Opdracht(benchmark::State& state, const std::vector<std::string>& args)
+{
+    std::vector<std::string> metBestand = args;
+    metBestand.push_back(uitvoermap + "/beeld.png");
+    for (auto _ : state) {
+        std::ostringstream uit, fout;
+        if (GrensveldUitvoeren(metBestand, uit, fout) != GrensveldGelukt) {
+            state.SkipWithError(fout.str().c_str());
+            break;
+        }
+    }
+}
+
+// The c of a preset as grensveld's arguments.
+std::vector<std::string> Argumenten(const Geval& g, const std::vector<std::string>& opties)
+{
+    std::vector<std::string> args = opties;
+    args.insert(args.end(), {"--", KortsteGetalTekst(g.a), KortsteGetalTekst(g.b)});
+    return args;
+}
+
+// The map's commands: the initial view, and views on the edge of the set reached as a user
+// reaches them, choosing the c of a pixel and zooming in on it, then on the centre pixel.
+struct KaartOpdracht {
+    std::string naam;
+    std::vector<ZoomDruk> drukken;
+};
+const std::vector<KaartOpdracht> kaartOpdrachten = {
+    {"initial", {}},
+    {"cusp-0.25", {{441, 225}, {300, 225}}},
+    {"valley-0.75+0.1i", {{253, 206}, {300, 225}}},
+    {"rabbit-edge", {{371, 85}, {300, 225}, {300, 225}}},
+};
+
+Vlakzicht KaartOpdrachtView(const KaartOpdracht& o)
+{
+    KaartToestand kaart;
+    for (const ZoomDruk& d : o.drukken) {
+        kaart.Kies(d.kolom, d.rij);
+        kaart.InZoomen();
+    }
+    return kaart.Beeld();
+}
+
+std::vector<std::string> KaartArgumenten(const KaartOpdracht& o)
+{
+    std::vector<std::string> args = {"--kaart"};
+    for (const ZoomDruk& d : o.drukken)
+        args.insert(args.end(), {"--zoom", std::to_string(d.kolom) + "," + std::to_string(d.rij)});
+    return args;
+}
+
 // "group/way/c/min_time:0.300/real_time" -> "group/way/c".
 std::string Kort(const std::string& naam)
 {
@@ -186,9 +247,46 @@ void RegistreerKaarten()
     }
 }
 
-double Verhouding(const std::map<std::string, double>& tijden, const char* groep, const std::string& c)
+// The whole commands of each preset: the first picture, a zoom at the centre and one off it. Their
+// plain times are those of the groups of the same pictures.
+void RegistreerOpdrachten(const std::vector<Geval>& gevallen)
 {
-    const auto plat = tijden.find(Naam(groep, "plat", c));
+    struct Soorten {
+        const char* groep;
+        std::vector<std::string> opties;
+    };
+    const Soorten soorten[] = {
+        {"command-first", {}},
+        {"command-zoom-centre", {"--zoom", "300,225"}},
+        {"command-zoom-off-centre", {"--zoom", "370,170"}},
+    };
+    for (const Soorten& s : soorten)
+        for (const Geval& g : gevallen)
+            benchmark::RegisterBenchmark(Naam(s.groep, "snel", g.naam).c_str(), Opdracht, Argumenten(g, s.opties))
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->MeasureProcessCPUTime()
+                ->MinTime(0.3);
+    for (const KaartOpdracht& o : kaartOpdrachten) {
+        benchmark::RegisterBenchmark(Naam("command-map", "plat", o.naam).c_str(), TekenKaart, false,
+                                     KaartOpdrachtView(o))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(Naam("command-map", "snel", o.naam).c_str(), Opdracht, KaartArgumenten(o))
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->MinTime(0.3);
+    }
+}
+
+// The plain way's time in `platGroep` against the fast way's in `groep`.
+double Verhouding(const std::map<std::string, double>& tijden, const char* groep, const std::string& c,
+                  const char* platGroep)
+{
+    const auto plat = tijden.find(Naam(platGroep, "plat", c));
     const auto snel = tijden.find(Naam(groep, "snel", c));
     if (plat == tijden.end() || snel == tijden.end() || snel->second <= 0)
         return 0;
@@ -202,13 +300,16 @@ double Mediaan(std::vector<double> r)
     return n % 2 ? r[n / 2] : (r[n / 2 - 1] + r[n / 2]) / 2;
 }
 
-void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<Geval>& gevallen)
+void Verhoudingen(const Verzamelaar& v, const char* groep, const std::vector<Geval>& gevallen,
+                  const char* platGroep = nullptr)
 {
+    if (!platGroep)
+        platGroep = groep;
     std::vector<double> wand, cpu;
     std::printf("\n%s: plain / fast        wall clock   processor time\n", groep);
     for (const Geval& g : gevallen) {
-        const double w = Verhouding(v.tijden, groep, g.naam);
-        const double c = Verhouding(v.cpuTijden, groep, g.naam);
+        const double w = Verhouding(v.tijden, groep, g.naam, platGroep);
+        const double c = Verhouding(v.cpuTijden, groep, g.naam, platGroep);
         if (w <= 0 || c <= 0)
             continue;
         wand.push_back(w);
@@ -242,6 +343,13 @@ int main(int argc, char** argv)
     Registreer("zoom-centre", Soort::ZoomMidden, voorkeuzen);
     Registreer("zoom-off-centre", Soort::ZoomElders, voorkeuzen);
     RegistreerKaarten();
+    RegistreerOpdrachten(voorkeuzen);
+    char sjabloon[] = "/tmp/zwierlijn-bench-XXXXXX";
+    if (!mkdtemp(sjabloon)) {
+        std::perror("zwierlijn-bench");
+        return 1;
+    }
+    uitvoermap = sjabloon;
     benchmark::Initialize(&argc, argv);
     Verzamelaar verzamelaar;
     benchmark::RunSpecifiedBenchmarks(&verzamelaar);
@@ -253,5 +361,15 @@ int main(int argc, char** argv)
     Verhoudingen(verzamelaar, "zoom-centre", voorkeuzen);
     Verhoudingen(verzamelaar, "zoom-off-centre", voorkeuzen);
     Verhoudingen(verzamelaar, "map", kaarten);
+    std::printf("\nWhole commands against the plain loop for the picture in their file\n");
+    Verhoudingen(verzamelaar, "command-first", voorkeuzen, "first-picture");
+    Verhoudingen(verzamelaar, "command-zoom-centre", voorkeuzen, "zoom-centre");
+    Verhoudingen(verzamelaar, "command-zoom-off-centre", voorkeuzen, "zoom-off-centre");
+    std::vector<Geval> kaartNamen;
+    for (const KaartOpdracht& o : kaartOpdrachten)
+        kaartNamen.push_back({o.naam, 0, 0});
+    Verhoudingen(verzamelaar, "command-map", kaartNamen);
+    std::remove((uitvoermap + "/beeld.png").c_str());
+    rmdir(uitvoermap.c_str());
     return 0;
 }

@@ -16,12 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -199,6 +201,63 @@ TEST_F(Grensveld, OverflowExitsWith3AndRefusedZoomWith4LeavingAnOldFileAlone)
     // A success replaces the old file.
     EXPECT_EQ(Draai({"0", "0", pad}), 0);
     EXPECT_EQ(LeesBeeld(pad, "PNG"), Verwacht(0, 0, {}));
+}
+
+// With --zoom the first picture is covered, so it is drawn only where it could end in an error:
+// files, texts and exit codes are those of the renderer that always draws it.
+TEST_F(Grensveld, LeavingOutTheCoveredFirstPictureChangesNoFileTextOrExitCode)
+{
+    std::mt19937 toeval(20261215);
+    std::uniform_real_distribution<double> getal(-2, 2);
+    std::uniform_int_distribution<int> kolom(0, 600), rij(0, 450), zooms(1, 3);
+    std::vector<std::vector<std::string>> opdrachten;
+    for (int i = 0; i < 4; ++i) {
+        std::vector<std::string> args = {"--info"};
+        for (int z = zooms(toeval); z > 0; --z)
+            args.insert(args.end(), {"--zoom", std::to_string(kolom(toeval)) + "," + std::to_string(rij(toeval))});
+        const double a = getal(toeval);
+        const double b = getal(toeval);
+        args.insert(args.end(), {"--", KortsteGetalTekst(a), KortsteGetalTekst(b)});
+        opdrachten.push_back(args);
+    }
+    // Outside the square the first picture is drawn: it overflows for the first, not for the second.
+    opdrachten.push_back({"--zoom", "300,119", "0", "-1e30"});
+    opdrachten.push_back({"--info", "--zoom", "200,100", "--", "-2.5", "0.5"});
+
+    GrensveldWerkwijze altijd;
+    altijd.eersteBeeld = RandEersteBeeld::Altijd;
+    altijd.maakTijd = 1765800000;
+    GrensveldWerkwijze nodig;
+    nodig.maakTijd = altijd.maakTijd;
+    int overlopen = 0;
+    for (const auto& opdracht : opdrachten) {
+        std::string tekst;
+        for (const auto& w : opdracht)
+            tekst += w + " ";
+        for (const char* soort : {".png", ".ppm"}) {
+            std::vector<std::string> args = opdracht;
+            args.push_back(Pad(std::string("altijd") + soort));
+            std::ostringstream uitAltijd, foutAltijd;
+            const int codeAltijd = GrensveldUitvoeren(args, uitAltijd, foutAltijd, altijd);
+            args.back() = Pad(std::string("nodig") + soort);
+            std::ostringstream uitNodig, foutNodig;
+            EXPECT_EQ(GrensveldUitvoeren(args, uitNodig, foutNodig, nodig), codeAltijd) << tekst;
+            EXPECT_EQ(uitNodig.str(), uitAltijd.str()) << tekst;
+            EXPECT_EQ(foutNodig.str(), foutAltijd.str()) << tekst;
+            EXPECT_EQ(Inhoud(Pad(std::string("nodig") + soort)), Inhoud(Pad(std::string("altijd") + soort))) << tekst;
+            if (codeAltijd == GrensveldOverloop) {
+                EXPECT_EQ(foutAltijd.str(), "Floating point overflow.\n");
+                ++overlopen;
+            } else {
+                EXPECT_EQ(codeAltijd, GrensveldGelukt) << tekst << foutAltijd.str();
+            }
+        }
+        std::remove(Pad("altijd.png").c_str());
+        std::remove(Pad("altijd.ppm").c_str());
+        std::remove(Pad("nodig.png").c_str());
+        std::remove(Pad("nodig.ppm").c_str());
+    }
+    EXPECT_EQ(overlopen, 2);
 }
 
 TEST_F(Grensveld, HelpPrintsTheUsage)
