@@ -108,6 +108,11 @@ void TForm::OpenVenster(TForm* doel)
     doel->Show();
 }
 
+bool TForm::PlaatsingBezig() const
+{
+    return plaatser_->Bezig();
+}
+
 int TForm::Left() const
 {
     return frameGeometry().x();

@@ -95,6 +95,9 @@ public:
     // Outer position of the window on the screen (frame included). Setting it places the window's
     // outer top-left corner there, also when the window manager frames the window only later.
     int Left() const;
+    // The placement asked last is still being carried out: the window has not yet stood still where
+    // it was put (a move until then is taken as the window manager's and corrected).
+    bool PlaatsingBezig() const;
     int Top() const;
     void SetLeft(int links);
     void SetTop(int boven);

@@ -68,6 +68,16 @@ void Verwerk(int ms = 30)
     } while (t.elapsed() < ms);
 }
 
+// Handles events until `klaar` holds, five seconds at the most: keys typed on the X server arrive
+// and are handled when the machine gets to them.
+void WachtTot(const std::function<bool()>& klaar)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!klaar() && t.elapsed() < 5000)
+        Verwerk(20);
+}
+
 // Waits until the X server shows the window framed and standing still for half a second, and
 // returns where.
 XGeometrie Stil(QWidget* w)
@@ -195,6 +205,13 @@ TEST(Bureaublad, AWindowTheUserMovesStaysThere)
         SCOPED_TRACE(g.naam);
         TForm* v = g.open();
         const QRect eerst = Stil(v).Buiten();
+        // The user moves it once the program has done placing it (on a slow machine that can take
+        // longer than the window takes to stand still on the screen).
+        QElapsedTimer t;
+        t.start();
+        while (v->PlaatsingBezig() && t.elapsed() < 5000)
+            Verwerk(20);
+        ASSERT_FALSE(v->PlaatsingBezig());
         const QString id = QString::number(v->winId());
         desktop::Draai("xdotool", {"windowmove", id, "0", QString::number(std::lround(200 * schaal))});
         Verwerk(100);
@@ -341,11 +358,12 @@ TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
     BaanForm->xEdit->setFocus();
     Verwerk(50);
     typ({"a", "b", "c", "Return"});
-    Verwerk(300);
+    WachtTot([&] { return berichten == 1 && !QApplication::activeModalWidget(); });
     EXPECT_EQ(berichten, 1);
     ASSERT_TRUE(actief(BaanForm));
     ASSERT_EQ(QApplication::focusWidget(), BaanForm->xEdit);
     typ({"5"});
+    WachtTot([] { return !BaanForm->xEdit->text().endsWith("abc"); });
     EXPECT_EQ(BaanForm->xEdit->text().toStdString(), "5");
     Sluit(BaanForm);
 
@@ -354,15 +372,18 @@ TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
     ASSERT_TRUE(actief(RandForm));
     ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
     typ({"ctrl+a", "minus", "0", "period", "7", "Return", "ctrl+a", "0", "period", "1", "Return", "Return"});
+    WachtTot([] { return RandForm->ResetButton->hasFocus(); });
     ASSERT_TRUE(RandForm->ResetButton->hasFocus()) << "Teken did not draw";
     const QPoint midden = RandForm->PaintBox->mapToGlobal(QPoint(300, 225));
     desktop::Draai("xdotool", {"mousemove", QString::number(std::lround(midden.x() * schaal)),
                                QString::number(std::lround(midden.y() * schaal)), "click", "1"});
-    Verwerk(500);
+    WachtTot([] { return !RandForm->aEdit->isEnabled() && RandForm->ResetButton->hasFocus(); });
     ASSERT_FALSE(RandForm->aEdit->isEnabled()) << "the click did not zoom";
     typ({"space"}); // Reset, which has the focus
+    WachtTot([] { return QApplication::focusWidget() == RandForm->aEdit; });
     ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
     typ({"1"});
+    WachtTot([] { return !RandForm->aEdit->text().endsWith("0.7"); });
     EXPECT_EQ(RandForm->aEdit->text().toStdString(), "1");
     Sluit(RandForm);
 }
