@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -62,6 +63,9 @@ inline double NaarDouble(Extended waarde)
 std::string GetalTekst(Extended waarde);
 // The same with at most `cijfers` significant digits (1 to 18).
 std::string GetalTekstCijfers(Extended waarde, int cijfers);
+// The general number text of the value with the fewest significant digits (1 to 18) whose number,
+// as TekstNaarGetal reads it back into a double, is `goed`; the text with 18 digits when none is.
+std::string KortsteTekst(Extended waarde, const std::function<bool(double)>& goed);
 // The general number text with the fewest significant digits that TekstNaarGetal reads back as
 // exactly this double (at most 17 are ever needed); for most values GetalTekst's own text.
 std::string KortsteGetalTekst(double waarde);

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <math.h>
 #include <vector>
 
@@ -328,18 +329,23 @@ std::string GetalTekst(Extended waarde)
     return GetalTekstCijfers(waarde, 15);
 }
 
-std::string KortsteGetalTekst(double waarde)
+std::string KortsteTekst(Extended waarde, const std::function<bool(double)>& goed)
 {
     for (int n = 1; n < 18; ++n) {
         std::string tekst = GetalTekstCijfers(waarde, n);
         try {
-            if (NaarDouble(TekstNaarGetal(tekst)) == waarde)
+            if (goed(NaarDouble(TekstNaarGetal(tekst))))
                 return tekst;
-        } catch (const EOverflow&) {
+        } catch (const EMathError&) {
             // Rounded beyond the largest double: more digits are needed.
         }
     }
     return GetalTekstCijfers(waarde, 18);
+}
+
+std::string KortsteGetalTekst(double waarde)
+{
+    return KortsteTekst(waarde, [waarde](double gelezen) { return gelezen == waarde; });
 }
 
 std::string GetalTekstCijfers(Extended waarde, int cijfers)

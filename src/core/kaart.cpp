@@ -44,21 +44,13 @@ std::optional<int64_t> KaartRij(const Vlakzicht& beeld, double b)
 }
 
 // The number with the fewest significant digits, as read back from its text, that lies within half
-// a step of `punt` and that `opPixel` accepts; `punt` itself when none does.
+// a step of `punt` and that `opPixel` accepts.
 double KortsteBinnen(double punt, double stap, const std::function<bool(double)>& opPixel)
 {
     const Extended half = Extended(stap) / 2;
-    for (int cijfers = 1; cijfers <= 18; ++cijfers) {
-        double waarde = 0;
-        try {
-            waarde = NaarDouble(TekstNaarGetal(GetalTekstCijfers(punt, cijfers)));
-        } catch (const EMathError&) {
-            continue;
-        }
-        if (fabsl(Extended(waarde) - punt) <= half && opPixel(waarde))
-            return waarde;
-    }
-    return punt;
+    const std::string tekst =
+        KortsteTekst(punt, [&](double waarde) { return fabsl(Extended(waarde) - punt) <= half && opPixel(waarde); });
+    return NaarDouble(TekstNaarGetal(tekst));
 }
 
 } // namespace
@@ -89,16 +81,7 @@ void KaartTekenen(Canvas& canvas, const Vlakzicht& beeld, const Voortgang& voort
     const int kolommen = static_cast<int>(rooster.as.size());
 
     KaartRoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
-        for (int k = 0; k < kolommen; ++k) {
-            if (uitkomsten[k] == RandUitkomst::Overloop) {
-                canvas.Gewijzigd();
-                throw EOverflow();
-            }
-            canvas.SetPixel(k + 1, r + 1, KleurVan(uitkomsten[k]));
-        }
-        canvas.Gewijzigd();
-        if (voortgang)
-            voortgang(r + 1, rijen);
+        RoosterRijTekenen(canvas, r, uitkomsten, kolommen, voortgang, rijen);
     });
 }
 

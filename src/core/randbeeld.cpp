@@ -237,16 +237,21 @@ void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b
     const int kolommen = static_cast<int>(rooster.xs.size());
 
     RoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
-        const int pixelRij = r + 1;
-        for (int k = 0; k < kolommen; ++k) {
-            if (uitkomsten[k] == RandUitkomst::Overloop) {
-                canvas.Gewijzigd();
-                throw EOverflow();
-            }
-            canvas.SetPixel(k + 1, pixelRij, KleurVan(uitkomsten[k]));
-        }
-        canvas.Gewijzigd();
-        if (voortgang)
-            voortgang(r + 1, rijen);
+        RoosterRijTekenen(canvas, r, uitkomsten, kolommen, voortgang, rijen);
     });
+}
+
+void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, int kolommen, const Voortgang& voortgang,
+                       int rijen)
+{
+    for (int k = 0; k < kolommen; ++k) {
+        if (uitkomsten[k] == RandUitkomst::Overloop) {
+            canvas.Gewijzigd();
+            throw EOverflow();
+        }
+        canvas.SetPixel(k + 1, r + 1, KleurVan(uitkomsten[k]));
+    }
+    canvas.Gewijzigd();
+    if (voortgang)
+        voortgang(r + 1, rijen);
 }

@@ -83,5 +83,10 @@ using RandVoortgang = Voortgang;
 // first point where it happens in that order: EOverflow, with the pixels before it painted.
 void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
                         const RandVoortgang& voortgang = {});
+// Row r of a picture computed on the view's grid (pixel row r + 1, columns 1 to `kolommen`) in its
+// outcomes' colours, then the progress told. An overflow among them raises EOverflow, with the
+// pixels before it painted.
+void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, int kolommen, const Voortgang& voortgang,
+                       int rijen);
 // The zoomed picture of the current view, row by row from the top, every pixel computed.
 void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const RandVoortgang& voortgang = {});

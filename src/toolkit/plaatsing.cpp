@@ -101,7 +101,7 @@ std::optional<QMargins> FrameVanVensterbeheer(const QWidget* w)
 // (_NET_SUPPORTING_WM_CHECK), and that window names itself.
 bool X11VensterbeheerActief(xcb_connection_t* verbinding)
 {
-    const xcb_atom_t check = Atoom(verbinding, "_NET_SUPPORTING_WM_CHECK");
+    static const xcb_atom_t check = Atoom(verbinding, "_NET_SUPPORTING_WM_CHECK");
     const xcb_screen_t* scherm = xcb_setup_roots_iterator(xcb_get_setup(verbinding)).data;
     if (check == XCB_ATOM_NONE || !scherm)
         return false;
@@ -136,7 +136,7 @@ VensterPlaatser::VensterPlaatser(QWidget* venster) : QObject(venster), venster_(
         if (!bezig_)
             return;
         // A frame that is there but was not reported as a change is taken now.
-        if (!echteRand_ && RandBekend())
+        if (!echteRand_ && GemeldeRand())
             Toepassen();
         if (echteRand_ || sindsTonen_.elapsed() > uiterlijkMs)
             Klaar();
@@ -151,22 +151,22 @@ VensterPlaatser::~VensterPlaatser()
         QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-bool VensterPlaatser::RandBekend() const
+std::optional<QMargins> VensterPlaatser::GemeldeRand() const
 {
     if (!venster_->isVisible())
-        return false;
-    if (const std::optional<QMargins> rand = FrameVanVensterbeheer(venster_))
-        return !rand->isNull();
-    return !GemetenRand(venster_).isNull();
+        return std::nullopt;
+    std::optional<QMargins> rand = FrameVanVensterbeheer(venster_);
+    if (!rand)
+        rand = GemetenRand(venster_);
+    if (rand->isNull())
+        return std::nullopt;
+    return rand;
 }
 
 QMargins VensterPlaatser::Rand() const
 {
-    if (RandBekend()) {
-        if (const std::optional<QMargins> rand = FrameVanVensterbeheer(venster_))
-            return *rand;
-        return GemetenRand(venster_);
-    }
+    if (const std::optional<QMargins> rand = GemeldeRand())
+        return *rand;
     return MetVensterbeheer() ? LaatstBekendeRand() : QMargins();
 }
 
@@ -214,11 +214,13 @@ void VensterPlaatser::Toepassen()
 {
     if (!midden_ && !(x_ && y_))
         return;
-    const QMargins rand = Rand();
-    if (RandBekend()) {
-        LaatstBekendeRand() = rand;
+    const bool vensterbeheer = MetVensterbeheer();
+    const std::optional<QMargins> gemeld = GemeldeRand();
+    if (gemeld) {
+        LaatstBekendeRand() = *gemeld;
         echteRand_ = true;
     }
+    const QMargins rand = gemeld ? *gemeld : vensterbeheer ? LaatstBekendeRand() : QMargins();
     const QSize binnen = venster_->size();
     QPoint buiten;
     if (midden_) {
@@ -235,7 +237,6 @@ void VensterPlaatser::Toepassen()
     const QPoint client = buiten + QPoint(rand.left(), rand.top());
     geplaatst_ = client;
     QWindow* w = venster_->windowHandle();
-    const bool vensterbeheer = MetVensterbeheer();
     if (vensterbeheer && venster_->isVisible() && w) {
         // (Only the position: while the window manager has the window, the size Qt holds may lag
         // behind the one asked for, and must not be asked again.)
@@ -272,7 +273,7 @@ bool VensterPlaatser::nativeEventFilter(const QByteArray& soort, void* bericht, 
         return false;
     // (Handled once Qt has taken the event itself.)
     QTimer::singleShot(0, this, [this] {
-        if (echteRand_ || !RandBekend())
+        if (echteRand_ || !GemeldeRand())
             return;
         if (!bezig_) {
             bezig_ = true;

@@ -53,7 +53,8 @@ private:
     void Beginnen();
     void Toepassen();
     void Klaar();
-    bool RandBekend() const;
+    // The frame the window system reports for the shown window; nothing while it has reported none.
+    std::optional<QMargins> GemeldeRand() const;
 
     QWidget* venster_;
     bool midden_ = false;
