@@ -111,9 +111,12 @@ PriveScherm::PriveScherm(int breedte, int hoogte)
         execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
         _exit(127);
     }
-    // The window manager is ready once it announces itself on the root window.
+    // The window manager is ready once it announces itself on the root window and has published its
+    // list of managed windows (openbox does that later in its start-up than the announcement).
     for (int i = 0; i < 200; ++i) {
-        if (Draai("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
+        const std::string wortel = Draai("xprop -root _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST");
+        if (wortel.find("_NET_SUPPORTING_WM_CHECK(WINDOW): window id") != std::string::npos &&
+            wortel.find("_NET_CLIENT_LIST(WINDOW)") != std::string::npos)
             return;
         usleep(50000);
     }
