@@ -302,7 +302,8 @@ bool VensterPlaatser::eventFilter(QObject* object, QEvent* gebeurtenis)
         case QEvent::Resize: {
             // A window to be centred that takes its final size only after showing is centred again
             // by that size, unless it was moved since it was put there.
-            const bool onbewogen = geplaatst_ && venster_->geometry().topLeft() == *geplaatst_;
+            // (On a scaled screen the place read back may differ from the one asked by a pixel.)
+            const bool onbewogen = geplaatst_ && (venster_->geometry().topLeft() - *geplaatst_).manhattanLength() <= 2;
             if (midden_ && venster_->isVisible() && (bezig_ || onbewogen) && sindsTonen_.isValid() &&
                 sindsTonen_.elapsed() < uiterlijkMs) {
                 bezig_ = true;
