@@ -275,11 +275,16 @@ void Baan::PaintBoxMouseDown(int32_t kolom, int32_t rij)
 
 void Baan::BaanVanNul(double a, double b)
 {
+    BaanVanPunt(a, b, 0, 0);
+}
+
+void Baan::BaanVanPunt(double a, double b, double x, double y)
+{
     ResetButtonClick();
     venster_.ZetTekst(BaanDeel::aEdit, KortsteGetalTekst(a));
     venster_.ZetTekst(BaanDeel::bEdit, KortsteGetalTekst(b));
-    venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(0));
+    venster_.ZetTekst(BaanDeel::xEdit, KortsteGetalTekst(x));
     xEditEnter();
-    venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(0));
+    venster_.ZetTekst(BaanDeel::yEdit, KortsteGetalTekst(y));
     yEditEnter();
 }

@@ -101,6 +101,9 @@ public:
     // into their fields as the shortest texts that read back as exactly these numbers, and 0
     // entered as x and y, so that "Teken" starts the orbit.
     void BaanVanNul(double a, double b);
+    // The orbit of the start point (x, y) for c = a + bi, handed over the same way: x and y into
+    // their fields as the shortest texts that read back as exactly these numbers, and entered.
+    void BaanVanPunt(double a, double b, double x, double y);
 
     // The cursor at plot pixel (column, row).
     void PaintBoxMouseMove(int32_t kolom, int32_t rij);

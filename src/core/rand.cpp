@@ -106,6 +106,13 @@ void Rand::TekenVoor(double a, double b)
 // stay as they were.
 void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
 {
+    if (baanBijDruk_) {
+        // Only a pixel of a picture has a colour to explain: not the frame, not the axes of the
+        // initial view.
+        if (beeld_.beeldGetekend && BinnenKader(kolom, rij))
+            venster_.BaanTonen(beeld_.beeldA, beeld_.beeldB, beeld_.RoosterX(kolom), beeld_.RoosterY(rij));
+        return;
+    }
     const RandAfloop afloop = RandVerloop(
         venster_, beeld_, a_, b_, false, {{kolom, rij}}, RandEersteBeeld::Altijd, [this] { ZetInvoer(false); },
         [this] {

@@ -39,6 +39,9 @@ public:
     virtual void KiesItem(int index) = 0;
     // Moves the window to the opening window's position on the screen.
     virtual void NaarOpeningsPositie() = 0;
+    // The orbit of the start point (x, y) for c = a + bi to the orbit window, ready to step; this
+    // window stays as it is.
+    virtual void BaanTonen(double a, double b, double x, double y) = 0;
 };
 
 // The messages of the window.
@@ -75,8 +78,14 @@ public:
     // texts that read back as exactly these numbers, then "Teken".
     void TekenVoor(double a, double b);
 
-    // A press on the picture at pixel (column, row): zoom in four times around it.
+    // A press on the picture at pixel (column, row): zoom in four times around it. While "Klik
+    // toont de baan van het punt" is on, a press on a pixel of a picture shows instead the orbit
+    // that gave the pixel its colour: the picture's c and the pixel's start point (the grid point
+    // the picture computed for it) go to the orbit window; picture and view stay.
     void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    // The check box "Klik toont de baan van het punt" turned on or off.
+    void BaanCheckBoxClick(bool aan) { baanBijDruk_ = aan; }
+    bool BaanBijDruk() const { return baanBijDruk_; }
     // The decorations of the current view.
     void PaintBoxPaint(Canvas& canvas) const { ::PaintBoxPaint(canvas, beeld_); }
 
@@ -100,4 +109,6 @@ private:
     // Whether a, b, the preset list, "Reset a en b" and "Teken" are enabled: a zoom disables
     // them, Reset enables them.
     bool invoerAan_ = true;
+    // Whether a press shows the pixel's orbit instead of zooming.
+    bool baanBijDruk_ = false;
 };

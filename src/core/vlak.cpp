@@ -29,10 +29,20 @@ void Vlakzicht::Rooster(std::vector<double>& xs, std::vector<double>& ys) const
 {
     xs.clear();
     ys.clear();
-    for (int j = -(RandMidKolom - 1); j <= RandMidKolom - 1; ++j)
-        xs.push_back(NaarDouble(Extended(centrumX) + Extended(j) * stapX));
-    for (int i = -(RandMidRij - 1); i <= RandMidRij - 1; ++i)
-        ys.push_back(NaarDouble(Extended(centrumY) - Extended(i) * stapY));
+    for (int kolom = 1; kolom <= 2 * RandMidKolom - 1; ++kolom)
+        xs.push_back(RoosterX(kolom));
+    for (int rij = 1; rij <= 2 * RandMidRij - 1; ++rij)
+        ys.push_back(RoosterY(rij));
+}
+
+double Vlakzicht::RoosterX(int32_t kolom) const
+{
+    return NaarDouble(Extended(centrumX) + Extended(kolom - RandMidKolom) * stapX);
+}
+
+double Vlakzicht::RoosterY(int32_t rij) const
+{
+    return NaarDouble(Extended(centrumY) - Extended(rij - RandMidRij) * stapY);
 }
 
 bool Vlakzicht::InZoomenRond(double x, double y)

@@ -51,6 +51,10 @@ struct Vlakzicht {
     // The points of a picture's columns (j = -299 .. 299, from the left) and rows (i = -224 ..
     // 224, from the top): centrumX + j * stapX and centrumY - i * stapY.
     void Rooster(std::vector<double>& xs, std::vector<double>& ys) const;
+    // The point of one grid column or row: the same numbers Rooster gives, for the pixel's column
+    // (1-599) or row (1-449).
+    double RoosterX(int32_t kolom) const;
+    double RoosterY(int32_t rij) const;
 
     // Zooms in by zoomFactor around the world point (x, y), which becomes the centre. Refused
     // (false, the view unchanged) when the new view would put two neighbouring columns or rows of

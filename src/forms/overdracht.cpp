@@ -22,3 +22,12 @@ void BaanVanNulInZwierlijn(TForm* van, double a, double b)
     van->OpenVenster(baan);
     baan->Model().BaanVanNul(a, b);
 }
+
+void BaanInZwierlijn(double a, double b, double x, double y)
+{
+    TBaanForm* baan = BaanForm;
+    if (!baan)
+        return;
+    baan->Show();
+    baan->Model().BaanVanPunt(a, b, x, y);
+}

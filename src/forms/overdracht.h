@@ -15,3 +15,8 @@ void TekenInGrensveld(TForm* van, double a, double b);
 // a and b into its fields and chooses the start point (0, 0), as typing 0 and Enter in its x and
 // y fields does; the next press of its "Teken" starts the orbit of 0 for c = a + bi.
 void BaanVanNulInZwierlijn(TForm* van, double a, double b);
+
+// Shows the orbit window over `van`, which stays open as it is (its view and picture are kept),
+// with c = a + bi in its fields and the start point (x, y) entered, as BaanVanNulInZwierlijn does
+// for 0: the next press of its "Teken" starts the orbit of that point.
+void BaanInZwierlijn(double a, double b, double x, double y);

@@ -2,12 +2,14 @@
 #include "randform.h"
 
 #include "navigatie.h"
+#include "overdracht.h"
 #include "tekening.h"
 #include "toolkit.h"
 #include "ui_RandForm.h"
 #include "zoompaneel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
@@ -40,6 +42,7 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     CoordLabel = ui->CoordLabel;
     BreedteLabel = ui->BreedteLabel;
     HoogteLabel = ui->HoogteLabel;
+    BaanCheckBox = ui->BaanCheckBox;
     besturingen_ = {aEdit, bEdit, abKeuzeComboBox, ResetABButton, TekenButton, ResetButton, ZoomLabel, Panel1};
 
     for (const RandKeuze& keuze : RandKeuzes)
@@ -66,6 +69,7 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     OnSelect(abKeuzeComboBox, [this] { abKeuzeComboBoxSelect(); });
     QObject::connect(abKeuzeComboBox->lineEdit(), &QLineEdit::textEdited, this,
                      [this](const QString& tekst) { Bewaak([&] { LijstAanvullen(tekst); }); });
+    Verbind(BaanCheckBox, &QCheckBox::toggled, [this] { rand_.BaanCheckBoxClick(BaanCheckBox->isChecked()); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
 }
@@ -198,6 +202,11 @@ void TRandForm::NaarOpeningsPositie()
         SetTop(opening->Top());
         SetLeft(opening->Left());
     }
+}
+
+void TRandForm::BaanTonen(double a, double b, double x, double y)
+{
+    BaanInZwierlijn(a, b, x, y);
 }
 
 void TRandForm::HertekenVlak()

@@ -18,6 +18,7 @@ namespace Ui {
 class RandForm;
 }
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -68,6 +69,7 @@ public:
     QLabel* CoordLabel;
     QLabel* BreedteLabel;
     QLabel* HoogteLabel;
+    QCheckBox* BaanCheckBox;
 
 protected:
     // Takes the opening window's position and starts from the initial view.
@@ -85,6 +87,7 @@ private:
     void Bericht(const std::string& tekst) override;
     void ZetPaneel(const ZoomPaneel& paneel) override;
     void NaarOpeningsPositie() override;
+    void BaanTonen(double a, double b, double x, double y) override;
     void HertekenVlak() override;
     void WisVlak() override;
     // Busy cursor, the rows shown while they come in.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -58,6 +59,11 @@ public:
     }
 
     void NaarOpeningsPositie() override { log.push_back("positie"); }
+    void BaanTonen(double a, double b, double x, double y) override
+    {
+        log.push_back("baan");
+        baan = {a, b, x, y};
+    }
     void HertekenVlak() override
     {
         log.push_back("herteken");
@@ -87,6 +93,7 @@ public:
     int rijen = 0;
     int totaalRijen = 0;
     Rand* rand = nullptr;
+    std::array<double, 4> baan{}; // a, b, x, y of the last orbit shown
 };
 
 const Log invoerUit = {"uit aEdit", "uit bEdit", "uit abKeuzeComboBox", "uit ResetABButton", "uit TekenButton"};
@@ -327,6 +334,74 @@ TEST_F(RandTest, APressBeforeTekenDoesNothing)
     EXPECT_EQ(NeemLog(), Log{});
     EXPECT_EQ(rand.Beeld().aantalZoom, 0);
     EXPECT_TRUE(rand.InvoerAan());
+}
+
+// With "Klik toont de baan van het punt" on, a press hands the orbit that coloured the pixel to the
+// orbit window: the picture's c (not a value typed since) and the very start point the picture
+// computed for that pixel, so the plain loop on them gives the pixel's colour. Nothing else changes.
+TEST_F(RandTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInsteadOfZooming)
+{
+    rand.BaanCheckBoxClick(true);
+    rand.PaintBoxMouseDown(450, 100); // no picture yet: no colour to explain
+    EXPECT_EQ(NeemLog(), Log{});
+
+    Teken("-0.75", "0.1");
+    Typ(RandDeel::aEdit, "0.25"); // a new a, not drawn
+    NeemLog();
+    const std::vector<uint32_t> voor(venster.vlak.Data(), venster.vlak.Data() + RandBreedte * RandHoogte);
+    auto ongewijzigd = [&](const std::vector<uint32_t>& pixels) {
+        return std::equal(pixels.begin(), pixels.end(), venster.vlak.Data());
+    };
+    struct Geval {
+        int kolom, rij;
+        int32_t L;
+        double G;
+    };
+    auto bekijk = [&](const Geval& g) {
+        SCOPED_TRACE(testing::Message() << g.kolom << "," << g.rij);
+        rand.PaintBoxMouseDown(g.kolom, g.rij);
+        ASSERT_EQ(NeemLog(), Log{"baan"});
+        const auto [a, b, x, y] = venster.baan;
+        EXPECT_EQ(a, -0.75);
+        EXPECT_EQ(b, 0.1);
+        EXPECT_EQ(PuntKleur(x, y, g.L, g.G, a, b), venster.vlak.Pixel(g.kolom, g.rij));
+        EXPECT_TRUE(ongewijzigd(voor));
+    };
+    // The first picture: upper half computed, lower half its mirror image through the centre.
+    for (const Geval& g : {Geval{450, 100, EersteStapGrens, EersteOntsnapGrens}, Geval{150, 350, 300, 1e5},
+                           Geval{300, 225, 300, 1e5}, Geval{1, 1, 300, 1e5}})
+        bekijk(g);
+    const auto linksBoven = venster.baan;
+    bekijk({599, 449, 300, 1e5}); // the mirror image of (1, 1) through the centre
+    EXPECT_EQ(venster.baan[2], -linksBoven[2]);
+    EXPECT_EQ(venster.baan[3], -linksBoven[3]);
+    EXPECT_EQ(rand.Beeld().aantalZoom, 0);
+    for (auto [kolom, rij] : {std::pair{0, 100}, {600, 100}, {300, 0}, {300, 450}}) {
+        rand.PaintBoxMouseDown(kolom, rij); // the frame
+        EXPECT_EQ(NeemLog(), Log{});
+    }
+
+    // Off: a press zooms; on again: the zoomed picture's grid point.
+    rand.BaanCheckBoxClick(false);
+    rand.PaintBoxMouseDown(200, 150);
+    EXPECT_EQ(rand.Beeld().aantalZoom, 1);
+    NeemLog();
+    rand.BaanCheckBoxClick(true);
+    const std::vector<uint32_t> gezoomd(venster.vlak.Data(), venster.vlak.Data() + RandBreedte * RandHoogte);
+    for (const Geval& g : {Geval{10, 440, ZoomStapGrens, ZoomOntsnapGrens}, Geval{599, 1, 200, 1e4}}) {
+        SCOPED_TRACE(testing::Message() << g.kolom << "," << g.rij);
+        rand.PaintBoxMouseDown(g.kolom, g.rij);
+        ASSERT_EQ(NeemLog(), Log{"baan"});
+        const auto [a, b, x, y] = venster.baan;
+        EXPECT_EQ(PuntKleur(x, y, g.L, g.G, a, b), venster.vlak.Pixel(g.kolom, g.rij));
+        EXPECT_TRUE(ongewijzigd(gezoomd));
+    }
+    EXPECT_EQ(rand.Beeld().aantalZoom, 1);
+    // Reset takes the picture away: nothing to explain until the next one.
+    rand.ResetButtonClick();
+    NeemLog();
+    rand.PaintBoxMouseDown(200, 150);
+    EXPECT_EQ(NeemLog(), Log{});
 }
 
 TEST_F(RandTest, PressesZoomInAndFillThePanel)

@@ -74,11 +74,6 @@ Pixels Beeld(TPaintBox* box)
     return {c.Data(), c.Data() + c.Breedte() * c.Hoogte()};
 }
 
-double Gelezen(const QLineEdit* veld)
-{
-    return NaarDouble(TekstNaarGetal(veld->text().toStdString()));
-}
-
 // The significant digits of a number text: its digits before any exponent, without the zeros in
 // front and behind.
 int SignificanteCijfers(const std::string& tekst)

@@ -4,15 +4,23 @@
 // again after the test.
 #pragma once
 
+#include "getal.h"
 #include "openingform.h"
 #include "tekening.h"
 #include "toolkit.h"
 #include "venster_hulp.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+// The number an edit field's text reads back as.
+inline double Gelezen(const QLineEdit* veld)
+{
+    return NaarDouble(TekstNaarGetal(veld->text().toStdString()));
+}
 
 class ProgrammaTest : public ::testing::Test {
 protected:

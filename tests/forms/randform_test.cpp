@@ -3,12 +3,15 @@
 // and its completion, "Teken", presses on the picture with the zoom panel, the refused zoom,
 // "Reset", "Reset a en b", showing the window again, and the pictures read back pixel by pixel
 // against the core's pictures for the same c and presses.
+#include "baanform.h"
+#include "kwadraat.h"
 #include "openingform.h"
 #include "randform.h"
 
 #include "programma.h"
 #include "venster_hulp.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -131,6 +134,7 @@ TEST_F(RandFormTest, LayoutAsDesigned)
         {"BreedteLabel", {150, 150, 0, 0}, "4", "Comic Sans MS", 13, false, false, clTeal, "Panel1"},
         {"Label6", {10, 180, 0, 0}, "Hoogte beeldvenster:", "Comic Sans MS", 13, false, false, clTeal, "Panel1"},
         {"HoogteLabel", {150, 180, 0, 0}, "3", "Comic Sans MS", 13, false, false, clTeal, "Panel1"},
+        {"BaanCheckBox", {640, 150, 321, 21}, "Klik toont de baan van het punt", "Comic Sans MS", 13, true, false, 0, "centralwidget"},
     };
     // clang-format on
     for (const auto& b : besturingen) {
@@ -151,7 +155,7 @@ TEST_F(RandFormTest, LayoutAsDesigned)
             EXPECT_GT(l->width(), 1); // sized to its text
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             t = Tekst(e);
-        } else if (auto* k = qobject_cast<QPushButton*>(w)) {
+        } else if (auto* k = qobject_cast<QAbstractButton*>(w)) {
             t = k->text().toStdString();
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             t = c->currentText().toStdString();
@@ -167,6 +171,7 @@ TEST_F(RandFormTest, LayoutAsDesigned)
             EXPECT_EQ(VanQColor(w->palette().color(QPalette::WindowText)), b.kleur);
         }
     }
+    EXPECT_FALSE(v->BaanCheckBox->isChecked()); // a press zooms until it is turned on
     EXPECT_EQ(VanQColor(v->invulPanel->palette().color(QPalette::Window)), clGradientInactiveCaption());
     EXPECT_EQ(VanQColor(v->Panel1->palette().color(QPalette::Window)), clSilver);
     EXPECT_EQ(VanQColor(v->ZoomLabel->palette().color(QPalette::Window)), clBtnFace());
@@ -566,4 +571,110 @@ TEST_F(RandFormTest, WhileComputingTheCursorIsBusyAndAPressWaitsForThePicture)
     Verwerk();
     EXPECT_EQ(v->Beeld().aantalZoom, 1);
     EXPECT_EQ(Beeld(), Verwacht(0.25, 0.25, {{120, 330}}));
+}
+
+// "Why this colour?": with "Klik toont de baan van het punt" on, a press opens Zwierlijn with the
+// picture's c and the pixel's start point, Grensveld staying open with its picture and view. The
+// orbit then stepped is the one the plain loop followed for that pixel, and it ends as the colour
+// says: red runs off the largest plot, blue comes to rest, yellow does neither.
+TEST_F(RandFormTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInZwierlijn)
+{
+    struct Geval {
+        const char *a, *b;
+        Drukken zooms;
+        int kolom, rij;
+        RandUitkomst uitkomst;
+    };
+    const Geval gevallen[] = {
+        {"0", "0", {}, 375, 225, RandUitkomst::Blauw},          // 0.5
+        {"0", "0", {}, 480, 225, RandUitkomst::Rood},           // 1.2
+        {"0", "0", {}, 150, 350, RandUitkomst::Rood},           // a mirrored pixel of the first picture
+        {"-1", "0", {}, 300, 225, RandUitkomst::Geel},          // 0, -1, 0, -1, ...
+        {"-1", "0", {}, 310, 215, RandUitkomst::Geel},          // drawn to the same cycle
+        {"0", "0", {{440, 225}}, 10, 225, RandUitkomst::Blauw}, // zoomed pictures
+        {"0", "0", {{440, 225}}, 590, 200, RandUitkomst::Rood}, {"-1", "0", {{300, 225}}, 300, 225, RandUitkomst::Geel},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << g.a << " " << g.b << " " << g.kolom << "," << g.rij);
+        v->BaanCheckBox->setChecked(false);
+        Toon(v);
+        Klik(v->ResetButton);
+        TypEnEnter(v->aEdit, g.a);
+        TypEnEnter(v->bEdit, g.b);
+        Klik(v->TekenButton);
+        for (auto [k, r] : g.zooms)
+            MuisKlik(v->PaintBox, k, r);
+        const std::vector<uint32_t> beeld = Beeld();
+        ASSERT_EQ(beeld, Verwacht(std::stod(g.a), std::stod(g.b), g.zooms));
+        const int zooms = v->Beeld().aantalZoom;
+
+        Klik(v->BaanCheckBox);
+        ASSERT_TRUE(v->BaanCheckBox->isChecked());
+        MuisKlik(v->PaintBox, g.kolom, g.rij, Qt::RightButton);
+        Verwerk();
+        // Grensveld stays as it was, open behind Zwierlijn.
+        EXPECT_TRUE(v->Visible());
+        EXPECT_EQ(Beeld(), beeld);
+        EXPECT_EQ(v->Beeld().aantalZoom, zooms);
+        ASSERT_TRUE(BaanForm->Visible());
+        EXPECT_TRUE(BaanForm->TekenButton->hasFocus());
+
+        // The start point is the pixel's grid point, exactly, and the plain loop colours it as the
+        // picture does.
+        const double a = std::stod(g.a), b = std::stod(g.b);
+        const double x0 = v->Beeld().RoosterX(g.kolom), y0 = v->Beeld().RoosterY(g.rij);
+        EXPECT_EQ(Gelezen(BaanForm->xEdit), x0);
+        EXPECT_EQ(Gelezen(BaanForm->yEdit), y0);
+        const bool eerste = g.zooms.empty();
+        const TColor kleur = PuntKleur(x0, y0, eerste ? EersteStapGrens : ZoomStapGrens,
+                                       eerste ? EersteOntsnapGrens : ZoomOntsnapGrens, a, b);
+        EXPECT_EQ(kleur, v->PaintBox->Canvas().Pixel(g.kolom, g.rij));
+        EXPECT_EQ(kleur, KleurVan(g.uitkomst));
+
+        // Stepped until "Teken" gives up: the orbit is the plain one, step for step.
+        for (int druk = 0; druk < 60 && BaanForm->TekenButton->isEnabled(); ++druk)
+            Klik(BaanForm->TekenButton);
+        const Baan& baan = BaanForm->Orbit();
+        EXPECT_EQ(baan.A(), a);
+        EXPECT_EQ(baan.B(), b);
+        const int punten = baan.IterNr();
+        double x = x0, y = y0;
+        for (int k = 0; k < punten; ++k) {
+            ASSERT_EQ(baan.BaanX(k), x) << k;
+            ASSERT_EQ(baan.BaanY(k), y) << k;
+            const WereldPunt z = KwadraatStap(x, y, a, b);
+            x = z.x;
+            y = z.y;
+        }
+        const double xn = baan.BaanX(punten - 1), yn = baan.BaanY(punten - 1);
+        const double xv = baan.BaanX(punten - 2), yv = baan.BaanY(punten - 2);
+        const double stap = (xn - xv) * (xn - xv) + (yn - yv) * (yn - yv);
+        switch (g.uitkomst) {
+        case RandUitkomst::Rood: // off the largest plot before the store is full
+            EXPECT_LT(punten, Baan::Capaciteit);
+            EXPECT_GE(std::max(std::abs(xn), std::abs(yn)), 1e6);
+            break;
+        case RandUitkomst::Blauw: // all 50 steps inside the first plot, the last one a standstill
+            EXPECT_EQ(punten, Baan::Capaciteit);
+            EXPECT_EQ(baan.Schaal(), 2);
+            EXPECT_LT(stap, BlauwGrens);
+            break;
+        default: // all 50 steps inside the first plot, still moving
+            EXPECT_EQ(punten, Baan::Capaciteit);
+            EXPECT_EQ(baan.Schaal(), 2);
+            EXPECT_GE(stap, BlauwGrens);
+            break;
+        }
+        BaanForm->Close();
+        Verwerk();
+    }
+    // Off again: a press zooms.
+    v->BaanCheckBox->setChecked(false);
+    Toon(v);
+    const int zooms = v->Beeld().aantalZoom;
+    MuisKlik(v->PaintBox, 200, 200);
+    EXPECT_EQ(v->Beeld().aantalZoom, zooms + 1);
+    EXPECT_FALSE(BaanForm->Visible());
+    EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
 }

@@ -270,7 +270,7 @@ TEST_F(Toetsenbord, TabMovesOnFromEveryMemo)
     const Geval gevallen[] = {
         {help.get(), help->findChild<QPlainTextEdit*>("Memo1"), "Memo1", "Memo1"}, // its only control
         {toelichting.get(), toelichting->findChild<QPlainTextEdit*>("Memo1"), "Memo1", "Memo1"},
-        {rand.get(), rand->UitlegMemo, "aEdit", "ResetButton"},
+        {rand.get(), rand->UitlegMemo, "BaanCheckBox", "ResetButton"}, // the check box comes last
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.venster->objectName().toStdString());
