@@ -16,6 +16,7 @@ constexpr TColor clGreen = 0x008000;
 constexpr TColor clYellow = 0x00FFFF;
 constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clNavy = 0x800000;
+constexpr TColor clPurple = 0x800080;
 constexpr TColor clTeal = 0x808000;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clMedGray = 0xA4A0A0;

@@ -2,6 +2,7 @@
 #include "kaart.h"
 
 #include "assenstelsel.h"
+#include "baangedrag.h"
 #include "kaartrekenen.h"
 #include "kaartverloop.h"
 #include "randbeeld.h"
@@ -113,6 +114,69 @@ void TekenKruis(Canvas& canvas, int32_t kolom, int32_t rij)
     }
 }
 
+namespace {
+
+// The segment from (k0, r0) to (k1, r1), in pixel coordinates, cut to the inside of the frame
+// (Liang-Barsky); false when nothing of it lies inside.
+bool KnipBinnenKader(Extended& k0, Extended& r0, Extended& k1, Extended& r1)
+{
+    const Extended dk = k1 - k0, dr = r1 - r0;
+    Extended t0 = 0, t1 = 1;
+    const Extended p[] = {-dk, dk, -dr, dr};
+    const Extended q[] = {k0 - 1, (2 * RandMidKolom - 1) - k0, r0 - 1, (2 * RandMidRij - 1) - r0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const Extended t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const Extended nk0 = k0 + t0 * dk, nr0 = r0 + t0 * dr;
+    k1 = k0 + t1 * dk;
+    r1 = r0 + t1 * dr;
+    k0 = nk0;
+    r0 = nr0;
+    return true;
+}
+
+} // namespace
+
+TColor BaanKleur(int stap)
+{
+    for (const BaanKleurBand& band : BaanKleuren)
+        if (stap <= band.totStap)
+            return band.kleur;
+    return BaanKleuren[std::size(BaanKleuren) - 1].kleur;
+}
+
+void TekenBaanOverKaart(Canvas& canvas, const Vlakzicht& beeld, double a, double b)
+{
+    const std::vector<WereldPunt> punten = BaanVanNulPunten(a, b, BaanOverKaartStappen);
+    auto kolom = [&](double x) { return RandMidKolom + (Extended(x) - beeld.centrumX) / beeld.stapX; };
+    auto rij = [&](double y) { return RandMidRij + (Extended(beeld.centrumY) - y) / beeld.stapY; };
+    const TColor pen = canvas.PenColor();
+    for (size_t k = punten.size() - 1; k >= 1; --k) {
+        Extended k0 = kolom(punten[k - 1].x), r0 = rij(punten[k - 1].y);
+        Extended k1 = kolom(punten[k].x), r1 = rij(punten[k].y);
+        if (!KnipBinnenKader(k0, r0, k1, r1))
+            continue;
+        const TColor kleur = BaanKleur(int(k));
+        const int64_t naar[] = {Afronden(k1), Afronden(r1)};
+        canvas.SetPenColor(kleur);
+        canvas.MoveTo(Afronden(k0), Afronden(r0));
+        canvas.LineTo(naar[0], naar[1]);
+        canvas.SetPixel(naar[0], naar[1], kleur);
+    }
+    canvas.SetPenColor(pen);
+}
+
 std::string KeuzeTekst(double a, double b)
 {
     if (b < 0)
@@ -164,7 +228,7 @@ void KaartToestand::Berekenen(Canvas& canvas, const Voortgang& voortgang)
     plaatje_ = std::move(kopie);
 }
 
-void KaartToestand::Samenstellen(Canvas& canvas, bool markeringen) const
+void KaartToestand::Samenstellen(Canvas& canvas, bool markeringen, bool baanVanNul) const
 {
     if (plaatje_ && plaatje_->Breedte() == canvas.Breedte() && plaatje_->Hoogte() == canvas.Hoogte())
         std::copy(plaatje_->Data(), plaatje_->Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(),
@@ -175,6 +239,8 @@ void KaartToestand::Samenstellen(Canvas& canvas, bool markeringen) const
             if (KaartPixel(beeld_, w.a, w.b, kolom, rij))
                 TekenMarkering(canvas, kolom, rij);
         }
+    if (baanVanNul && gekozen_)
+        TekenBaanOverKaart(canvas, beeld_, a_, b_);
     int32_t kolom = 0, rij = 0;
     if (KeuzePixel(kolom, rij))
         TekenKruis(canvas, kolom, rij);
@@ -205,12 +271,22 @@ void Kaart::Tekenen()
 
 void Kaart::Tonen()
 {
-    toestand_.Samenstellen(venster_.Tekenvlak(), markeringen_);
+    toestand_.Samenstellen(venster_.Tekenvlak(), markeringen_, baanVanNul_);
     venster_.ToonVlak();
     venster_.ZetPaneel(PaneelTeksten(toestand_.Beeld()));
     const bool gekozen = toestand_.Gekozen();
-    if (gekozen)
-        venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(toestand_.A(), toestand_.B()));
+    if (gekozen) {
+        const double a = toestand_.A(), b = toestand_.B();
+        venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(a, b));
+        if (!gedragBekend_ || gedragA_ != a || gedragB_ != b) {
+            const auto kleur = UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
+            gedragTekst_ = GedragTekst(GedragVanNul(a, b), kleur.value_or(RandUitkomst::Geel));
+            gedragA_ = a;
+            gedragB_ = b;
+            gedragBekend_ = true;
+        }
+        venster_.ZetTekst(KaartDeel::GedragLabel, gedragTekst_);
+    }
     venster_.ZetIngeschakeld(KaartDeel::GrensveldButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::BaanButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::InzoomenButton, gekozen);
@@ -283,5 +359,11 @@ void Kaart::ResetButtonClick()
 void Kaart::AanbevolenCheckBoxClick(bool aan)
 {
     markeringen_ = aan;
+    Tonen();
+}
+
+void Kaart::BaanVanNulCheckBoxClick(bool aan)
+{
+    baanVanNul_ = aan;
     Tonen();
 }

@@ -48,6 +48,20 @@ void TekenMarkering(Canvas& canvas, int32_t kolom, int32_t rij);
 // the frame.
 void TekenKruis(Canvas& canvas, int32_t kolom, int32_t rij);
 
+// The orbit of 0 over the map: its points joined by straight lines in the view's coordinates, the
+// colour of a line stepping with its step number (BaanKleuren), cut where it leaves the inside of
+// the frame. The later steps are drawn first, so that where the orbit comes back over its own
+// path (a cycle) the first passage shows.
+struct BaanKleurBand {
+    int totStap; // the last step drawn in this colour
+    TColor kleur;
+};
+constexpr int BaanOverKaartStappen = 256;
+inline constexpr BaanKleurBand BaanKleuren[] = {{4, clBlack}, {16, clWhite}, {64, clGreen}, {256, clPurple}};
+// The colour of the line of step `stap` (1 for the line from 0 to c).
+TColor BaanKleur(int stap);
+void TekenBaanOverKaart(Canvas& canvas, const Vlakzicht& beeld, double a, double b);
+
 // The text of a chosen c: "c = " a " + " b "i", or "c = " a " - " |b| "i" for a negative b, each
 // number as the shortest text that reads back as exactly that number.
 std::string KeuzeTekst(double a, double b);
@@ -85,8 +99,9 @@ public:
     void Berekenen(Canvas& canvas, const Voortgang& voortgang = {});
     bool Berekend() const { return static_cast<bool>(plaatje_); }
     // The surface as the window shows it: the kept picture (with its frame), the marks of the
-    // recommended values that lie in view when `markeringen` is true, and the cross.
-    void Samenstellen(Canvas& canvas, bool markeringen) const;
+    // recommended values that lie in view when `markeringen` is true, the orbit of 0 of the chosen
+    // c when `baanVanNul` is true, and the cross.
+    void Samenstellen(Canvas& canvas, bool markeringen, bool baanVanNul = false) const;
 
 private:
     Vlakzicht beeld_;
@@ -105,6 +120,7 @@ enum class KaartDeel {
     InzoomenButton,
     UitzoomenButton,
     ResetButton,
+    GedragLabel,
     Aantal
 };
 
@@ -152,6 +168,8 @@ public:
     void ResetButtonClick();
     // The marks of the recommended values on or off.
     void AanbevolenCheckBoxClick(bool aan);
+    // The orbit of 0 of the chosen c drawn over the map, or not.
+    void BaanVanNulCheckBoxClick(bool aan);
 
     const KaartToestand& Toestand() const { return toestand_; }
 
@@ -164,4 +182,10 @@ private:
     KaartVenster& venster_;
     KaartToestand toestand_;
     bool markeringen_;
+    bool baanVanNul_ = false;
+    // What the orbit of 0 does, in words, for the c it was last told for.
+    std::string gedragTekst_;
+    double gedragA_ = 0;
+    double gedragB_ = 0;
+    bool gedragBekend_ = false;
 };

@@ -39,7 +39,11 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     CoordLabel = ui->CoordLabel;
     BreedteLabel = ui->BreedteLabel;
     HoogteLabel = ui->HoogteLabel;
-    besturingen_ = {PaintBox, cLabel, GrensveldButton, BaanButton, InzoomenButton, UitzoomenButton, ResetButton};
+    BaanVanNulCheckBox = ui->BaanVanNulCheckBox;
+    LegendaLabel = ui->LegendaLabel;
+    GedragLabel = ui->GedragLabel;
+    besturingen_ = {PaintBox,       cLabel,          GrensveldButton, BaanButton,
+                    InzoomenButton, UitzoomenButton, ResetButton,     GedragLabel};
     kaart_ = std::make_unique<Kaart>(static_cast<KaartVenster&>(*this), AanbevolenCheckBox->isChecked());
 
     VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
@@ -56,6 +60,10 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     Verbind(UitzoomenButton, &QPushButton::clicked, [this] { UitzoomenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(AanbevolenCheckBox, &QCheckBox::toggled, [this] { AanbevolenCheckBoxClick(); });
+    Verbind(BaanVanNulCheckBox, &QCheckBox::toggled, [this] {
+        LegendaLabel->setVisible(BaanVanNulCheckBox->isChecked());
+        kaart_->BaanVanNulCheckBoxClick(BaanVanNulCheckBox->isChecked());
+    });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
     PaintBox->installEventFilter(this);

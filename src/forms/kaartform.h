@@ -54,6 +54,9 @@ public:
     QPushButton* BaanButton;
     QPlainTextEdit* UitlegMemo;
     QCheckBox* AanbevolenCheckBox;
+    QCheckBox* BaanVanNulCheckBox;
+    QLabel* LegendaLabel;
+    QLabel* GedragLabel;
     QPushButton* InzoomenButton;
     QPushButton* UitzoomenButton;
     QPushButton* ResetButton;

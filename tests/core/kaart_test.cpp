@@ -15,6 +15,7 @@
 #include <cfloat>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -290,6 +291,70 @@ TEST(Kaart, MarkeringenEnKruis)
 // The engine's lanes each with their own c, against the plain loop: values on and near the set,
 // cycles of many lengths, values that run off at once, lane counts that do not fill the lanes,
 // and values so large that a step leaves the double range.
+// The orbit of 0 over the map: its lines in the view's coordinates, coloured by step, cut at the
+// inside of the frame however far away its points lie.
+TEST(Kaart, BaanVanNulOverDeKaart)
+{
+    const Vlakzicht begin = KaartBeginBeeld();
+    // c = -1: 0, -1, 0, ... along the real axis, between the pixels of 0 and -1: black, the first
+    // steps' colour.
+    Canvas c(RandBreedte, RandHoogte, clSilver);
+    TekenKader(c);
+    TekenBaanOverKaart(c, begin, -1, 0);
+    int32_t kolomNul = 0, kolomMinEen = 0, rijNul = 0;
+    ASSERT_TRUE(KaartPixel(begin, 0, 0, kolomNul, rijNul));
+    ASSERT_TRUE(KaartPixel(begin, -1, 0, kolomMinEen, rijNul));
+    ASSERT_EQ(rijNul, 225);
+    for (int k = kolomMinEen; k <= kolomNul; ++k)
+        EXPECT_EQ(c.Pixel(k, 225), clBlack) << k;
+    EXPECT_EQ(c.Pixel(kolomNul + 1, 225), clSilver);
+    EXPECT_EQ(c.Pixel(kolomNul, 224), clSilver);
+
+    // c = i: 0, i, -1 + i, -i, -1 + i, ...: the cycle goes over its own lines again and again; its
+    // first passage, step 3, shows.
+    Canvas r(RandBreedte, RandHoogte, clSilver);
+    TekenKader(r);
+    TekenBaanOverKaart(r, begin, 0, 1);
+    int32_t k0 = 0, r0 = 0, k1 = 0, r1 = 0;
+    ASSERT_TRUE(KaartPixel(begin, 0, 0.5, k0, r0)); // halfway from 0 to i
+    EXPECT_EQ(r.Pixel(k0, r0), clBlack);
+    ASSERT_TRUE(KaartPixel(begin, -0.5, 0, k1, r1)); // halfway from -1 + i to -i
+    EXPECT_EQ(r.Pixel(k1, r1), clBlack);
+    // A few colours, each for a band of steps.
+    const std::pair<int, TColor> banden[] = {{1, clBlack},  {4, clBlack},  {5, clWhite},   {16, clWhite},
+                                             {17, clGreen}, {64, clGreen}, {65, clPurple}, {256, clPurple}};
+    for (auto [stap, kleur] : banden)
+        EXPECT_EQ(BaanKleur(stap), kleur) << stap;
+
+    // Runs off (c = 1 + i: 0, 1 + i, 1 + 3i, -7 + 7i, ...) and deep in a zoom: the lines are cut at the
+    // inside of the frame, the frame and everything beyond the lines untouched.
+    Vlakzicht diep = begin;
+    for (int i = 0; i < 20 && diep.InZoomenRond(0.3, 0.02); ++i) {
+    }
+    for (const auto& [zicht, a, b] :
+         {std::tuple{begin, 1.0, 1.0}, {begin, -2.0, 0.0}, {diep, 0.3, 0.02}, {diep, 0.0, 1.0}}) {
+        Canvas d(RandBreedte, RandHoogte, clSilver);
+        TekenKader(d);
+        TekenBaanOverKaart(d, zicht, a, b);
+        for (int k = 0; k < RandBreedte; ++k) {
+            EXPECT_EQ(d.Pixel(k, 0), clBlack);
+            EXPECT_EQ(d.Pixel(k, RandHoogte - 1), clBlack);
+        }
+        for (int rij = 0; rij < RandHoogte; ++rij) {
+            EXPECT_EQ(d.Pixel(0, rij), clBlack);
+            EXPECT_EQ(d.Pixel(RandBreedte - 1, rij), clBlack);
+        }
+    }
+    // c = 1 + i from the initial view: the line from 0 towards 1 + i leaves through the top edge.
+    Canvas weg(RandBreedte, RandHoogte, clSilver);
+    TekenKader(weg);
+    TekenBaanOverKaart(weg, begin, 1, 1);
+    int zwartBoven = 0;
+    for (int k = 1; k < RandBreedte - 1; ++k)
+        zwartBoven += weg.Pixel(k, 1) == clBlack;
+    EXPECT_GE(zwartBoven, 1);
+}
+
 TEST(KaartRekenen, ReeksGelijkAanDePlatteLus)
 {
     std::vector<double> as = {

@@ -17,9 +17,10 @@ constexpr TColor Achtergrond = clSilver;
 
 std::string Naam(KaartDeel deel)
 {
-    static const char* const namen[] = {"PaintBox",        "cLabel",          "GrensveldButton", "BaanButton",
-                                        "InzoomenButton",  "UitzoomenButton", "ResetButton",     "AantalLabel",
-                                        "VergrotingLabel", "CoordLabel",      "BreedteLabel",    "HoogteLabel"};
+    static const char* const namen[] = {"PaintBox",       "cLabel",          "GrensveldButton", "BaanButton",
+                                        "InzoomenButton", "UitzoomenButton", "ResetButton",     "GedragLabel",
+                                        "AantalLabel",    "VergrotingLabel", "CoordLabel",      "BreedteLabel",
+                                        "HoogteLabel"};
     return namen[static_cast<int>(deel)];
 }
 
@@ -92,8 +93,10 @@ public:
     Kaart* kaart = nullptr;
 };
 
-// What Tonen asks: the surface, the panel of `paneel`, the label when a c is chosen, the buttons.
-Log Tonen(const std::vector<std::string>& paneel, const std::string& keuze, bool uitzoomen)
+// What Tonen asks: the surface, the panel of `paneel`, the labels when a c is chosen (the c and what
+// its orbit of 0 does), the buttons.
+Log Tonen(const std::vector<std::string>& paneel, const std::string& keuze, bool uitzoomen,
+          const std::string& gedrag = "De baan van 0 komt tot rust in een punt.")
 {
     Log l = {"toon",
              "AantalLabel=" + paneel[0],
@@ -102,8 +105,10 @@ Log Tonen(const std::vector<std::string>& paneel, const std::string& keuze, bool
              "BreedteLabel=" + paneel[3],
              "HoogteLabel=" + paneel[4]};
     const bool gekozen = !keuze.empty();
-    if (gekozen)
+    if (gekozen) {
         l.push_back("cLabel=" + keuze);
+        l.push_back("GedragLabel=" + gedrag);
+    }
     const char* aanUit = gekozen ? "aan " : "uit ";
     l.insert(l.end(), {std::string(aanUit) + "GrensveldButton", std::string(aanUit) + "BaanButton",
                        std::string(aanUit) + "InzoomenButton",

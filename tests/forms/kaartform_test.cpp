@@ -36,7 +36,7 @@ using Pixels = std::vector<uint32_t>;
 // What the map's surface shows after choosing and zooming in at each pixel of `keten` (and
 // choosing `laatste` when given), computed by the core.
 Pixels Verwacht(const std::vector<std::pair<int, int>>& keten, bool markeringen = true,
-                std::pair<int, int> laatste = {-1, -1})
+                std::pair<int, int> laatste = {-1, -1}, bool baanVanNul = false)
 {
     KaartToestand k;
     for (auto [kolom, rij] : keten) {
@@ -54,7 +54,7 @@ Pixels Verwacht(const std::vector<std::pair<int, int>>& keten, bool markeringen 
     if (laatste.first >= 0) {
         EXPECT_TRUE(k.Kies(laatste.first, laatste.second));
     }
-    k.Samenstellen(c, markeringen);
+    k.Samenstellen(c, markeringen, baanVanNul);
     return {c.Data(), c.Data() + RandBreedte * RandHoogte};
 }
 
@@ -446,7 +446,8 @@ TEST_F(KaartFormTest, KeyboardUse)
             w = w->nextInFocusChain();
         while (w != v->PaintBox && (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(v)));
     }
-    EXPECT_EQ(bezocht, (std::vector<std::string>{"PaintBox", "AanbevolenCheckBox", "ResetButton", "PaintBox"}));
+    EXPECT_EQ(bezocht,
+              (std::vector<std::string>{"PaintBox", "AanbevolenCheckBox", "BaanVanNulCheckBox", "ResetButton"}));
 
     // The first arrow chooses the centre, the next ones move it; Shift moves ten pixels.
     struct Stap {
@@ -486,7 +487,7 @@ TEST_F(KaartFormTest, KeyboardUse)
     }
     // "Uitzoomen" stays disabled in the initial view.
     EXPECT_EQ(bezocht, (std::vector<std::string>{"PaintBox", "GrensveldButton", "BaanButton", "AanbevolenCheckBox",
-                                                 "InzoomenButton", "ResetButton", "PaintBox", "GrensveldButton"}));
+                                                 "BaanVanNulCheckBox", "InzoomenButton", "ResetButton", "PaintBox"}));
 
     // Enter on the focused "Inzoomen" zooms; Enter on "Teken in Grensveld" hands c over.
     v->InzoomenButton->setFocus();
@@ -549,5 +550,48 @@ TEST_F(KaartFormTest, TabbingToTheMapRingsItWithoutTouchingItsPixels)
     Verwerk();
     EXPECT_FALSE(v->PaintBox->hasFocus());
     EXPECT_TRUE(scherm() == zonder);
+    EXPECT_TRUE(Fouten().empty());
+}
+
+// "Baan van 0 tonen" draws the orbit of 0 of the chosen c over the map and follows the choice by
+// click and arrow key; off, the map is as before. Under the map, what that orbit does in words.
+TEST_F(KaartFormTest, TheOrbitOfZeroOverTheMapAndInWords)
+{
+    EXPECT_FALSE(v->BaanVanNulCheckBox->isChecked());
+    EXPECT_FALSE(v->LegendaLabel->isVisible());
+    EXPECT_EQ(Tekst(v->GedragLabel), "");
+
+    struct Geval {
+        int kolom, rij;
+        const char* woorden;
+    };
+    // Pixels of the initial view (1/187.5 of a unit each, centre -0.5): in the main cardioid, the
+    // bulbs of period 2, 3 and 4, and outside.
+    const Geval gevallen[] = {
+        {300, 225, "De baan van 0 komt tot rust in een punt."},        // c = -0.5
+        {206, 225, "De baan van 0 komt in een cyclus van periode 2."}, // c = -1.0
+        {371, 85, "De baan van 0 komt in een cyclus van periode 3."},  // c = -0.12 + 0.75i
+        {150, 225, "De baan van 0 komt in een cyclus van periode 4."}, // c = -1.3
+        {520, 225, "De baan van 0 gaat naar oneindig na"},             // c = 0.67
+    };
+    for (const Geval& g : gevallen) {
+        MuisKlik(v->PaintBox, g.kolom, g.rij);
+        EXPECT_EQ(Tekst(v->GedragLabel).rfind(g.woorden, 0), 0u)
+            << g.kolom << "," << g.rij << ": " << Tekst(v->GedragLabel);
+        EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {g.kolom, g.rij}));
+    }
+
+    Klik(v->BaanVanNulCheckBox);
+    EXPECT_TRUE(v->LegendaLabel->isVisible());
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {520, 225}, true));
+    EXPECT_NE(Beeld(v->PaintBox), Verwacht({}, true, {520, 225}));
+    MuisKlik(v->PaintBox, 150, 225);
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {150, 225}, true));
+    Toets(v->PaintBox, Qt::Key_Left);
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {149, 225}, true));
+    Klik(v->BaanVanNulCheckBox);
+    EXPECT_FALSE(v->LegendaLabel->isVisible());
+    EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {149, 225}));
+    EXPECT_TRUE(Info().empty());
     EXPECT_TRUE(Fouten().empty());
 }
