@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr double Ontsnapt = 4;               // |z|^2 beyond which the orbit runs off
+constexpr double Ontsnapt = 4;              // |z|^2 beyond which the orbit runs off
 constexpr double AfrondingsAfstand = 1e-20; // squared distance under which two points count as one
 
 bool Gelijk(const WereldPunt& p, const WereldPunt& q)
@@ -78,9 +78,9 @@ std::string GedragTekst(const BaanGedrag& gedrag, RandUitkomst kaartUitkomst)
     RandUitkomst verwacht = RandUitkomst::Geel;
     switch (gedrag.soort) {
     case BaanGedrag::Soort::Oneindig:
-        tekst = gedrag.stappen == 1 ? "De baan van 0 gaat naar oneindig na 1 stap."
-                                    : "De baan van 0 gaat naar oneindig na " + std::to_string(gedrag.stappen) +
-                                          " stappen.";
+        tekst = gedrag.stappen == 1
+                    ? "De baan van 0 gaat naar oneindig na 1 stap."
+                    : "De baan van 0 gaat naar oneindig na " + std::to_string(gedrag.stappen) + " stappen.";
         verwacht = RandUitkomst::Rood;
         break;
     case BaanGedrag::Soort::Punt:

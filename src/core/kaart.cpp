@@ -287,6 +287,7 @@ void Kaart::Tonen()
         }
         venster_.ZetTekst(KaartDeel::GedragLabel, gedragTekst_);
     }
+    VoorbeeldBijwerken();
     venster_.ZetIngeschakeld(KaartDeel::GrensveldButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::BaanButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::InzoomenButton, gekozen);
@@ -298,6 +299,36 @@ void Kaart::PaintBoxMouseDown(int32_t kolom, int32_t rij)
     if (!toestand_.Berekend() || !toestand_.Kies(kolom, rij))
         return;
     Tonen();
+}
+
+void Kaart::PaintBoxMouseMove(int32_t kolom, int32_t rij)
+{
+    const bool binnen = BinnenKader(kolom, rij);
+    if (binnen == muisOpKaart_ && (!binnen || (kolom == muisKolom_ && rij == muisRij_)))
+        return;
+    muisOpKaart_ = binnen;
+    muisKolom_ = kolom;
+    muisRij_ = rij;
+    VoorbeeldBijwerken();
+}
+
+void Kaart::PaintBoxMouseLeave()
+{
+    if (!muisOpKaart_)
+        return;
+    muisOpKaart_ = false;
+    VoorbeeldBijwerken();
+}
+
+void Kaart::VoorbeeldBijwerken()
+{
+    const Vlakzicht& beeld = toestand_.Beeld();
+    if (muisOpKaart_ && toestand_.Berekend())
+        venster_.ToonVoorbeeld(true, beeld.RoosterX(muisKolom_), beeld.RoosterY(muisRij_));
+    else if (toestand_.Gekozen())
+        venster_.ToonVoorbeeld(true, toestand_.A(), toestand_.B());
+    else
+        venster_.ToonVoorbeeld(false, 0, 0);
 }
 
 void Kaart::PaintBoxPijl(int dx, int dy)

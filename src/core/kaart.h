@@ -141,6 +141,8 @@ public:
     // orbit of 0.
     virtual void TekenInGrensveld(double a, double b) = 0;
     virtual void BaanVanNulInZwierlijn(double a, double b) = 0;
+    // The small boundary picture beside the map: for c = a + bi when `tonen`, otherwise none.
+    virtual void ToonVoorbeeld(bool tonen, double a, double b) = 0;
 };
 
 class Kaart {
@@ -155,6 +157,11 @@ public:
     void PaintBoxPaint(Canvas& canvas) const;
     // A press on the map chooses a c in the pressed pixel.
     void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    // The mouse over the map at (column, row), or gone from it: the small boundary picture follows
+    // the c of the pixel under the mouse (the c its colour was computed for), and shows the chosen c
+    // when the mouse is away.
+    void PaintBoxMouseMove(int32_t kolom, int32_t rij);
+    void PaintBoxMouseLeave();
     // An arrow key on the map moves the chosen c by (dx, dy) pixels, kept inside the frame; with
     // nothing chosen yet the first one chooses the centre pixel.
     void PaintBoxPijl(int dx, int dy);
@@ -176,6 +183,8 @@ public:
 private:
     // Computes the picture of the current view as KaartVerloop draws it, then shows it.
     void Tekenen();
+    // The small boundary picture for the c under the mouse, or the chosen c.
+    void VoorbeeldBijwerken();
     // The surface composed, the panel, the chosen c and the buttons.
     void Tonen();
 
@@ -188,4 +197,8 @@ private:
     double gedragA_ = 0;
     double gedragB_ = 0;
     bool gedragBekend_ = false;
+    // The pixel under the mouse, when it is over the inside of the map.
+    bool muisOpKaart_ = false;
+    int32_t muisKolom_ = 0;
+    int32_t muisRij_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "overdracht.h"
 #include "toolkit.h"
 #include "ui_KaartForm.h"
+#include "voorbeeldtekenaar.h"
 #include "zoompaneel.h"
 
 #include <QApplication>
@@ -42,6 +43,9 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     BaanVanNulCheckBox = ui->BaanVanNulCheckBox;
     LegendaLabel = ui->LegendaLabel;
     GedragLabel = ui->GedragLabel;
+    VoorbeeldBox = ui->VoorbeeldBox;
+    VoorbeeldLabel = ui->VoorbeeldLabel;
+    voorbeeld_ = std::make_unique<VoorbeeldTekenaar>(VoorbeeldBox);
     besturingen_ = {PaintBox,       cLabel,          GrensveldButton, BaanButton,
                     InzoomenButton, UitzoomenButton, ResetButton,     GedragLabel};
     kaart_ = std::make_unique<Kaart>(static_cast<KaartVenster&>(*this), AanbevolenCheckBox->isChecked());
@@ -66,6 +70,7 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
+    PaintBox->OnMouseMove = [this](TShiftState, int x, int y) { kaart_->PaintBoxMouseMove(x, y); };
     PaintBox->installEventFilter(this);
 }
 
@@ -92,7 +97,27 @@ bool TKaartForm::eventFilter(QObject* object, QEvent* gebeurtenis)
         Bewaak([&] { PaintBoxPijl(dx, dy); });
         return true;
     }
+    if (object == PaintBox && gebeurtenis->type() == QEvent::Leave)
+        Bewaak([&] { kaart_->PaintBoxMouseLeave(); });
     return TForm::eventFilter(object, gebeurtenis);
+}
+
+bool TKaartForm::VoorbeeldKlaar() const
+{
+    return voorbeeld_->Klaar();
+}
+
+void TKaartForm::ToonVoorbeeld(bool tonen, double a, double b)
+{
+    if (!voorbeeld_)
+        return;
+    if (tonen) {
+        voorbeeld_->Teken(a, b);
+        ::ZetTekst(VoorbeeldLabel, "Grensveld van " + KeuzeTekst(a, b));
+    } else {
+        voorbeeld_->Leeg();
+        ::ZetTekst(VoorbeeldLabel, "");
+    }
 }
 
 void TKaartForm::PaintBoxPaint()

@@ -21,6 +21,7 @@ class KaartForm;
 }
 
 class QCheckBox;
+class VoorbeeldTekenaar;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -57,6 +58,10 @@ public:
     QCheckBox* BaanVanNulCheckBox;
     QLabel* LegendaLabel;
     QLabel* GedragLabel;
+    TPaintBox* VoorbeeldBox;
+    QLabel* VoorbeeldLabel;
+    // Whether the small boundary picture shows the picture of the value asked for last.
+    bool VoorbeeldKlaar() const;
     QPushButton* InzoomenButton;
     QPushButton* UitzoomenButton;
     QPushButton* ResetButton;
@@ -87,10 +92,12 @@ private:
     void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override;
     void TekenInGrensveld(double a, double b) override;
     void BaanVanNulInZwierlijn(double a, double b) override;
+    void ToonVoorbeeld(bool tonen, double a, double b) override;
 
     std::unique_ptr<Ui::KaartForm> ui;
     std::array<QWidget*, static_cast<size_t>(KaartDeel::Aantal)> besturingen_{};
     std::unique_ptr<Kaart> kaart_;
+    std::unique_ptr<VoorbeeldTekenaar> voorbeeld_;
 };
 
 extern TKaartForm* KaartForm;

@@ -11,6 +11,7 @@
 #include "rand.h"
 #include "randbeeld.h"
 #include "randeenvoudig.h"
+#include "voorbeeld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,27 @@ void Teken(benchmark::State& state, Soort soort, bool snel, double a, double b)
                 ZoomBeeldTekenen(c, v, a, b);
             else
                 EenvoudigZoomBeeld(c, v, a, b);
+        }
+        benchmark::DoNotOptimize(c.Data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The small boundary picture beside the map, for the c under the mouse: fast, or every third pixel
+// of the first picture by the plain loop.
+void TekenVoorbeeld(benchmark::State& state, bool snel, double a, double b)
+{
+    const RandBeeld begin;
+    Canvas c(VoorbeeldBreedte, VoorbeeldHoogte, clSilver);
+    for (auto _ : state) {
+        if (snel) {
+            VoorbeeldTekenen(c, a, b);
+        } else {
+            for (int q = 1; q < VoorbeeldHoogte - 1; ++q)
+                for (int p = 1; p < VoorbeeldBreedte - 1; ++p)
+                    c.SetPixel(p, q,
+                               PuntKleur(begin.RoosterX(VoorbeeldStap * p), begin.RoosterY(VoorbeeldStap * q),
+                                         EersteStapGrens, EersteOntsnapGrens, a, b));
         }
         benchmark::DoNotOptimize(c.Data());
         benchmark::ClobberMemory();
@@ -230,6 +252,22 @@ void Registreer(const char* groep, Soort soort, const std::vector<Geval>& gevall
     }
 }
 
+void RegistreerVoorbeelden(const std::vector<Geval>& gevallen)
+{
+    for (const Geval& g : gevallen) {
+        benchmark::RegisterBenchmark(Naam("preview", "plat", g.naam).c_str(), TekenVoorbeeld, false, g.a, g.b)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(Naam("preview", "snel", g.naam).c_str(), TekenVoorbeeld, true, g.a, g.b)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime()
+            ->MinTime(0.3);
+    }
+}
+
 void RegistreerKaarten()
 {
     for (const KaartGeval& g : kaarten) {
@@ -344,6 +382,7 @@ int main(int argc, char** argv)
     Registreer("zoom-off-centre", Soort::ZoomElders, voorkeuzen);
     RegistreerKaarten();
     RegistreerOpdrachten(voorkeuzen);
+    RegistreerVoorbeelden(voorkeuzen);
     char sjabloon[] = "/tmp/zwierlijn-bench-XXXXXX";
     if (!mkdtemp(sjabloon)) {
         std::perror("zwierlijn-bench");
@@ -369,6 +408,13 @@ int main(int argc, char** argv)
     for (const KaartOpdracht& o : kaartOpdrachten)
         kaartNamen.push_back({o.naam, 0, 0});
     Verhoudingen(verzamelaar, "command-map", kaartNamen);
+    Verhoudingen(verzamelaar, "preview", voorkeuzen);
+    double langste = 0;
+    for (const Geval& g : voorkeuzen)
+        if (const auto t = verzamelaar.tijden.find(Naam("preview", "snel", g.naam)); t != verzamelaar.tijden.end())
+            langste = std::max(langste, t->second);
+    if (langste > 0)
+        std::printf("  %-22s %13.1f ms (wall clock, the longest of the presets)\n", "preview", langste);
     std::remove((uitvoermap + "/beeld.png").c_str());
     rmdir(uitvoermap.c_str());
     return 0;

@@ -24,18 +24,18 @@ TEST(BaanGedrag, ThePeriodsOfTheBulbsAndTheRest)
     };
     const Geval gevallen[] = {
         {0, 0, Soort::Punt, 1},
-        {0.2, 0.1, Soort::Punt, 1},    // the main cardioid
+        {0.2, 0.1, Soort::Punt, 1}, // the main cardioid
         {-0.5, 0.5, Soort::Punt, 1},
-        {-1, 0, Soort::Cyclus, 2},     // 0, -1, 0, ...: exactly
+        {-1, 0, Soort::Cyclus, 2},      // 0, -1, 0, ...: exactly
         {-1.1, 0.05, Soort::Cyclus, 2}, // the bulb of period 2
-        {0, 1, Soort::Cyclus, 2},      // 0, i, -1 + i, -i, -1 + i: lands exactly on its cycle
+        {0, 1, Soort::Cyclus, 2},       // 0, i, -1 + i, -i, -1 + i: lands exactly on its cycle
         {-0.122561, 0.744862, Soort::Cyclus, 3},
         {-1.754878, 0, Soort::Cyclus, 3},
         {0.282, 0.53, Soort::Cyclus, 4},
         {-1.3107, 0, Soort::Cyclus, 4},
         {-0.1565, 1.0322, Soort::Cyclus, 4},
         {0.3, 0, Soort::Oneindig, 0},
-        {1, 1, Soort::Oneindig, 2},    // 0, 1 + i, 1 + 3i
+        {1, 1, Soort::Oneindig, 2}, // 0, 1 + i, 1 + 3i
         {3, 0, Soort::Oneindig, 1},
     };
     for (const Geval& g : gevallen) {
@@ -61,7 +61,8 @@ TEST(BaanGedrag, ThePeriodsOfTheBulbsAndTheRest)
 TEST(BaanGedrag, TheWordsAndWhyTheMapMayDisagree)
 {
     EXPECT_EQ(GedragTekst(GedragVanNul(0, 0), KaartUitkomst(0, 0)), "De baan van 0 komt tot rust in een punt.");
-    EXPECT_EQ(GedragTekst(GedragVanNul(-1, 0), KaartUitkomst(-1, 0)), "De baan van 0 komt in een cyclus van periode 2.");
+    EXPECT_EQ(GedragTekst(GedragVanNul(-1, 0), KaartUitkomst(-1, 0)),
+              "De baan van 0 komt in een cyclus van periode 2.");
     EXPECT_EQ(GedragTekst(GedragVanNul(1, 1), KaartUitkomst(1, 1)), "De baan van 0 gaat naar oneindig na 2 stappen.");
     EXPECT_EQ(GedragTekst(GedragVanNul(3, 0), KaartUitkomst(3, 0)), "De baan van 0 gaat naar oneindig na 1 stap.");
     EXPECT_EQ(GedragTekst({Soort::Geen, 1000000, 0}, RandUitkomst::Geel),

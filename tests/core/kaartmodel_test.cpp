@@ -82,6 +82,14 @@ public:
     {
         log.push_back("zwierlijn " + KortsteGetalTekst(a) + " " + KortsteGetalTekst(b));
     }
+    // Kept apart from the log: the small picture follows the mouse.
+    void ToonVoorbeeld(bool tonen, double a, double b) override
+    {
+        ++voorbeelden;
+        voorbeeld = tonen ? "c " + KortsteGetalTekst(a) + " " + KortsteGetalTekst(b) : "geen";
+    }
+    std::string voorbeeld;
+    int voorbeelden = 0;
 
     Canvas vlak{RandBreedte, RandHoogte, Achtergrond};
     std::map<KaartDeel, std::string> teksten;
@@ -247,3 +255,34 @@ TEST_F(KaartModel, ArrowKeysAndTheMarks)
 }
 
 } // namespace
+
+// The small boundary picture follows the c of the pixel under the mouse (the grid's c, the one its
+// colour was computed for), once per pixel; with the mouse gone it shows the chosen c, or nothing.
+TEST_F(KaartModel, TheSmallPictureFollowsTheMouse)
+{
+    kaart.PaintBoxMouseMove(300, 225); // no map yet
+    EXPECT_EQ(venster.voorbeeld, "geen");
+    kaart.FormShow();
+    const Vlakzicht begin = KaartBeginBeeld();
+    kaart.PaintBoxMouseMove(400, 100);
+    EXPECT_EQ(venster.voorbeeld,
+              "c " + KortsteGetalTekst(begin.RoosterX(400)) + " " + KortsteGetalTekst(begin.RoosterY(100)));
+    const int tot = venster.voorbeelden;
+    kaart.PaintBoxMouseMove(400, 100);
+    EXPECT_EQ(venster.voorbeelden, tot);
+    kaart.PaintBoxMouseLeave();
+    EXPECT_EQ(venster.voorbeeld, "geen");
+    kaart.PaintBoxMouseDown(150, 225);
+    const std::string gekozen =
+        "c " + KortsteGetalTekst(kaart.Toestand().A()) + " " + KortsteGetalTekst(kaart.Toestand().B());
+    EXPECT_EQ(venster.voorbeeld, gekozen); // the mouse is away: the chosen c
+    kaart.PaintBoxMouseMove(0, 100);       // on the frame: as away
+    EXPECT_EQ(venster.voorbeeld, gekozen);
+    kaart.PaintBoxMouseMove(1, 1);
+    EXPECT_EQ(venster.voorbeeld,
+              "c " + KortsteGetalTekst(begin.RoosterX(1)) + " " + KortsteGetalTekst(begin.RoosterY(1)));
+    kaart.PaintBoxMouseLeave();
+    kaart.PaintBoxPijl(1, 0);
+    EXPECT_EQ(venster.voorbeeld,
+              "c " + KortsteGetalTekst(kaart.Toestand().A()) + " " + KortsteGetalTekst(kaart.Toestand().B()));
+}

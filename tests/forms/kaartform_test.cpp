@@ -10,6 +10,7 @@
 #include "openingform.h"
 #include "randeenvoudig.h"
 #include "randform.h"
+#include "voorbeeld.h"
 
 #include "programma.h"
 #include "venster_hulp.h"
@@ -593,5 +594,38 @@ TEST_F(KaartFormTest, TheOrbitOfZeroOverTheMapAndInWords)
     EXPECT_FALSE(v->LegendaLabel->isVisible());
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {149, 225}));
     EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
+}
+
+// Beside the map, the boundary picture of the c under the mouse, every third pixel of Grensveld's
+// first picture; with the mouse gone, that of the chosen c. A picture still being drawn for an
+// earlier c never reaches the surface after the newer one.
+TEST_F(KaartFormTest, TheSmallBoundaryPictureFollowsTheMouse)
+{
+    const auto verwacht = [](double a, double b) {
+        Canvas c(VoorbeeldBreedte, VoorbeeldHoogte);
+        VoorbeeldTekenen(c, a, b);
+        return Pixels(c.Data(), c.Data() + VoorbeeldBreedte * VoorbeeldHoogte);
+    };
+    const auto wacht = [&] { return WachtTot([&] { return v->VoorbeeldKlaar(); }); };
+    EXPECT_EQ(v->VoorbeeldBox->size(), QSize(VoorbeeldBreedte, VoorbeeldHoogte));
+    EXPECT_EQ(Tekst(v->VoorbeeldLabel), "");
+
+    const Vlakzicht begin = KaartBeginBeeld();
+    // Quickly over several pixels: only the last one's picture stays.
+    for (int kolom = 360; kolom <= 380; kolom += 5)
+        MuisNaar(v->PaintBox, kolom, 90);
+    ASSERT_TRUE(wacht());
+    Verwerk();
+    EXPECT_EQ(Beeld(v->VoorbeeldBox), verwacht(begin.RoosterX(380), begin.RoosterY(90)));
+    EXPECT_EQ(Tekst(v->VoorbeeldLabel), "Grensveld van " + KeuzeTekst(begin.RoosterX(380), begin.RoosterY(90)));
+
+    MuisKlik(v->PaintBox, 206, 225);
+    QEvent weg(QEvent::Leave);
+    QApplication::sendEvent(v->PaintBox, &weg);
+    ASSERT_TRUE(wacht());
+    Verwerk();
+    EXPECT_EQ(Beeld(v->VoorbeeldBox), verwacht(v->Model().A(), v->Model().B()));
+    EXPECT_EQ(Tekst(v->VoorbeeldLabel), "Grensveld van " + KeuzeTekst(v->Model().A(), v->Model().B()));
     EXPECT_TRUE(Fouten().empty());
 }
