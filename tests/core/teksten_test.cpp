@@ -93,6 +93,7 @@ std::size_t Lengte(const std::string& regel)
 struct MemoTekst {
     const char* bestand;
     std::size_t aantalRegels;
+    int aantalAlineas;
     const char* laatsteRegel;
     std::vector<std::string> feiten; // every number, formula and name the text must carry
 };
@@ -104,19 +105,20 @@ void PrintTo(const MemoTekst& t, std::ostream* os)
 
 // clang-format off
 const MemoTekst memoTeksten[] = {
-    {"texts/help.txt", 52, "",
+    {"texts/help.txt", 64, 10, "",
      {"'Zwierlijn'", "'Grensveld'", "[-2; 2] × [-2; 2]", "op 0", "twee decimalen", "dubbelklik", "ENTER",
       "eindig veel pixels", "ß", "360°", "afrondingsfouten", "rode stip", "1.000.000", "iteratieteller",
       "a en b ongewijzigd", "vergrotingsfactor is 4", "middelpunt", "lengte en breedte", "a en/of b",
-      "wiskunde", "'Kaart van c'", "baan van 0", "Teken in Grensveld", "Baan van 0 in Zwierlijn", "pijltjestoetsen"}},
-    {"texts/toelichting.txt", 55, " ",
+      "wiskunde", "'Kaart van c'", "baan van 0", "Teken in Grensveld", "Baan van 0 in Zwierlijn", "pijltjestoetsen",
+      "Baan van 0 tonen", "periode", "Klik toont de baan van het punt", "de c onder de muis"}},
+    {"texts/toelichting.txt", 61, 9, " ",
      {"'Zwierlijn'", "'Grensveld'", "f(z)=z^2+c", "z = x + iy", "kwadraat gelijk is aan -1", "iy (of yi)",
       "punt (x, y)", "z = r(cos ß + i·sin ß)", "(de modulus)", "(het argument)", "i² = -1",
       "z² = (x + iy)² = (x + iy)(x + iy) = x² + 2ixy + i²y² = x² + 2ixy - y² = x² - y² + 2ixy",
       "z² + c = (x² - y² + a) + i(2xy + b)", "modulus r² en argument 2ß", "verschuiving over (a, b)",
       "A(x, y)", "B(x² - y², 2xy)", "itereren", "de attractor", "periodiek", "chaostheorie",
       "[-2; 2] × [-1,5; 1,5]", "rood en geel", "c = 0", "eenheidscirkel", "stoffractal", "factor 4",
-      "'Kaart van c'", "baan van 0", "begrensd (blauw of geel)", "aanbevolen waarden"}},
+      "'Kaart van c'", "baan van 0", "begrensd (blauw of geel)", "aanbevolen waarden", "eigen periode"}},
 };
 // clang-format on
 
@@ -146,9 +148,9 @@ TEST_P(Memoteksten, LinesAsTheMemoShowsThem)
         EXPECT_LE(Lengte(regels[i]), 117u) << t.bestand << " line " << i + 1 << ": " << regels[i];
 }
 
-// Eight paragraphs, with exactly one empty line between two of them; the closing line after the
-// last paragraph is not a paragraph of its own.
-TEST_P(Memoteksten, EightParagraphsOneEmptyLineApart)
+// Its paragraphs, with exactly one empty line between two of them; the closing line after the last
+// paragraph is not a paragraph of its own.
+TEST_P(Memoteksten, ParagraphsOneEmptyLineApart)
 {
     const auto& t = GetParam();
     auto regels = Regels(LeesBestand(t.bestand));
@@ -171,7 +173,7 @@ TEST_P(Memoteksten, EightParagraphsOneEmptyLineApart)
         }
     }
     EXPECT_TRUE(inAlinea) << t.bestand << ": the text ends with an empty line before the closing line";
-    EXPECT_EQ(alineas, 8) << t.bestand;
+    EXPECT_EQ(alineas, t.aantalAlineas) << t.bestand;
 }
 
 TEST_P(Memoteksten, CarriesItsFactsAndNames)

@@ -82,8 +82,8 @@ struct MemoGeval {
 };
 
 const MemoGeval memoGevallen[] = {
-    {"help", [] { return static_cast<TForm*>(HelpForm); }, 52, "", Marineachtig},
-    {"toelichting", [] { return static_cast<TForm*>(ToelichtingForm); }, 55, " ", Roodachtig},
+    {"help", [] { return static_cast<TForm*>(HelpForm); }, 64, "", Marineachtig},
+    {"toelichting", [] { return static_cast<TForm*>(ToelichtingForm); }, 61, " ", Roodachtig},
 };
 
 // Rows of the viewport in which a text line's block stands.
