@@ -2,6 +2,7 @@
 #include "beschrijving.h"
 
 #include "baan.h"
+#include "kaart.h"
 
 #include <charconv>
 #include <cstdio>
@@ -250,7 +251,8 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
     return d;
 }
 
-Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd)
+Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd,
+                            const std::optional<std::pair<double, double>>& baan)
 {
     Beschrijving d;
     const BeeldTeksten teksten(beeld);
@@ -268,6 +270,13 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
     else
         d.omschrijving += Samen({"Ingezoomd door te klikken op de pixels ", PadTekst(pad, " en "), ": ", aantal,
                                  " keer ingezoomd, vergrotingsfactor ", teksten.vergroting, ", ", venster, "."});
+    std::string baanOptie;
+    if (baan) {
+        const std::string c = KeuzeTekst(baan->first, baan->second);
+        d.omschrijving += Samen({" Over de kaart staat de baan van 0 voor ", c,
+                                 ": de punten verbonden door lijnen, gekleurd naar het stapnummer."});
+        baanOptie = Samen({" --baan ", ExacteGetalTekst(baan->first), ",", ExacteGetalTekst(baan->second)});
+    }
     d.onderschrift = Samen({d.titel, "; ", venster});
     d.bestandsnaam = "kaart van c";
     if (beeld.aantalZoom > 0)
@@ -275,7 +284,10 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
     teksten.VeldenToevoegen(d, pad);
-    d.velden.push_back({"Opdracht", Samen({"grensveld --kaart", ZoomOpties(pad), " '", d.bestandsnaam, "'"})});
+    if (baan)
+        d.velden.push_back({"Baan van 0", KeuzeTekst(baan->first, baan->second)});
+    d.velden.push_back(
+        {"Opdracht", Samen({"grensveld --kaart", ZoomOpties(pad), baanOptie, " '", d.bestandsnaam, "'"})});
     VoegStandaardToe(d, maakTijd, "Kaart van c");
     return d;
 }

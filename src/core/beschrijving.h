@@ -12,7 +12,9 @@
 #include "randbeeld.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Baan;
@@ -63,7 +65,9 @@ std::string VeiligeBestandsnaam(const std::string& naam);
 Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd);
 
 // The map of c as the renderer draws it: the view after the pressed pixels (each chosen as c and
-// zoomed in on), its zoom texts and the command that makes the same map again.
-Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd);
+// zoomed in on), its zoom texts and the command that makes the same map again; with `baan`, the
+// orbit of 0 for that c = a + bi drawn over it.
+Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>& pad, const std::string& maakTijd,
+                            const std::optional<std::pair<double, double>>& baan = std::nullopt);
 // The orbit window's surface: c, the start point, the number of steps and the stored points.
 Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd);

@@ -34,8 +34,8 @@ private:
     mutable std::mutex slot_;
     std::condition_variable wekker_;
     std::optional<std::pair<double, double>> gevraagd_; // waiting for the thread
-    uint64_t generatie_ = 0;                              // the number of the newest request
-    uint64_t getoond_ = 0;                                // the number of the picture on the box
+    uint64_t generatie_ = 0;                            // the number of the newest request
+    uint64_t getoond_ = 0;                              // the number of the picture on the box
     bool stoppen_ = false;
     std::thread draad_;
 };

@@ -30,7 +30,7 @@ namespace {
 
 const char* const gebruik =
     "Gebruik: grensveld [--zoom KOLOM,RIJ]... [--info] A B BESTAND\n"
-    "         grensveld --kaart [--zoom KOLOM,RIJ]... [--info] BESTAND\n"
+    "         grensveld --kaart [--zoom KOLOM,RIJ]... [--baan A,B] [--info] BESTAND\n"
     "\n"
     "Tekent het eerste beeld van het grensveld voor c = A + Bi (600 x 450 pixels binnen het\n"
     "kader, het vlak [-2, 2] x [-1.5, 1.5]) en zoomt daarna bij elke --zoom in op die pixel van\n"
@@ -46,6 +46,9 @@ const char* const gebruik =
     "                    gekleurd naar de baan van 0; beginbeeld rond -0.5 + 0i, 3.2 breed en\n"
     "                    2.4 hoog; --zoom kiest de c van die pixel (KOLOM 1 tot en met 599, RIJ 1\n"
     "                    tot en met 449) en zoomt er 4 keer op in\n"
+    "  --baan A,B        (met --kaart) teken over de kaart de baan van 0 voor c = A + Bi: de\n"
+    "                    punten verbonden door lijnen, gekleurd naar het stapnummer (stap 1-4\n"
+    "                    zwart, 5-16 wit, 17-64 groen, 65-256 paars)\n"
     "  --help            deze uitleg\n"
     "  --version         versie en licentie\n"
     "  --                einde van de opties\n"
@@ -78,6 +81,7 @@ struct Opdracht {
     bool help = false;
     bool info = false;
     bool kaart = false;
+    std::optional<std::string> baan; // --baan A,B as typed
     std::vector<ZoomDruk> zooms;
     std::vector<std::string> waarden; // A, B, BESTAND
 };
@@ -145,6 +149,12 @@ Opdracht Lees(const std::vector<std::string>& args)
                 o.info = true;
             } else if (arg == "--kaart") {
                 o.kaart = true;
+            } else if (arg == "--baan") {
+                if (k + 1 >= args.size())
+                    throw FouteInvoer("--baan mist A,B");
+                o.baan = args[++k];
+            } else if (arg.rfind("--baan=", 0) == 0) {
+                o.baan = arg.substr(7);
             } else if (arg == "--zoom") {
                 if (k + 1 >= args.size())
                     throw FouteInvoer("--zoom mist KOLOM,RIJ");
@@ -410,6 +420,14 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, con
             throw FouteInvoer("ongeldige --zoom '" + std::to_string(kolom) + "," + std::to_string(rij) +
                               "': op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449");
 
+    std::optional<std::pair<double, double>> baan;
+    if (o.baan) {
+        const size_t komma = o.baan->find(',');
+        if (komma == std::string::npos)
+            throw FouteInvoer("ongeldige --baan '" + *o.baan + "': verwacht A,B, bijvoorbeeld --baan -0.12,0.75");
+        baan = {Getal("A van --baan", o.baan->substr(0, komma)), Getal("B van --baan", o.baan->substr(komma + 1))};
+    }
+
     TijdelijkBestand tijdelijk(bestand);
     // The presses and the picture as in the window.
     Doek doek;
@@ -418,7 +436,10 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, con
         fout << BerichtZoomGeweigerd << "\n";
         return GrensveldGeweigerd;
     }
-    Schrijf(doek.Tekenvlak(), BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze)), bestand, png, tijdelijk);
+    if (baan)
+        TekenBaanOverKaart(doek.Tekenvlak(), kaart.Beeld(), baan->first, baan->second);
+    Schrijf(doek.Tekenvlak(), BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze), baan), bestand, png,
+            tijdelijk);
     if (o.info)
         SchrijfInfo(kaart.Beeld(), uit);
     return GrensveldGelukt;
@@ -448,6 +469,8 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         }
         if (o.kaart)
             return KaartUitvoeren(o, uit, fout, werkwijze);
+        if (o.baan)
+            throw FouteInvoer("--baan hoort bij --kaart (zie grensveld --help)");
         if (o.waarden.size() != 3)
             throw FouteInvoer(o.waarden.size() < 3 ? "te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)"
                                                    : "te veel argumenten: verwacht A B BESTAND (zie grensveld --help)");

@@ -15,8 +15,8 @@ TEST(Voorbeeld, EveryThirdPixelOfTheFirstPicture)
     struct Geval {
         double a, b;
     };
-    for (const Geval& g : {Geval{-0.122561, 0.744862}, Geval{0.285, 0.01}, Geval{-0.75, 0}, Geval{0.3, 0.5},
-                           Geval{-2, 0}}) {
+    for (const Geval& g :
+         {Geval{-0.122561, 0.744862}, Geval{0.285, 0.01}, Geval{-0.75, 0}, Geval{0.3, 0.5}, Geval{-2, 0}}) {
         SCOPED_TRACE(testing::Message() << g.a << " + " << g.b << "i");
         Canvas klein(VoorbeeldBreedte, VoorbeeldHoogte, clSilver);
         VoorbeeldTekenen(klein, g.a, g.b);
@@ -26,10 +26,9 @@ TEST(Voorbeeld, EveryThirdPixelOfTheFirstPicture)
         for (int q = 0; q < VoorbeeldHoogte; ++q)
             for (int p = 0; p < VoorbeeldBreedte; ++p) {
                 const bool kader = p == 0 || q == 0 || p == VoorbeeldBreedte - 1 || q == VoorbeeldHoogte - 1;
-                const TColor verwacht =
-                    kader ? clBlack
-                          : PuntKleur(begin.RoosterX(3 * p), begin.RoosterY(3 * q), EersteStapGrens, EersteOntsnapGrens,
-                                      g.a, g.b);
+                const TColor verwacht = kader ? clBlack
+                                              : PuntKleur(begin.RoosterX(3 * p), begin.RoosterY(3 * q), EersteStapGrens,
+                                                          EersteOntsnapGrens, g.a, g.b);
                 verschillen += klein.Pixel(p, q) != verwacht;
                 // The boundary window's own pixel (for real c it paints the lower half as the mirror
                 // image of the upper, which the loop's signed escape test could in principle tell

@@ -56,7 +56,7 @@ using Woorden = std::vector<std::string>;
 
 TEST_F(Aanvulling, OffersWhatCanStandThere)
 {
-    const Woorden opties = {"--", "--help", "--info", "--kaart", "--version", "--zoom"};
+    const Woorden opties = {"--", "--baan", "--help", "--info", "--kaart", "--version", "--zoom"};
     const Woorden plaatjes = {"konijn.png", "map", "met spatie.png", "stof.PPM"};
     struct Geval {
         Woorden regel;
@@ -72,6 +72,7 @@ TEST_F(Aanvulling, OffersWhatCanStandThere)
         {{"grensveld", "k"}, {"konijn.png"}},
         {{"grensveld", "map/"}, {"map/binnen.png"}},
         {{"grensveld", "--zoom", ""}, {}},
+        {{"grensveld", "--kaart", "--baan", ""}, {}},
         {{"grensveld", "--zoom=4"}, {}},
         {{"grensveld", "--version", ""}, {}},
         // A negative number is a value, not the start of an option.

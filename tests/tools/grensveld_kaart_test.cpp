@@ -71,6 +71,56 @@ TEST_F(GrensveldKaart, MapsEqualTheCoreForTheSamePresses)
     }
 }
 
+// --baan A,B: the orbit of 0 for that c over the map, as the window's check box draws it, and the
+// file says so.
+TEST_F(GrensveldKaart, TheOrbitOfZeroOverTheMap)
+{
+    struct Geval {
+        std::vector<std::string> opties;
+        std::vector<std::pair<int, int>> drukken;
+        double a, b;
+    };
+    const Geval gevallen[] = {
+        {{"--kaart", "--baan", "-0.122561,0.744862"}, {}, -0.122561, 0.744862},
+        {{"--baan=0.3,0", "--kaart", "--zoom", "440,225"}, {{440, 225}}, 0.3, 0},
+        {{"--kaart", "--baan", "1,1"}, {}, 1, 1}, // runs off, cut at the frame
+    };
+    for (const Geval& g : gevallen) {
+        std::vector<std::string> args = g.opties;
+        args.push_back(Pad("baan.png"));
+        ASSERT_EQ(Draai(args), GrensveldGelukt) << fout.str();
+        KaartToestand k;
+        for (auto [kolom, rij] : g.drukken) {
+            EXPECT_TRUE(k.Kies(kolom, rij));
+            EXPECT_TRUE(k.InZoomen());
+        }
+        Canvas c(RandBreedte, RandHoogte, clSilver);
+        if (g.drukken.empty())
+            PaintBoxPaint(c, RandBeeld());
+        else
+            TekenKader(c);
+        KaartTekenen(c, k.Beeld());
+        const std::vector<uint32_t> zonder(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
+        TekenBaanOverKaart(c, k.Beeld(), g.a, g.b);
+        const std::vector<uint32_t> met(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
+        EXPECT_NE(met, zonder);
+        EXPECT_EQ(LeesBeeld(Pad("baan.png")), met);
+        const QImage beeld(QString::fromStdString(Pad("baan.png")));
+        EXPECT_EQ(beeld.text("Baan van 0").toStdString(), KeuzeTekst(g.a, g.b));
+        EXPECT_NE(beeld.text("Opdracht").indexOf("--baan "), -1) << beeld.text("Opdracht").toStdString();
+    }
+    // Wrong values, or --baan without --kaart.
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--kaart", "--baan", "1", Pad("x.png")},
+                                               {"--kaart", "--baan", "a,1", Pad("x.png")},
+                                               {"--kaart", Pad("x.png"), "--baan"},
+                                               {"--baan", "0,1", "0", "0", Pad("x.png")}}) {
+        EXPECT_EQ(Draai(args), GrensveldFouteInvoer) << args[1];
+        const std::string f = fout.str();
+        EXPECT_EQ(std::count(f.begin(), f.end(), '\n'), 1) << f;
+    }
+}
+
 TEST_F(GrensveldKaart, InfoPrintsThePanelTextsOfTheView)
 {
     ASSERT_EQ(Draai({"--kaart", "--info", Pad("a.png")}), GrensveldGelukt);

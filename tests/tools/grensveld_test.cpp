@@ -284,7 +284,8 @@ TEST_F(Grensveld, UsageAndMessagesNameTheFileAsTheManualPageDoes)
     const std::string gebruik = uit.str();
     EXPECT_NE(gebruik.find("grensveld [--zoom KOLOM,RIJ]... [--info] A B " + bestand + "\n"), std::string::npos)
         << gebruik;
-    EXPECT_NE(gebruik.find("grensveld --kaart [--zoom KOLOM,RIJ]... [--info] " + bestand + "\n"), std::string::npos)
+    EXPECT_NE(gebruik.find("grensveld --kaart [--zoom KOLOM,RIJ]... [--baan A,B] [--info] " + bestand + "\n"),
+              std::string::npos)
         << gebruik;
     EXPECT_NE(gebruik.find(bestand + " eindigt op .png"), std::string::npos) << gebruik;
 
