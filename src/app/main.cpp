@@ -131,6 +131,8 @@ int main(int argc, char** argv)
         return 2;
     }
     ToolkitStarten();
+    // The language chosen last in the program, otherwise the user's language settings.
+    TaalZetten(StartTaal());
     MaakVensters();
     const int code = Application::Run();
     RuimVenstersOp();

@@ -5,6 +5,8 @@
 // the orbit asks of it through BaanVenster, in the order asked.
 #pragma once
 
+#include "taal.h"
+
 #include "baanplot.h"
 #include "canvas.h"
 
@@ -52,9 +54,9 @@ public:
 };
 
 // The messages of the edit fields.
-inline const std::string BerichtGeldigGetal = "Vul een geldig getal in!";
-inline const std::string BerichtGeldigXY = "Vul een geldig getal uit [-2, 2] in!";
-inline const std::string BerichtHoek = "Vul een getal in tussen -360 en +360!";
+inline const std::string BerichtGeldigGetal = ZW_TEKST("Kern", "Vul een geldig getal in!");
+inline const std::string BerichtGeldigXY = ZW_TEKST("Kern", "Vul een geldig getal uit [-2, 2] in!");
+inline const std::string BerichtHoek = ZW_TEKST("Kern", "Vul een getal in tussen -360 en +360!");
 
 // The preset list: its items and the points they choose on the unit circle.
 struct HoekKeuze {

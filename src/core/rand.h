@@ -6,6 +6,8 @@
 // asked. The pictures themselves are drawn by randbeeld.h, in the sequence of randverloop.h.
 #pragma once
 
+#include "taal.h"
+
 #include "aanbevolen.h"
 #include "randbeeld.h"
 #include "randverloop.h"
@@ -45,8 +47,8 @@ public:
 };
 
 // The messages of the window.
-inline const std::string BerichtKiesA = "Kies a tussen -2 en 2!";
-inline const std::string BerichtKiesB = "Kies b tussen -2 en 2!";
+inline const std::string BerichtKiesA = ZW_TEKST("Kern", "Kies a tussen -2 en 2!");
+inline const std::string BerichtKiesB = ZW_TEKST("Kern", "Kies b tussen -2 en 2!");
 
 // a and b must lie in [-2, 2], the ends included.
 constexpr double RandGrens = 2;

@@ -5,6 +5,8 @@
 // point with its refusal at the precision of the numbers, and the texts of the zoom panel. No Qt.
 #pragma once
 
+#include "taal.h"
+
 #include "canvas.h"
 #include "getal.h"
 
@@ -69,7 +71,8 @@ struct Vlakzicht {
 };
 
 // The message when a zoom is refused.
-inline const std::string BerichtZoomGeweigerd = "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.";
+inline const std::string BerichtZoomGeweigerd =
+    ZW_TEKST("Kern", "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.");
 
 // The texts of a zoom panel for a view, with the current decimal separator.
 struct ZoomPaneel {

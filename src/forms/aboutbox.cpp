@@ -17,14 +17,21 @@ TAboutBox::TAboutBox(QWidget* ouder) : TForm(ouder), ui(new Ui::AboutBox)
     if (!plaatje.isNull())
         plaatje = plaatje.scaled(ui->ProgramIcon->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     ui->ProgramIcon->setPixmap(plaatje);
-    ui->OwnerLine->setText(BronTekst(":/texts/about-owner.txt").trimmed());
-    ui->Comments->setText(BronTekst(":/texts/about-comment.txt").trimmed());
+    ui->OwnerLine->setText(BronTekst(TaalBron(":/texts/about-owner.txt")).trimmed());
+    ui->Comments->setText(BronTekst(TaalBron(":/texts/about-comment.txt")).trimmed());
     LayoutToepassen();
 
     Verbind(ui->OKButton, &QPushButton::clicked, [this] { OKButtonClick(); });
 }
 
 TAboutBox::~TAboutBox() = default;
+
+void TAboutBox::Hertalen()
+{
+    ui->retranslateUi(this);
+    ui->OwnerLine->setText(BronTekst(TaalBron(":/texts/about-owner.txt")).trimmed());
+    ui->Comments->setText(BronTekst(TaalBron(":/texts/about-comment.txt")).trimmed());
+}
 
 void TAboutBox::OKButtonClick()
 {

@@ -19,6 +19,9 @@ public:
     // OK (also Enter): hides the box.
     void OKButtonClick();
 
+protected:
+    void Hertalen() override;
+
 private:
     std::unique_ptr<Ui::AboutBox> ui;
 };

@@ -89,6 +89,11 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
 
 TBaanForm::~TBaanForm() = default;
 
+void TBaanForm::Hertalen()
+{
+    ui->retranslateUi(this);
+}
+
 void TBaanForm::FormCreate()
 {
     baan_.FormCreate();

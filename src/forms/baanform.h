@@ -68,6 +68,9 @@ public:
 protected:
     void FormShow() override;
 
+protected:
+    void Hertalen() override;
+
 private:
     // What the orbit asks of the window.
     Canvas& Plot() override;

@@ -11,7 +11,7 @@ THelpForm::THelpForm(QWidget* ouder) : TForm(ouder), ui(new Ui::HelpForm)
 {
     ui->setupUi(this);
     LayoutToepassen();
-    ui->Memo1->setPlainText(BronTekst(":/texts/help.txt"));
+    ui->Memo1->setPlainText(BronTekst(TaalBron(":/texts/help.txt")));
 
     VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
                             {ui->Grensveld1, Naar::Grensveld},
@@ -23,3 +23,9 @@ THelpForm::THelpForm(QWidget* ouder) : TForm(ouder), ui(new Ui::HelpForm)
 }
 
 THelpForm::~THelpForm() = default;
+
+void THelpForm::Hertalen()
+{
+    ui->retranslateUi(this);
+    ui->Memo1->setPlainText(BronTekst(TaalBron(":/texts/help.txt")));
+}

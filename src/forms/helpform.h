@@ -16,6 +16,9 @@ public:
     explicit THelpForm(QWidget* ouder = nullptr);
     ~THelpForm() override;
 
+protected:
+    void Hertalen() override;
+
 private:
     std::unique_ptr<Ui::HelpForm> ui;
 };

@@ -76,6 +76,11 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
 
 TKaartForm::~TKaartForm() = default;
 
+void TKaartForm::Hertalen()
+{
+    ui->retranslateUi(this);
+}
+
 void TKaartForm::FormShow()
 {
     kaart_->FormShow();

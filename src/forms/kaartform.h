@@ -76,6 +76,9 @@ protected:
     void FormShow() override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
+protected:
+    void Hertalen() override;
+
 private:
     // KaartVenster: what the model asks of the window.
     QWidget* Besturing(KaartDeel deel) const;

@@ -8,7 +8,7 @@
 
 void AfsluitenNaBevestiging()
 {
-    if (Bevestig("Weet U zeker dat U wilt afsluiten?"))
+    if (Bevestig(ZW_TEKST("Kern", "Weet U zeker dat U wilt afsluiten?")))
         Application::Terminate();
 }
 

@@ -38,6 +38,11 @@ TOpeningForm::TOpeningForm(QWidget* ouder) : TForm(ouder), ui(new Ui::OpeningFor
 
 TOpeningForm::~TOpeningForm() = default;
 
+void TOpeningForm::Hertalen()
+{
+    ui->retranslateUi(this);
+}
+
 void MaakVensters()
 {
     OpeningForm = new TOpeningForm;

@@ -17,6 +17,9 @@ public:
     explicit TOpeningForm(QWidget* ouder = nullptr);
     ~TOpeningForm() override;
 
+protected:
+    void Hertalen() override;
+
 private:
     std::unique_ptr<Ui::OpeningForm> ui;
 };

@@ -76,6 +76,11 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
 
 TRandForm::~TRandForm() = default;
 
+void TRandForm::Hertalen()
+{
+    ui->retranslateUi(this);
+}
+
 void TRandForm::FormShow()
 {
     rand_.FormShow();

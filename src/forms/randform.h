@@ -75,6 +75,9 @@ protected:
     // Takes the opening window's position and starts from the initial view.
     void FormShow() override;
 
+protected:
+    void Hertalen() override;
+
 private:
     // What the model asks of the window.
     Canvas& Tekenvlak() override;

@@ -11,7 +11,7 @@ TToelichtingForm::TToelichtingForm(QWidget* ouder) : TForm(ouder), ui(new Ui::To
 {
     ui->setupUi(this);
     LayoutToepassen();
-    ui->Memo1->setPlainText(BronTekst(":/texts/toelichting.txt"));
+    ui->Memo1->setPlainText(BronTekst(TaalBron(":/texts/toelichting.txt")));
 
     VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
                             {ui->Grensveld1, Naar::Grensveld},
@@ -23,3 +23,9 @@ TToelichtingForm::TToelichtingForm(QWidget* ouder) : TForm(ouder), ui(new Ui::To
 }
 
 TToelichtingForm::~TToelichtingForm() = default;
+
+void TToelichtingForm::Hertalen()
+{
+    ui->retranslateUi(this);
+    ui->Memo1->setPlainText(BronTekst(TaalBron(":/texts/toelichting.txt")));
+}

@@ -16,6 +16,9 @@ public:
     explicit TToelichtingForm(QWidget* ouder = nullptr);
     ~TToelichtingForm() override;
 
+protected:
+    void Hertalen() override;
+
 private:
     std::unique_ptr<Ui::ToelichtingForm> ui;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "berichten.h"
+#include "vertaling.h"
 
 #include "bewaking.h"
 #include "getal.h"
@@ -140,8 +141,9 @@ void SetDialogHook(DialogHook hook)
     Hook() = std::move(hook);
 }
 
-void ShowMessage(const std::string& tekst)
+void ShowMessage(const std::string& bron)
 {
+    const std::string tekst = Vertaald(KernContext, bron.c_str()).toStdString();
     if (Hook()) {
         Hook()(DialogKind::Informatie, ApplicatieTitel(), tekst);
         return;
@@ -149,8 +151,9 @@ void ShowMessage(const std::string& tekst)
     ToonBox(ApplicatieTitel(), tekst, QMessageBox::NoIcon, false);
 }
 
-bool Bevestig(const std::string& vraag)
+bool Bevestig(const std::string& bron)
 {
+    const std::string vraag = Vertaald(KernContext, bron.c_str()).toStdString();
     if (Hook())
         return Hook()(DialogKind::Bevestiging, "Confirm", vraag) != 0;
     return ToonBox("Confirm", vraag, QMessageBox::Question, true) != nullptr;
@@ -158,7 +161,7 @@ bool Bevestig(const std::string& vraag)
 
 void ToonFoutRapport(const std::string& melding)
 {
-    const std::string tekst = MetPunt(melding);
+    const std::string tekst = MetPunt(Vertaald(KernContext, melding.c_str()).toStdString());
     if (Hook()) {
         Hook()(DialogKind::FoutRapport, ApplicatieTitel(), tekst);
         return;

@@ -5,7 +5,9 @@
 #include "kleuren.h"
 #include "plaatsing.h"
 #include "tpaintbox.h"
+#include "vertaling.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -273,6 +275,9 @@ void TForm::LayoutToepassen()
     KleurenToepassen();
     VensterVlaggen();
     MaatVastzetten();
+
+    for (QAction* taal : findChildren<QAction*>(QStringLiteral("Taal1")))
+        connect(taal, &QAction::triggered, this, [] { Bewaak([] { TaalWisselen(); }); });
 }
 
 void TForm::KleurenToepassen()
@@ -419,14 +424,61 @@ void TForm::keyPressEvent(QKeyEvent* gebeurtenis)
 void TForm::changeEvent(QEvent* gebeurtenis)
 {
     QMainWindow::changeEvent(gebeurtenis);
+    if (gebeurtenis->type() == QEvent::LanguageChange)
+        TaalVeranderd();
     // A fixed window can still be maximised by its maximise box; its controls keep their places.
     if (gebeurtenis->type() == QEvent::WindowStateChange && rand_ != TBorderStyle::bsSizeable)
         MaatVastzetten();
 }
 
+void TForm::TaalVeranderd()
+{
+    // The layout's texts replace those of the edit fields too: what was typed is put back.
+    QList<QPair<QLineEdit*, QString>> velden;
+    for (QLineEdit* veld : findChildren<QLineEdit*>())
+        velden.append({veld, veld->text()});
+    Hertalen();
+    for (const auto& [veld, tekst] : velden)
+        if (veld->text() != tekst)
+            veld->setText(tekst);
+    // The texts the program gave its labels, in the new language.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QVariant bron = label->property("zwBron");
+        if (!bron.isValid())
+            continue;
+        const std::string tekst = bron.toString().toStdString();
+        if (label->property("zwWaarden").isValid()) {
+            const std::string context = label->property("zwContext").toString().toStdString();
+            Zin zin{context.c_str(), tekst.c_str(), {}};
+            for (const QString& waarde : label->property("zwWaarden").toStringList())
+                zin.waarden.push_back(waarde.toStdString());
+            ZetZin(label, zin);
+        } else
+            ZetTekst(label, tekst);
+    }
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->property("autoSize").isValid() || label->property("autoSize").toBool())
+            LabelMaat(label);
+}
+
 void ZetTekst(QLabel* label, const std::string& tekst)
 {
-    label->setText(QString::fromStdString(tekst));
+    // The label keeps the program's own (Dutch) text, to show it again in another language.
+    label->setProperty("zwBron", QString::fromStdString(tekst));
+    label->setProperty("zwWaarden", QVariant());
+    label->setText(Vertaald(KernContext, tekst.c_str()));
+    LabelMaat(label);
+}
+
+void ZetZin(QLabel* label, const Zin& zin)
+{
+    QStringList waarden;
+    for (const std::string& waarde : zin.waarden)
+        waarden.append(QString::fromStdString(waarde));
+    label->setProperty("zwBron", QString::fromUtf8(zin.tekst));
+    label->setProperty("zwContext", QString::fromUtf8(zin.context));
+    label->setProperty("zwWaarden", waarden);
+    label->setText(Vertaald(zin));
     LabelMaat(label);
 }
 
@@ -434,8 +486,13 @@ std::string BesturingTekst(const QWidget* besturing)
 {
     if (auto* veld = qobject_cast<const QLineEdit*>(besturing))
         return veld->text().toStdString();
-    if (auto* label = qobject_cast<const QLabel*>(besturing))
+    if (auto* label = qobject_cast<const QLabel*>(besturing)) {
+        // The program reads back its own text, whatever the language shown.
+        const QVariant bron = label->property("zwBron");
+        if (bron.isValid() && !label->property("zwWaarden").isValid())
+            return bron.toString().toStdString();
         return label->text().toStdString();
+    }
     if (auto* lijst = qobject_cast<const QComboBox*>(besturing))
         return lijst->currentText().toStdString();
     return {};

@@ -54,6 +54,8 @@
 //   - an edit field, and the text field of a drop-down list, shows the beginning of its text
 //     whenever it does not have the focus;
 //   - Tab and Shift+Tab move the focus on from a multi-line text field; they never insert a tab;
+//   - the menu item named "Taal1" (Help, "Taal / Language") switches the program between Dutch and
+//     English (vertaling.h);
 //   - when the desktop's colour scheme changes, the layout's system colours are read again at
 //     once (paint boxes take the new colour for their next clearing; their pixels stay).
 //
@@ -62,6 +64,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "taal.h"
 
 #include <QMainWindow>
 #include <string>
@@ -125,6 +128,10 @@ protected:
     void LayoutToepassen();
     // The show behaviour: runs when the window goes from hidden to shown, before it appears.
     virtual void FormShow() {}
+    // Sets the window's texts again in the current language, on QEvent::LanguageChange: the
+    // layout's (retranslateUi) and those the window set itself. What the user typed into edit
+    // fields stays as it was, and labels take the size of their new texts afterwards.
+    virtual void Hertalen() {}
 
     void showEvent(QShowEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
@@ -141,6 +148,7 @@ private:
     void Achtergrondkleur(TColor kleur);
     // The controls' behaviour that the layer adds to Qt's (see LayoutToepassen).
     void BesturingVolgen(QWidget* w);
+    void TaalVeranderd();
 
     TBorderStyle rand_ = TBorderStyle::bsSizeable;
     bool minKnop_ = true;
@@ -158,9 +166,14 @@ private:
 };
 
 // Sets a label's text and sizes the label to it (labels without word wrap take the width and
-// height of their text; with word wrap only the height follows).
+// height of their text; with word wrap only the height follows). The text is the program's own
+// (Dutch); the label shows it in the current language (a text marked with ZW_TEKST in the context
+// KernContext, any other text as it is) and again in a new language when the language changes.
 void ZetTekst(QLabel* label, const std::string& tekst);
+// The same for a sentence with values.
+void ZetZin(QLabel* label, const Zin& zin);
 // The text of an edit field, a label or a drop-down list (its edit text); empty for other controls.
+// Of a label whose text the program set with ZetTekst, that text, whatever the language shown.
 std::string BesturingTekst(const QWidget* besturing);
 // Sets that text: an edit field's, a label's through ZetTekst, a drop-down list's edit text.
 void ZetBesturingTekst(QWidget* besturing, const std::string& tekst);

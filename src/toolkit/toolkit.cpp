@@ -2,15 +2,14 @@
 #include "toolkit.h"
 
 #include "getal.h"
+#include "vertaling.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 namespace {
 
@@ -55,14 +54,8 @@ void ToolkitStarten()
     QFont::insertSubstitution("Comic Sans MS", "Comic Neue");
     QFont::insertSubstitution("MS Sans Serif", QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt's own dialogs and buttons (saving, printing, the question before replacing a file, the
-    // edit fields' menus) in Dutch, like the rest of the program, whatever the desktop's language.
-    auto* qtTeksten = new QTranslator(qApp);
-    if (qtTeksten->load(QLocale(QLocale::Dutch, QLocale::Netherlands), "qtbase", "_",
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTeksten);
-    else
-        delete qtTeksten;
+    // Qt's own dialogs and buttons in the program's language (Dutch until the program says otherwise).
+    TaalZetten(HuidigeTaal());
 }
 
 QString BronTekst(const QString& pad)

@@ -7,6 +7,7 @@
 #include "kleuren.h"
 #include "tform.h"
 #include "tpaintbox.h"
+#include "vertaling.h"
 
 #include <QLocale>
 

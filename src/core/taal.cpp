@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "taal.h"
+
+#include <cstring>
+
+namespace {
+
+bool Gezet(const char* waarde) { return waarde != nullptr && waarde[0] != '\0'; }
+
+} // namespace
+
+Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lcMessages, const char* lang)
+{
+    std::string naam;
+    if (Gezet(language)) {
+        naam = language;
+        naam = naam.substr(0, naam.find(':'));
+    } else if (Gezet(lcAll))
+        naam = lcAll;
+    else if (Gezet(lcMessages))
+        naam = lcMessages;
+    else if (Gezet(lang))
+        naam = lang;
+    // "en" alone or followed by a territory, an encoding or a modifier.
+    const bool engels = naam.rfind("en", 0) == 0 &&
+                        (naam.size() == 2 || naam[2] == '_' || naam[2] == '.' || naam[2] == '@' || naam[2] == '-');
+    return engels ? Taal::Engels : Taal::Nederlands;
+}
+
+const char* TaalCode(Taal taal) { return taal == Taal::Engels ? "en" : "nl"; }
+
+Taal TaalUitCode(const std::string& code) { return code == "en" ? Taal::Engels : Taal::Nederlands; }
+
+std::string Invullen(const std::string& sjabloon, const std::vector<std::string>& waarden)
+{
+    std::string uit;
+    uit.reserve(sjabloon.size());
+    for (size_t i = 0; i < sjabloon.size(); ++i) {
+        const char teken = sjabloon[i];
+        if (teken == '%' && i + 1 < sjabloon.size()) {
+            const char volgend = sjabloon[i + 1];
+            if (volgend >= '1' && volgend <= '9' && size_t(volgend - '1') < waarden.size()) {
+                uit += waarden[size_t(volgend - '1')];
+                ++i;
+                continue;
+            }
+            if (volgend == '%') {
+                uit += "%%";
+                ++i;
+                continue;
+            }
+        }
+        uit += teken;
+    }
+    return uit;
+}
+
+std::string Tekst(const Zin& zin) { return Invullen(zin.tekst, zin.waarden); }

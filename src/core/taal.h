@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The languages of the program and the texts that are translated where they reach the screen.
+//
+// The program's own language is Dutch: every text in the code is the Dutch text. A text that is
+// shown to people is marked with ZW_TEKST(context, text), which is the text itself; Qt's lupdate
+// collects the marked texts into the translation files (resources/translations) and the forms layer
+// looks them up in the current language. A text with values in it is one whole sentence with the
+// places %1, %2, ... (Zin below), so that a translation can put them where its language wants them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// Marks a text for translation; `context` groups the texts in the translation files.
+#define ZW_TEKST(context, tekst) tekst
+
+// The context of the texts that the core shows (messages, the words under the map): the forms layer
+// translates every text it is given in this context.
+constexpr const char* KernContext = "Kern";
+
+enum class Taal {
+    Nederlands, // the program's own texts
+    Engels,
+};
+
+// The language the user's settings ask for, from the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty (each given as its value, or null when unset): English when it names
+// English ("en", "en_GB.UTF-8", "en_US:nl" - of LANGUAGE's list the first entry counts), Dutch for
+// everything else (also "C" and "POSIX").
+Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lcMessages, const char* lang);
+
+// The short name of a language ("nl", "en"), as stored in the settings; and back (Dutch for anything
+// unknown).
+const char* TaalCode(Taal taal);
+Taal TaalUitCode(const std::string& code);
+
+// A sentence with places for values: the context and text as marked with ZW_TEKST, and the values
+// for %1, %2, ... in order.
+struct Zin {
+    const char* context = "";
+    const char* tekst = "";
+    std::vector<std::string> waarden;
+};
+
+// Puts the values into a text: %1 to %9 are replaced by the values, "%%" stays as it is; a place
+// without a value stays as it is.
+std::string Invullen(const std::string& sjabloon, const std::vector<std::string>& waarden);
+// The sentence in Dutch.
+std::string Tekst(const Zin& zin);
