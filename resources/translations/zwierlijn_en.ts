@@ -497,6 +497,10 @@ The small square marks a recommended value.</translation>
             <source>Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.</source>
             <translation>You cannot zoom in any further: the precision of the arithmetic has been reached.</translation>
         </message>
+        <message>
+            <source>Kies</source>
+            <translation>Choose</translation>
+        </message>
     </context>
     <context>
         <name>OpeningForm</name>

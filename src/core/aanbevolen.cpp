@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aanbevolen.h"
 
+#include "taal.h"
+
 const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes = {{
-    {"Kies", 0, 0},
+    {ZW_TEKST("Kern", "Kies"), 0, 0},
     {"a = -1.754878    b = 0", -1.754878, 0},
     {"a = 0.36    b = 0.1", 0.36, 0.1},
     {"a = -1.25     b = 0", -1.25, 0},

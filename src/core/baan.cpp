@@ -7,7 +7,7 @@
 
 // The doubles nearest to the exact cosine and sine of each preset angle.
 const std::array<HoekKeuze, AantalHoekKeuzes> HoekKeuzes = {{
-    {"Kies", 0, 0},
+    {ZW_TEKST("Kern", "Kies"), 0, 0},
     {"10\u00B0", 0.984807753012208, 0.17364817766693036},
     {"30\u00B0", 0.8660254037844386, 0.5},
     {"45\u00B0", 0.7071067811865476, 0.7071067811865476},

@@ -5,7 +5,10 @@
 
 namespace {
 
-bool Gezet(const char* waarde) { return waarde != nullptr && waarde[0] != '\0'; }
+bool Gezet(const char* waarde)
+{
+    return waarde != nullptr && waarde[0] != '\0';
+}
 
 } // namespace
 
@@ -27,9 +30,15 @@ Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lc
     return engels ? Taal::Engels : Taal::Nederlands;
 }
 
-const char* TaalCode(Taal taal) { return taal == Taal::Engels ? "en" : "nl"; }
+const char* TaalCode(Taal taal)
+{
+    return taal == Taal::Engels ? "en" : "nl";
+}
 
-Taal TaalUitCode(const std::string& code) { return code == "en" ? Taal::Engels : Taal::Nederlands; }
+Taal TaalUitCode(const std::string& code)
+{
+    return code == "en" ? Taal::Engels : Taal::Nederlands;
+}
 
 std::string Invullen(const std::string& sjabloon, const std::vector<std::string>& waarden)
 {
@@ -55,4 +64,7 @@ std::string Invullen(const std::string& sjabloon, const std::vector<std::string>
     return uit;
 }
 
-std::string Tekst(const Zin& zin) { return Invullen(zin.tekst, zin.waarden); }
+std::string Tekst(const Zin& zin)
+{
+    return Invullen(zin.tekst, zin.waarden);
+}

@@ -56,7 +56,7 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     muisCoordLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (const HoekKeuze& keuze : HoekKeuzes)
-        coordComboBox->addItem(QString::fromUtf8(keuze.tekst));
+        coordComboBox->addItem(Vertaald(KernContext, keuze.tekst));
     const QVariant itemHoogte = coordComboBox->property("itemHoogte");
     if (itemHoogte.isValid())
         coordComboBox->view()->setItemDelegate(new VasteItemHoogte(itemHoogte.toInt(), coordComboBox));
@@ -92,6 +92,8 @@ TBaanForm::~TBaanForm() = default;
 void TBaanForm::Hertalen()
 {
     ui->retranslateUi(this);
+    for (int i = 0; i < coordComboBox->count() && i < AantalHoekKeuzes; ++i)
+        coordComboBox->setItemText(i, Vertaald(KernContext, HoekKeuzes[size_t(i)].tekst));
 }
 
 void TBaanForm::FormCreate()

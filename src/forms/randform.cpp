@@ -46,7 +46,7 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     besturingen_ = {aEdit, bEdit, abKeuzeComboBox, ResetABButton, TekenButton, ResetButton, ZoomLabel, Panel1};
 
     for (const RandKeuze& keuze : RandKeuzes)
-        abKeuzeComboBox->addItem(QString::fromUtf8(keuze.tekst));
+        abKeuzeComboBox->addItem(Vertaald(KernContext, keuze.tekst));
     // The preset list completes typed text itself (see LijstAanvullen).
     abKeuzeComboBox->setCompleter(nullptr);
 
@@ -79,6 +79,8 @@ TRandForm::~TRandForm() = default;
 void TRandForm::Hertalen()
 {
     ui->retranslateUi(this);
+    for (int i = 0; i < abKeuzeComboBox->count() && i < int(RandKeuzes.size()); ++i)
+        abKeuzeComboBox->setItemText(i, Vertaald(KernContext, RandKeuzes[size_t(i)].tekst));
 }
 
 void TRandForm::FormShow()

@@ -505,7 +505,7 @@ void ZetBesturingTekst(QWidget* besturing, const std::string& tekst)
     else if (auto* label = qobject_cast<QLabel*>(besturing))
         ZetTekst(label, tekst);
     else if (auto* lijst = qobject_cast<QComboBox*>(besturing))
-        lijst->setEditText(QString::fromStdString(tekst));
+        lijst->setEditText(Vertaald(KernContext, tekst.c_str()));
 }
 
 namespace Application {

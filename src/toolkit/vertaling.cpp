@@ -25,11 +25,17 @@ void Weg(QTranslator*& vertaler)
     vertaler = nullptr;
 }
 
-QSettings Instellingen() { return QSettings(QStringLiteral("zwierlijn"), QStringLiteral("zwierlijn")); }
+QSettings Instellingen()
+{
+    return QSettings(QStringLiteral("zwierlijn"), QStringLiteral("zwierlijn"));
+}
 
 } // namespace
 
-Taal HuidigeTaal() { return huidig; }
+Taal HuidigeTaal()
+{
+    return huidig;
+}
 
 void TaalZetten(Taal taal)
 {
@@ -79,7 +85,10 @@ void TaalWisselen()
     TaalZetten(nieuw);
 }
 
-QString Vertaald(const char* context, const char* tekst) { return QCoreApplication::translate(context, tekst); }
+QString Vertaald(const char* context, const char* tekst)
+{
+    return QCoreApplication::translate(context, tekst);
+}
 
 QString Vertaald(const Zin& zin)
 {
@@ -87,7 +96,10 @@ QString Vertaald(const Zin& zin)
     return QString::fromStdString(Invullen(sjabloon.toStdString(), zin.waarden));
 }
 
-std::string VertaaldStd(const Zin& zin) { return Vertaald(zin).toStdString(); }
+std::string VertaaldStd(const Zin& zin)
+{
+    return Vertaald(zin).toStdString();
+}
 
 QString TaalBron(const QString& pad)
 {

@@ -301,7 +301,8 @@ protected:
     {
         std::vector<QAction*> items;
         for (QAction* a : v->findChildren<QAction*>())
-            if (!a->menu() && !a->objectName().isEmpty() && a->isEnabled())
+            // The session checks the Dutch texts; switching the language has a test of its own.
+            if (!a->menu() && !a->objectName().isEmpty() && a->isEnabled() && a->objectName() != "Taal1")
                 items.push_back(a);
         if (items.empty())
             return;

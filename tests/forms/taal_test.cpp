@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program in English and in Dutch: every translation complete, no text of the other language on
+// any control of the seven windows, and "Taal / Language" switching while both drawing windows show
+// a drawing, an orbit stepped and a zoomed picture, which stay as they were.
+#include "aboutbox.h"
+#include "baanform.h"
+#include "helpform.h"
+#include "kaartform.h"
+#include "openingform.h"
+#include "programma.h"
+#include "randform.h"
+#include "testpaden.h"
+#include "toelichtingform.h"
+#include "venster_hulp.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace venster_hulp;
+
+namespace {
+
+// Every translation file: each entry translated (no unfinished or empty translation).
+TEST(Vertalingen, EveryEntryFinished)
+{
+    const QDir map(QString::fromUtf8(testpaden::bronmap) + "/resources/translations");
+    const QStringList bestanden = map.entryList({"*.ts"}, QDir::Files);
+    ASSERT_FALSE(bestanden.isEmpty());
+    for (const QString& naam : bestanden) {
+        QFile bestand(map.filePath(naam));
+        ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << naam.toStdString();
+        QXmlStreamReader xml(&bestand);
+        QString bron;
+        int berichten = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"source")
+                bron = xml.readElementText();
+            else if (xml.name() == u"translation") {
+                ++berichten;
+                const QString soort = xml.attributes().value("type").toString();
+                const QString tekst = xml.readElementText();
+                EXPECT_NE(soort, "unfinished") << naam.toStdString() << ": " << bron.toStdString();
+                EXPECT_NE(soort, "vanished") << naam.toStdString() << ": " << bron.toStdString();
+                EXPECT_FALSE(tekst.isEmpty()) << naam.toStdString() << ": " << bron.toStdString();
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << naam.toStdString() << ": " << xml.errorString().toStdString();
+        EXPECT_GT(berichten, 100) << naam.toStdString();
+    }
+}
+
+class TaalTest : public ProgrammaTest {
+protected:
+    void SetUp() override
+    {
+        // The remembered choice goes into a folder of this test, never into the user's settings.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, instellingen.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, instellingen.path());
+        ProgrammaTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TaalZetten(Taal::Nederlands);
+        Verwerk();
+        ProgrammaTest::TearDown();
+    }
+
+    // Every text the controls of the seven windows show: titles, labels, buttons, check boxes,
+    // menus and their items, list items, tooltips and the memos.
+    static std::vector<std::pair<std::string, QString>> Teksten()
+    {
+        std::vector<std::pair<std::string, QString>> uit;
+        const std::vector<TForm*> vensters = {OpeningForm, BaanForm, RandForm,  KaartForm,
+                                              HelpForm,    AboutBox, ToelichtingForm};
+        for (TForm* venster : vensters) {
+            const std::string naam = venster->objectName().toStdString();
+            uit.emplace_back(naam, venster->windowTitle());
+            for (QWidget* w : venster->findChildren<QWidget*>()) {
+                const std::string waar = naam + "." + w->objectName().toStdString();
+                uit.emplace_back(waar, w->toolTip());
+                if (auto* label = qobject_cast<QLabel*>(w))
+                    uit.emplace_back(waar, label->text());
+                else if (auto* knop = qobject_cast<QAbstractButton*>(w))
+                    uit.emplace_back(waar, knop->text());
+                else if (auto* menu = qobject_cast<QMenu*>(w))
+                    uit.emplace_back(waar, menu->title());
+                else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                    uit.emplace_back(waar, memo->toPlainText());
+                else if (auto* lijst = qobject_cast<QComboBox*>(w))
+                    for (int i = 0; i < lijst->count(); ++i)
+                        uit.emplace_back(waar, lijst->itemText(i));
+            }
+            for (QAction* actie : venster->findChildren<QAction*>())
+                uit.emplace_back(naam + "." + actie->objectName().toStdString(), actie->text());
+        }
+        return uit;
+    }
+
+    // The texts holding one of the words, each as "window.control: text".
+    static std::vector<std::string> MetWoorden(const std::set<QString>& woorden)
+    {
+        std::vector<std::string> gevonden;
+        static const QRegularExpression scheiding("[^\\p{L}']+");
+        for (const auto& [waar, tekst] : Teksten()) {
+            // "Taal / Language" names both languages on purpose.
+            if (tekst == "Taal / Language")
+                continue;
+            for (const QString& woord : tekst.split(scheiding, Qt::SkipEmptyParts))
+                if (woorden.count(woord.toLower())) {
+                    gevonden.push_back(waar + ": " + tekst.left(80).toStdString());
+                    break;
+                }
+        }
+        return gevonden;
+    }
+
+    QTemporaryDir instellingen;
+};
+
+// Words only Dutch uses, and words only English uses, as the program's texts use them.
+const std::set<QString> nederlandseWoorden = {
+    "de",     "het",     "een",      "van",         "en",       "klik",    "kies",      "teken",
+    "bestand", "openen", "sluiten", "afsluiten", "toelichting", "kaart", "gegevens", "waarden",
+    "aantal", "breedte", "hoogte",   "baan",        "tonen",    "punt",    "punten",    "vul",
+    "keer",   "naar",    "voor",     "wat",         "welke",    "op",      "te",        "tekening",
+    "getal",  "getallen", "coordinaten", "coördinaten", "gekozen", "kleur", "beeld", "zoals"};
+const std::set<QString> engelseWoorden = {"the",   "click",  "draw",  "file",   "quit",   "orbit",  "show",
+                                          "map",   "choose", "which", "values", "points", "number", "drawing",
+                                          "about", "colour", "enter" /* lower case: "ENTER" is both */};
+
+TEST_F(TaalTest, EveryWindowInOneLanguage)
+{
+    // Dutch, the program's own language: no English word (the names "Help", "About", "Reset", "OK"
+    // and "ENTER" are the program's Dutch texts).
+    auto engels = engelseWoorden;
+    engels.erase("about");
+    engels.erase("enter");
+    for (const std::string& tekst : MetWoorden(engels))
+        ADD_FAILURE() << "English in the Dutch program: " << tekst;
+
+    TaalZetten(Taal::Engels);
+    Verwerk();
+    EXPECT_EQ(HuidigeTaal(), Taal::Engels);
+    EXPECT_EQ(BaanForm->TekenButton->text().toStdString(), "Draw");
+    for (const std::string& tekst : MetWoorden(nederlandseWoorden))
+        ADD_FAILURE() << "Dutch in the English program: " << tekst;
+
+    // And back: the Dutch texts exactly as before.
+    TaalZetten(Taal::Nederlands);
+    Verwerk();
+    EXPECT_EQ(BaanForm->TekenButton->text().toStdString(), "Teken");
+    EXPECT_EQ(OpeningForm->windowTitle(), "Het itereren van de functie f(z)=z^2+c");
+    for (const std::string& tekst : MetWoorden(engels))
+        ADD_FAILURE() << "English left in the Dutch program: " << tekst;
+}
+
+TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
+{
+    // An orbit stepped in Zwierlijn.
+    Toon(BaanForm);
+    TypEnEnter(BaanForm->aEdit, "-0.5");
+    TypEnEnter(BaanForm->bEdit, "0.55");
+    TypEnEnter(BaanForm->xEdit, "0.1");
+    TypEnEnter(BaanForm->yEdit, "0.2");
+    for (int i = 0; i < 5; ++i)
+        Klik(BaanForm->TekenButton);
+    Verwerk();
+    const Canvas& baanVlak = BaanForm->PaintBox->Canvas();
+    const std::vector<uint32_t> baan(baanVlak.Data(), baanVlak.Data() + baanVlak.Breedte() * baanVlak.Hoogte());
+    // (x and y show the cursor's coordinates whenever it moves over the plot, so they are left out.)
+    const std::vector<std::string> baanTeksten = {Tekst(BaanForm->aEdit), Tekst(BaanForm->bEdit),
+                                                  Tekst(BaanForm->aantalIterLabel), Tekst(BaanForm->actCoordLabel),
+                                                  Tekst(BaanForm->coordLabel)};
+    EXPECT_NE(Tekst(BaanForm->aantalIterLabel), "0 ");
+
+    // A zoomed picture in Grensveld, and a value typed into the map's window.
+    Toon(RandForm);
+    TypEnEnter(RandForm->aEdit, "-0.75");
+    TypEnEnter(RandForm->bEdit, "0.1");
+    Klik(RandForm->TekenButton);
+    Verwerk();
+    MuisKlik(RandForm->PaintBox, 450, 100);
+    Verwerk();
+    const Canvas& randVlak = RandForm->PaintBox->Canvas();
+    const std::vector<uint32_t> rand(randVlak.Data(), randVlak.Data() + randVlak.Breedte() * randVlak.Hoogte());
+    const std::vector<std::string> paneel = {Tekst(RandForm->AantalLabel), Tekst(RandForm->VergrotingLabel),
+                                             Tekst(RandForm->CoordLabel),  Tekst(RandForm->BreedteLabel),
+                                             Tekst(RandForm->HoogteLabel), Tekst(RandForm->aEdit),
+                                             Tekst(RandForm->bEdit)};
+    EXPECT_EQ(paneel[0], "1");
+    const bool paneelZichtbaar = RandForm->Panel1->isVisible();
+
+    for (Taal taal : {Taal::Engels, Taal::Nederlands}) {
+        ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+        Verwerk();
+        EXPECT_EQ(HuidigeTaal(), taal);
+        EXPECT_EQ(QSettings("zwierlijn", "zwierlijn").value("taal").toString().toStdString(), TaalCode(taal));
+        EXPECT_EQ(StartTaal(), taal);
+        EXPECT_EQ(RandForm->TekenButton->text().toStdString(), taal == Taal::Engels ? "Draw" : "Teken");
+
+        const std::vector<uint32_t> baanNa(baanVlak.Data(), baanVlak.Data() + baanVlak.Breedte() * baanVlak.Hoogte());
+        EXPECT_TRUE(baanNa == baan) << "the orbit's drawing changed";
+        EXPECT_EQ((std::vector<std::string>{Tekst(BaanForm->aEdit), Tekst(BaanForm->bEdit),
+                                            Tekst(BaanForm->aantalIterLabel),
+                                            Tekst(BaanForm->actCoordLabel), Tekst(BaanForm->coordLabel)}),
+                  baanTeksten);
+        const std::vector<uint32_t> randNa(randVlak.Data(), randVlak.Data() + randVlak.Breedte() * randVlak.Hoogte());
+        EXPECT_TRUE(randNa == rand) << "the zoomed picture changed";
+        EXPECT_EQ((std::vector<std::string>{Tekst(RandForm->AantalLabel), Tekst(RandForm->VergrotingLabel),
+                                            Tekst(RandForm->CoordLabel), Tekst(RandForm->BreedteLabel),
+                                            Tekst(RandForm->HoogteLabel), Tekst(RandForm->aEdit),
+                                            Tekst(RandForm->bEdit)}),
+                  paneel);
+        EXPECT_EQ(RandForm->Panel1->isVisible(), paneelZichtbaar);
+    }
+
+    // The orbit goes on from where it was.
+    Klik(BaanForm->TekenButton);
+    Verwerk();
+    EXPECT_NE(Tekst(BaanForm->aantalIterLabel), baanTeksten[2]);
+}
+
+// The language of the user's settings: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
+// set; English for English, Dutch for everything else.
+TEST(TaalKeuze, FromTheUsersSettings)
+{
+    struct Geval {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        Taal taal;
+    };
+    const Geval gevallen[] = {
+        {nullptr, nullptr, nullptr, nullptr, Taal::Nederlands},
+        {nullptr, nullptr, nullptr, "C.UTF-8", Taal::Nederlands},
+        {nullptr, nullptr, nullptr, "en_GB.UTF-8", Taal::Engels},
+        {nullptr, nullptr, nullptr, "nl_NL.UTF-8", Taal::Nederlands},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", Taal::Nederlands},
+        {nullptr, nullptr, "en_US.UTF-8", "nl_NL.UTF-8", Taal::Engels},
+        {nullptr, "nl_BE.UTF-8", "en_US.UTF-8", "en_GB", Taal::Nederlands},
+        {"en", "nl_NL.UTF-8", nullptr, nullptr, Taal::Engels},
+        {"nl:en", nullptr, nullptr, "en_GB.UTF-8", Taal::Nederlands},
+        {"en_AU:nl", nullptr, nullptr, "nl_NL.UTF-8", Taal::Engels},
+        {"", "", "", "en", Taal::Engels},
+        {"", "", "", "eng", Taal::Nederlands},
+        {nullptr, nullptr, nullptr, "en@shaw", Taal::Engels},
+        {nullptr, nullptr, nullptr, "POSIX", Taal::Nederlands},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(TaalVanInstellingen(g.language, g.lcAll, g.lcMessages, g.lang), g.taal)
+            << (g.language ? g.language : "-") << " " << (g.lcAll ? g.lcAll : "-") << " "
+            << (g.lcMessages ? g.lcMessages : "-") << " " << (g.lang ? g.lang : "-");
+}
+
+TEST(TaalKeuze, SentencesWithPlaces)
+{
+    EXPECT_EQ(Invullen("Loopt weg na %1 stappen", {"12"}), "Loopt weg na 12 stappen");
+    EXPECT_EQ(Invullen("%2 na %1", {"a", "b"}), "b na a");
+    EXPECT_EQ(Invullen("100%% en %3", {"a"}), "100%% en %3");
+    EXPECT_EQ(Invullen("%", {}), "%");
+    EXPECT_EQ(Tekst(Zin{"Kern", "periode %1", {"3"}}), "periode 3");
+}
+
+} // namespace
