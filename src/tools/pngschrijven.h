@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface as a PNG file, with libpng. The pictures hold a handful of colours (the three
 // outcomes, the frame, what is left of the decorations), so they are stored as indexes into a
-// palette of the colours that occur, in as few bits as hold them (1, 2, 4 or 8 a pixel), a tenth
-// of the bytes of RGB to compress. A surface of more than 256 colours is stored as 8-bit RGB. Both
-// decode to exactly the pixels of the surface.
+// palette of the colours that occur, in as few bits as hold them (1, 2, 4 or 8 a pixel): at two
+// bits a twelfth of the bytes of RGB to compress. A surface of more than 256 colours is stored as
+// 8-bit RGB. Both decode to exactly the pixels of the surface.
 #pragma once
 
 #include "beschrijving.h"
