@@ -175,11 +175,10 @@ TEST_F(PngSchrijver, TheTextFieldsGoWithAPaletteAndWithRgb)
         std::map<std::string, std::string> velden;
         for (const QString& sleutel : gelezen.textKeys())
             velden[sleutel.toStdString()] = gelezen.text(sleutel).toStdString();
-        EXPECT_EQ(velden, (std::map<std::string, std::string>{
-                              {"Title", "Een titel"},
-                              {"Description", std::string(60, 'x') + "\nen een tweede regel"},
-                              {"Zoompad", "450,100 300,225"}}))
-            << kleuren;
+        std::map<std::string, std::string> verwacht;
+        for (const TekstVeld& v : b.velden)
+            verwacht[v.sleutel] = v.waarde;
+        EXPECT_EQ(velden, verwacht) << kleuren;
         EXPECT_TRUE(Beeldpunten(gelezen) == Pixels(c)) << kleuren;
     }
 }
