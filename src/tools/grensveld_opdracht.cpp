@@ -4,20 +4,17 @@
 #include "beschrijving.h"
 #include "kaart.h"
 #include "kaartverloop.h"
+#include "pngschrijven.h"
 #include "rand.h"
 #include "randbeeld.h"
 #include "randverloop.h"
 #include "versie.h"
 
-#include <png.h>
-#include <zlib.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -205,25 +202,45 @@ public:
     explicit TijdelijkBestand(const std::string& doel) : doel_(doel)
     {
         std::string sjabloon = doel + ".tmp-XXXXXX";
-        const int fd = mkstemp(sjabloon.data());
-        if (fd < 0)
+        fd_ = mkstemp(sjabloon.data());
+        if (fd_ < 0)
             throw FouteInvoer("kan '" + doel + "' niet schrijven: " + std::strerror(errno));
+        pad_ = sjabloon;
         // The permissions a newly created file would get, not the private ones of mkstemp.
         const mode_t masker = umask(0);
         umask(masker);
-        fchmod(fd, 0666 & ~masker);
-        close(fd);
-        pad_ = sjabloon;
+        fchmod(fd_, 0666 & ~masker);
     }
     ~TijdelijkBestand()
     {
+        if (fd_ >= 0)
+            close(fd_);
         if (!pad_.empty())
             std::remove(pad_.c_str());
     }
     TijdelijkBestand(const TijdelijkBestand&) = delete;
     TijdelijkBestand& operator=(const TijdelijkBestand&) = delete;
 
-    const std::string& Pad() const { return pad_; }
+    // Writes the file with `schrijven` (false when it failed, with a reason when it has one) and
+    // closes it; a failure of either throws, with the reason.
+    void Schrijven(const std::function<bool(std::FILE*, std::string& reden)>& schrijven)
+    {
+        std::FILE* bestand = fdopen(fd_, "wb");
+        if (!bestand)
+            throw FouteInvoer("kan '" + doel_ + "' niet schrijven: " + std::strerror(errno));
+        fd_ = -1;
+        std::string reden;
+        const bool gelukt = schrijven(bestand, reden);
+        const bool schrijffout = std::ferror(bestand) != 0;
+        const int fouttal = errno;
+        const bool gesloten = std::fclose(bestand) == 0;
+        if (!gelukt || schrijffout || !gesloten) {
+            if (schrijffout || !gesloten || reden.empty())
+                reden = std::strerror(schrijffout ? fouttal : errno);
+            throw FouteInvoer("kan '" + doel_ + "' niet schrijven: " + reden);
+        }
+    }
+
     void Vastleggen()
     {
         if (std::rename(pad_.c_str(), doel_.c_str()) != 0)
@@ -234,131 +251,29 @@ public:
 private:
     std::string doel_;
     std::string pad_;
+    int fd_ = -1;
 };
 
-// The pixels of a row (0xFFRRGGBB) as 8-bit RGB.
-void RgbRij(const uint32_t* pixels, int breedte, unsigned char* rgb)
+// Binary PPM: the header, then the rows as 8-bit RGB.
+bool SchrijfPpm(const Canvas& c, std::FILE* bestand)
 {
-    for (int x = 0; x < breedte; ++x) {
-        rgb[3 * x] = static_cast<unsigned char>((pixels[x] >> 16) & 0xFF);
-        rgb[3 * x + 1] = static_cast<unsigned char>((pixels[x] >> 8) & 0xFF);
-        rgb[3 * x + 2] = static_cast<unsigned char>(pixels[x] & 0xFF);
-    }
-}
-
-void SchrijfPpm(const Canvas& c, const std::string& pad, const std::string& doel)
-{
-    std::ofstream f(pad, std::ios::binary | std::ios::trunc);
-    f << "P6\n" << c.Breedte() << " " << c.Hoogte() << "\n255\n";
+    std::fprintf(bestand, "P6\n%d %d\n255\n", c.Breedte(), c.Hoogte());
     std::vector<unsigned char> rij(static_cast<size_t>(c.Breedte()) * 3);
     for (int y = 0; y < c.Hoogte(); ++y) {
         RgbRij(c.Data() + static_cast<size_t>(y) * c.Breedte(), c.Breedte(), rij.data());
-        f.write(reinterpret_cast<const char*>(rij.data()), static_cast<std::streamsize>(rij.size()));
+        if (std::fwrite(rij.data(), 1, rij.size(), bestand) != rij.size())
+            return false;
     }
-    f.close();
-    if (!f)
-        throw FouteInvoer("kan '" + doel + "' niet schrijven");
-}
-
-// libpng reports an error by a jump back to png_jmpbuf; the message goes with it.
-struct PngFout {
-    char melding[200] = "";
-};
-
-[[noreturn]] void PngFoutMelden(png_structp png, png_const_charp melding)
-{
-    auto* fout = static_cast<PngFout*>(png_get_error_ptr(png));
-    std::snprintf(fout->melding, sizeof fout->melding, "%s", melding);
-    png_longjmp(png, 1);
-}
-
-void PngWaarschuwing(png_structp, png_const_charp) {}
-
-// Writes the surface row by row through `rij` (room for one RGB row), with the text fields. Holds
-// no C++ objects across the jump point.
-bool PngSchrijven(std::FILE* bestand, const Canvas& c, unsigned char* rij, png_textp teksten, int aantalTeksten,
-                  PngFout& fout)
-{
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &fout, PngFoutMelden, PngWaarschuwing);
-    if (!png)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, bestand);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(c.Breedte()), static_cast<png_uint_32>(c.Hoogte()), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // The pictures are areas of one colour: the difference with the pixel to the left and runs of
-    // equal bytes pack them almost as tightly as libpng's search over all filters with the general
-    // compression, in a fifth of the time. Runs need no hash table of earlier strings, so a small
-    // one (memory level 4 of 9) saves the time of keeping it, for a file a few percent larger.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_compression_mem_level(png, 4);
-    // 96 pixels per inch, as the window's saved pictures say.
-    png_set_pHYs(png, info, 3780, 3780, PNG_RESOLUTION_METER);
-    png_set_text(png, info, teksten, aantalTeksten);
-    png_write_info(png, info);
-    for (int y = 0; y < c.Hoogte(); ++y) {
-        RgbRij(c.Data() + static_cast<size_t>(y) * c.Breedte(), c.Breedte(), rij);
-        png_write_row(png, rij);
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
     return true;
 }
 
-// PNG: 8-bit RGB with the picture's description in text fields, as the window saves them: in the
-// order of their keys, a text of fewer than 40 characters plain (tEXt), a longer one compressed
-// (zTXt).
-void SchrijfPng(const Canvas& c, const Beschrijving& beschrijving, const std::string& pad, const std::string& doel)
+// The file (PNG with the picture's description in text fields, pngschrijven.h, or PPM) under its
+// temporary name, then renamed to the name asked for.
+void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, bool png, TijdelijkBestand& tijdelijk)
 {
-    std::vector<unsigned char> rij(static_cast<size_t>(c.Breedte()) * 3);
-    const std::map<std::string, std::string> velden = [&] {
-        std::map<std::string, std::string> m;
-        for (const TekstVeld& v : beschrijving.velden)
-            m[v.sleutel] = v.waarde;
-        return m;
-    }();
-    std::vector<png_text> teksten;
-    for (const auto& [sleutel, waarde] : velden) {
-        png_text t{};
-        t.compression = waarde.size() < 40 ? PNG_TEXT_COMPRESSION_NONE : PNG_TEXT_COMPRESSION_zTXt;
-        t.key = const_cast<char*>(sleutel.c_str());
-        t.text = const_cast<char*>(waarde.c_str());
-        t.text_length = waarde.size();
-        teksten.push_back(t);
-    }
-
-    std::FILE* bestand = std::fopen(pad.c_str(), "wb");
-    if (!bestand)
-        throw FouteInvoer("kan '" + doel + "' niet schrijven: " + std::strerror(errno));
-    PngFout fout;
-    const bool gelukt = PngSchrijven(bestand, c, rij.data(), teksten.data(), static_cast<int>(teksten.size()), fout);
-    const bool schrijffout = std::ferror(bestand) != 0;
-    const int fouttal = errno;
-    const bool gesloten = std::fclose(bestand) == 0;
-    if (!gelukt || schrijffout || !gesloten) {
-        std::string reden = fout.melding;
-        if (schrijffout || !gesloten || reden.empty())
-            reden = std::strerror(schrijffout ? fouttal : errno);
-        throw FouteInvoer("kan '" + doel + "' niet schrijven: " + reden);
-    }
-}
-
-void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, const std::string& bestand, bool png,
-             TijdelijkBestand& tijdelijk)
-{
-    if (png)
-        SchrijfPng(canvas, beschrijving, tijdelijk.Pad(), bestand);
-    else
-        SchrijfPpm(canvas, tijdelijk.Pad(), bestand);
+    tijdelijk.Schrijven([&](std::FILE* bestand, std::string& reden) {
+        return png ? PngSchrijven(bestand, canvas, beschrijving, reden) : SchrijfPpm(canvas, bestand);
+    });
     tijdelijk.Vastleggen();
 }
 
@@ -438,8 +353,7 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, con
     }
     if (baan)
         TekenBaanOverKaart(doek.Tekenvlak(), kaart.Beeld(), baan->first, baan->second);
-    Schrijf(doek.Tekenvlak(), BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze), baan), bestand, png,
-            tijdelijk);
+    Schrijf(doek.Tekenvlak(), BeschrijfKaart(kaart.Beeld(), o.zooms, TijdTekst(werkwijze), baan), png, tijdelijk);
     if (o.info)
         SchrijfInfo(kaart.Beeld(), uit);
     return GrensveldGelukt;
@@ -489,7 +403,7 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
             fout << BerichtZoomGeweigerd << "\n";
             return GrensveldGeweigerd;
         }
-        Schrijf(doek.Tekenvlak(), BeschrijfRand(beeld, TijdTekst(werkwijze)), bestand, png, tijdelijk);
+        Schrijf(doek.Tekenvlak(), BeschrijfRand(beeld, TijdTekst(werkwijze)), png, tijdelijk);
         if (o.info)
             SchrijfInfo(beeld, uit);
         return GrensveldGelukt;

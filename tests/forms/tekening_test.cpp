@@ -107,8 +107,8 @@ Velden AlsVelden(const Beschrijving& d)
     return v;
 }
 
-// The chunks of a PNG file but the pixel data, as "type keyword" in file order (keyword only for
-// text chunks).
+// The chunks of a PNG file but the pixel data and its palette, as "type keyword" in file order
+// (keyword only for text chunks).
 std::vector<std::string> Blokken(const QString& pad)
 {
     QFile f(pad);
@@ -120,8 +120,10 @@ std::vector<std::string> Blokken(const QString& pad)
         const auto n = qsizetype((uint32_t(uint8_t(d[i])) << 24) | (uint32_t(uint8_t(d[i + 1])) << 16) |
                                  (uint32_t(uint8_t(d[i + 2])) << 8) | uint32_t(uint8_t(d[i + 3])));
         std::string soort = d.mid(i + 4, 4).toStdString();
-        // How the pixels are cut into IDAT chunks depends on the compression; not compared.
-        if (soort == "IDAT") {
+        // How the pixels are stored is the writer's choice: cut into IDAT chunks as the compression
+        // goes, and as RGB or as indexes into a palette (PLTE) of the picture's few colours; not
+        // compared (the pixels are).
+        if (soort == "IDAT" || soort == "PLTE") {
             i += 12 + n;
             continue;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the README's screenshots from the real windows: the opening window, the orbit window with
-// a stepped orbit, the boundary window after a zoom, and the map of c with a chosen c.
+// a stepped orbit, the boundary window after a zoom, the orbit of one of its pixels, and the map of
+// c with a chosen c, its orbit of 0 and its small boundary picture.
 //
 //   zwierlijn-schermafdrukken FOLDER
 #include "baanform.h"
@@ -10,8 +11,11 @@
 #include "toolkit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -82,11 +86,27 @@ int main(int argc, char** argv)
     RandForm->TekenButtonClick();
     RandForm->PaintBoxMouseDown(352, 170);
     goed = Bewaar(RandForm, map, "grensveld.png") && goed;
+
+    // "Why this colour?": a yellow pixel of that picture pressed with "Klik toont de baan van het
+    // punt" on; Zwierlijn steps the orbit that gave it its colour.
+    RandForm->BaanCheckBox->setChecked(true);
+    RandForm->PaintBoxMouseDown(100, 400);
+    for (int i = 0; i < 12; ++i)
+        BaanForm->TekenButtonClick();
+    goed = Bewaar(BaanForm, map, "waarom.png") && goed;
+    BaanForm->Close();
     RandForm->Close();
 
-    // The map of c with the recommended values marked and a c chosen near the rabbit's bulb.
+    // The map of c with the recommended values marked, a c chosen in the rabbit's bulb, its orbit of
+    // 0 drawn over the map and told in words, and the small boundary picture of that c.
     KaartForm->Show();
     KaartForm->PaintBoxMouseDown(371, 85);
+    KaartForm->BaanVanNulCheckBox->setChecked(true);
+    QElapsedTimer klok;
+    klok.start();
+    while (!KaartForm->VoorbeeldKlaar() && klok.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    QApplication::processEvents();
     goed = Bewaar(KaartForm, map, "kaart.png") && goed;
 
     RuimVenstersOp();
