@@ -125,10 +125,17 @@ protected:
         for (char** e = environ; *e; ++e) {
             const std::string s = *e;
             if (s.rfind("DISPLAY=", 0) == 0 || s.rfind("WAYLAND_DISPLAY=", 0) == 0 || s.rfind("QT_", 0) == 0 ||
-                s.rfind("LC_ALL=", 0) == 0 || s.rfind("XAUTHORITY=", 0) == 0)
+                s.rfind("LC_ALL=", 0) == 0 || s.rfind("XAUTHORITY=", 0) == 0 || s.rfind("LANGUAGE=", 0) == 0 ||
+                s.rfind("XDG_CONFIG_HOME=", 0) == 0)
                 continue;
             uit.push_back(s);
         }
+        // The program in Dutch, whatever language the user chose: settings of its own, empty.
+        static const std::string instellingen = [] {
+            char map[] = "/tmp/zwierlijn-instellingen-XXXXXX";
+            return std::string(mkdtemp(map) ? map : "/nonexistent");
+        }();
+        uit.push_back("XDG_CONFIG_HOME=" + instellingen);
         uit.insert(uit.end(), extra.begin(), extra.end());
         return uit;
     }

@@ -85,7 +85,7 @@ protected:
     static std::vector<std::pair<std::string, QString>> Teksten()
     {
         std::vector<std::pair<std::string, QString>> uit;
-        const std::vector<TForm*> vensters = {OpeningForm, BaanForm, RandForm,  KaartForm,
+        const std::vector<TForm*> vensters = {OpeningForm, BaanForm, RandForm,       KaartForm,
                                               HelpForm,    AboutBox, ToelichtingForm};
         for (TForm* venster : vensters) {
             const std::string naam = venster->objectName().toStdString();
@@ -134,14 +134,14 @@ protected:
 
 // Words only Dutch uses, and words only English uses, as the program's texts use them.
 const std::set<QString> nederlandseWoorden = {
-    "de",     "het",     "een",      "van",         "en",       "klik",    "kies",      "teken",
-    "bestand", "openen", "sluiten", "afsluiten", "toelichting", "kaart", "gegevens", "waarden",
-    "aantal", "breedte", "hoogte",   "baan",        "tonen",    "punt",    "punten",    "vul",
-    "keer",   "naar",    "voor",     "wat",         "welke",    "op",      "te",        "tekening",
-    "getal",  "getallen", "coordinaten", "coördinaten", "gekozen", "kleur", "beeld", "zoals"};
-const std::set<QString> engelseWoorden = {"the",   "click",  "draw",  "file",   "quit",   "orbit",  "show",
-                                          "map",   "choose", "which", "values", "points", "number", "drawing",
-                                          "about", "colour", "enter" /* lower case: "ENTER" is both */};
+    "de",      "het",      "een",         "van",         "en",          "klik",  "kies",     "teken",
+    "bestand", "openen",   "sluiten",     "afsluiten",   "toelichting", "kaart", "gegevens", "waarden",
+    "aantal",  "breedte",  "hoogte",      "baan",        "tonen",       "punt",  "punten",   "vul",
+    "keer",    "naar",     "voor",        "wat",         "welke",       "op",    "te",       "tekening",
+    "getal",   "getallen", "coordinaten", "coördinaten", "gekozen",     "kleur", "beeld",    "zoals"};
+const std::set<QString> engelseWoorden = {
+    "the",   "click",  "draw",   "file",   "quit",    "orbit", "show",   "map",  "choose",
+    "which", "values", "points", "number", "drawing", "about", "colour", "enter" /* lower case: "ENTER" is both */};
 
 TEST_F(TaalTest, EveryWindowInOneLanguage)
 {
@@ -215,17 +215,17 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
 
         const std::vector<uint32_t> baanNa(baanVlak.Data(), baanVlak.Data() + baanVlak.Breedte() * baanVlak.Hoogte());
         EXPECT_TRUE(baanNa == baan) << "the orbit's drawing changed";
-        EXPECT_EQ((std::vector<std::string>{Tekst(BaanForm->aEdit), Tekst(BaanForm->bEdit),
-                                            Tekst(BaanForm->aantalIterLabel),
-                                            Tekst(BaanForm->actCoordLabel), Tekst(BaanForm->coordLabel)}),
-                  baanTeksten);
+        EXPECT_EQ(
+            (std::vector<std::string>{Tekst(BaanForm->aEdit), Tekst(BaanForm->bEdit), Tekst(BaanForm->aantalIterLabel),
+                                      Tekst(BaanForm->actCoordLabel), Tekst(BaanForm->coordLabel)}),
+            baanTeksten);
         const std::vector<uint32_t> randNa(randVlak.Data(), randVlak.Data() + randVlak.Breedte() * randVlak.Hoogte());
         EXPECT_TRUE(randNa == rand) << "the zoomed picture changed";
-        EXPECT_EQ((std::vector<std::string>{Tekst(RandForm->AantalLabel), Tekst(RandForm->VergrotingLabel),
-                                            Tekst(RandForm->CoordLabel), Tekst(RandForm->BreedteLabel),
-                                            Tekst(RandForm->HoogteLabel), Tekst(RandForm->aEdit),
-                                            Tekst(RandForm->bEdit)}),
-                  paneel);
+        EXPECT_EQ(
+            (std::vector<std::string>{Tekst(RandForm->AantalLabel), Tekst(RandForm->VergrotingLabel),
+                                      Tekst(RandForm->CoordLabel), Tekst(RandForm->BreedteLabel),
+                                      Tekst(RandForm->HoogteLabel), Tekst(RandForm->aEdit), Tekst(RandForm->bEdit)}),
+            paneel);
         EXPECT_EQ(RandForm->Panel1->isVisible(), paneelZichtbaar);
     }
 
