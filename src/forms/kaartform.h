@@ -66,7 +66,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
     // KaartVenster: what the model asks of the window.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "randform.h"
 
+#include "beschrijving.h"
 #include "navigatie.h"
 #include "tekening.h"
 #include "toolkit.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <ctime>
 
@@ -68,6 +70,12 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
                      [this](const QString& tekst) { Bewaak([&] { LijstAanvullen(tekst); }); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
+    // The keyboard zooms at the cross, as a click there does.
+    PaintBox->ZetToetsenbordKruis(true);
+    PaintBox->OnBeschrijving = [this] {
+        const QPoint kruis = PaintBox->Kruis();
+        return OmschrijfRand(Beeld(), kruis.x(), kruis.y());
+    };
 }
 
 TRandForm::~TRandForm() = default;
@@ -124,9 +132,15 @@ void TRandForm::ResetABButtonClick()
     rand_.ResetABButtonClick();
 }
 
-// Zooms around the pixel the press carries.
+// Zooms around the pixel the press carries. That point is the centre of the new view, and the
+// keyboard's cross goes with it.
 void TRandForm::PaintBoxMouseDown(int x, int y)
 {
+    const size_t zooms = Beeld().zoomPad.size();
+    const auto kruisMee = qScopeGuard([&] {
+        if (Beeld().zoomPad.size() > zooms)
+            PaintBox->ZetKruis(QPoint(RandMidKolom, RandMidRij));
+    });
     rand_.PaintBoxMouseDown(x, y);
 }
 

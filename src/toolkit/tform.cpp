@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QThread>
@@ -59,6 +60,39 @@ void LabelMaat(QLabel* label)
         breedte = std::max(breedte, maat.horizontalAdvance(regel));
     const int rand = 2 * label->margin();
     label->resize(breedte + rand, maat.height() + (int(regels.size()) - 1) * maat.lineSpacing() + rand);
+}
+
+// A label that shows a value beside its caption (a label whose buddy it is: "Aantal keer ingezoomd: "
+// beside "1") is read by a screen reader with that caption: its accessible name is the caption
+// followed by the value.
+void WaardeNaamBijwerken(QLabel* label)
+{
+    const QWidget* ouder = label->parentWidget();
+    if (!ouder)
+        return;
+    for (const QLabel* bijschrift : ouder->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (bijschrift->buddy() == label) {
+            label->setAccessibleName(bijschrift->text().simplified() + ' ' + label->text().simplified());
+            return;
+        }
+}
+
+// F10 opens the first menu of the menu bar, as on other desktops.
+void F10OpentMenu(QMainWindow* venster)
+{
+    auto* balk = qobject_cast<QMenuBar*>(venster->menuWidget());
+    if (!balk || balk->actions().isEmpty())
+        return;
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), venster);
+    f10->setObjectName("zwF10");
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, balk, [balk] {
+        for (QAction* menu : balk->actions())
+            if (menu->isVisible() && menu->isEnabled()) {
+                balk->setActiveAction(menu);
+                return;
+            }
+    });
 }
 
 } // namespace
@@ -246,6 +280,9 @@ void TForm::LayoutToepassen()
         label->setTextFormat(Qt::PlainText);
         LabelMaat(label);
     }
+    for (QLabel* label : findChildren<QLabel*>())
+        WaardeNaamBijwerken(label);
+    F10OpentMenu(this);
 
     // The client area: scrollable for a sizeable window.
     if (rand_ == TBorderStyle::bsSizeable && centralWidget() && !schuifVlak_) {
@@ -428,6 +465,7 @@ void ZetTekst(QLabel* label, const std::string& tekst)
 {
     label->setText(QString::fromStdString(tekst));
     LabelMaat(label);
+    WaardeNaamBijwerken(label);
 }
 
 std::string BesturingTekst(const QWidget* besturing)

@@ -199,17 +199,18 @@ TEST_F(RandFormTest, LayoutAsDesigned)
                   "a = -0.8  b = 0.1", "a = -1.25     b = 0.01", "a = 0.25     b = 0.25",
                   "a = -0.318472    b = 0.041257", "a = -0.95     b = 0.25", "a=0.15  b=0.6 (stof!  inzoomen!)"}));
 
-    // Tab order: the panel's fields and buttons, then the window's buttons and the memo.
+    // Tab order: the panel's fields and buttons, then the window's buttons, with the picture (for
+    // the keyboard's cross) between "Teken" and "Reset", and the memo.
     std::vector<std::string> volgorde;
     QWidget* w = v->aEdit;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         volgorde.push_back(w->objectName().toStdString());
         do
             w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == v->abKeuzeComboBox);
     }
     EXPECT_EQ(volgorde, (std::vector<std::string>{"aEdit", "bEdit", "ResetABButton", "abKeuzeComboBox", "TekenButton",
-                                                  "ResetButton", "UitlegMemo"}));
+                                                  "PaintBox", "ResetButton", "UitlegMemo"}));
     EXPECT_TRUE(v->aEdit->hasFocus());
 
     // The surface of the ready state: the paint box's colour, the frame, axes, ticks, circle, and
