@@ -107,8 +107,7 @@ TEST_F(Toegankelijkheid, EveryFocusableControlHasANameAndEverySurfaceADescriptio
                 continue;
             ++oppervlakken;
             EXPECT_FALSE(Naam(w).trimmed().isEmpty()) << w->objectName().toStdString() << " has no name";
-            EXPECT_FALSE(Omschrijving(w).trimmed().isEmpty())
-                << w->objectName().toStdString() << " has no description";
+            EXPECT_FALSE(Omschrijving(w).trimmed().isEmpty()) << w->objectName().toStdString() << " has no description";
             // A name says what it is, not the file it came from.
             EXPECT_NE(Naam(w), w->objectName());
         }
@@ -214,7 +213,8 @@ TEST_F(Toegankelijkheid, SurfaceDescriptionsFollowWhatTheSurfacesShow)
     for (int i = 0; i < 5; ++i)
         Klik(BaanForm->TekenButton);
     const std::string baan = beschrijving(BaanForm->PaintBox);
-    EXPECT_TRUE(begintMet(baan, "baan met 5 punten, laatste punt " + PuntTekst(BaanForm->Orbit().X(), BaanForm->Orbit().Y()) +
+    EXPECT_TRUE(begintMet(baan, "baan met 5 punten, laatste punt " +
+                                    PuntTekst(BaanForm->Orbit().X(), BaanForm->Orbit().Y()) +
                                     ", schaal 2, kruis op (0, 0). De pijltjestoetsen"))
         << baan;
     EXPECT_NE(baan.find("beginpunt"), std::string::npos);
