@@ -11,6 +11,7 @@
 
 #include "venster_hulp.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -441,6 +442,12 @@ TEST_F(Toetsenbord, GrensveldZoomsThreeTimesByKeysAlone)
     EXPECT_EQ(Tekst(v->AantalLabel), "3");
     EXPECT_TRUE(Beeld(v->PaintBox) == RandVerwacht(-0.7269, 0.1889, pad)) << "not the picture of these clicks";
     EXPECT_NE(v->PaintBox->accessibleDescription().indexOf("drie keer ingezoomd"), -1);
+    // The screen shows the cross over the picture; the copied picture is the picture alone.
+    EXPECT_FALSE(Beeldpunten(v->PaintBox->grab().toImage()) == Beeld(v->PaintBox)) << "no cross on the screen";
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(KiesMenu(v.get(), "Kopieren1"));
+    Verwerk();
+    EXPECT_TRUE(Beeldpunten(QGuiApplication::clipboard()->image()) == Beeld(v->PaintBox));
     // Tab goes on to "Reset" as before, and Space there resets.
     Typ(Qt::Key_Tab);
     EXPECT_EQ(FocusNaam(), "ResetButton");
