@@ -17,7 +17,6 @@
 #include <QRegion>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <set>
 #include <utility>
@@ -379,8 +378,10 @@ void TPaintBox::keyPressEvent(QKeyEvent* gebeurtenis)
     default:
         if (OnKeyDown) {
             const int toets = gebeurtenis->key();
-            Bewaak([&] { OnKeyDown(toets, shift); });
-            return;
+            bool gebruikt = true;
+            Bewaak([&] { gebruikt = OnKeyDown(toets, shift); });
+            if (gebruikt)
+                return;
         }
         QWidget::keyPressEvent(gebeurtenis);
         return;

@@ -100,8 +100,9 @@ public:
     std::function<void(TShiftState, int x, int y)> OnMouseMove;
     // An arrow key when the owner moves its own mark (see above): the step in pixels.
     std::function<void(int dx, int dy)> OnPijl;
-    // A key the paint box does not use itself (a Qt::Key), with the shift state.
-    std::function<void(int key, TShiftState)> OnKeyDown;
+    // A key the paint box does not use itself (a Qt::Key), with the shift state; true when the
+    // handler used it, false to let it go on to the window as usual.
+    std::function<bool(int key, TShiftState)> OnKeyDown;
     // What the surface shows now, for the description a screen reader reads (see above).
     std::function<std::string()> OnBeschrijving;
 

@@ -486,7 +486,10 @@ TEST_F(PaintBoxTest, AnOwnerCanTakeTheArrowsAndTheOtherKeys)
         box->ZetKruis(box->Kruis() + QPoint(2 * dx, 2 * dy));
     };
     box->OnMouseDown = [&](TMouseButton, TShiftState, int x, int y) { drukken.push_back({x, y}); };
-    box->OnKeyDown = [&](int toets, TShiftState s) { toetsen.push_back({toets, s}); };
+    box->OnKeyDown = [&](int toets, TShiftState s) {
+        toetsen.push_back({toets, s});
+        return toets == Qt::Key_B;
+    };
     box->setFocus();
     Verwerk();
     const Canvas& c = box->Canvas();
@@ -503,6 +506,14 @@ TEST_F(PaintBoxTest, AnOwnerCanTakeTheArrowsAndTheOtherKeys)
     Toets(box, Qt::Key_B, "b");
     Toets(box, Qt::Key_B, "B", Qt::ShiftModifier);
     EXPECT_EQ(toetsen, (std::vector<std::pair<int, TShiftState>>{{Qt::Key_B, 0}, {Qt::Key_B, ssShift}}));
+    // A key the handler does not use goes on to the window.
+    QKeyEvent toetsC(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QApplication::sendEvent(box, &toetsC);
+    EXPECT_FALSE(toetsC.isAccepted());
+    QKeyEvent toetsB(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+    QApplication::sendEvent(box, &toetsB);
+    EXPECT_TRUE(toetsB.isAccepted());
+    EXPECT_EQ(toetsen.size(), 4u);
 }
 
 // What a screen reader reads: the box as a canvas with the name it is given, and a description
