@@ -6,6 +6,7 @@
 #include "plaatsing.h"
 #include "tpaintbox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -75,6 +76,19 @@ void WaardeNaamBijwerken(QLabel* label)
             label->setAccessibleName(bijschrift->text().simplified() + ' ' + label->text().simplified());
             return;
         }
+}
+
+// A drop-down list is named by its label (Qt does that for the list itself); its text field and
+// its list of items, which a screen reader meets as controls of their own, get that name too.
+void LijstDelenNoemen(const QLabel* label)
+{
+    auto* lijst = qobject_cast<QComboBox*>(label->buddy());
+    if (!lijst)
+        return;
+    const QString naam = label->text().simplified();
+    if (lijst->lineEdit())
+        lijst->lineEdit()->setAccessibleName(naam);
+    lijst->view()->setAccessibleName(naam);
 }
 
 // F10 opens the first menu of the menu bar, as on other desktops.
@@ -280,8 +294,10 @@ void TForm::LayoutToepassen()
         label->setTextFormat(Qt::PlainText);
         LabelMaat(label);
     }
-    for (QLabel* label : findChildren<QLabel*>())
+    for (QLabel* label : findChildren<QLabel*>()) {
         WaardeNaamBijwerken(label);
+        LijstDelenNoemen(label);
+    }
     F10OpentMenu(this);
 
     // The client area: scrollable for a sizeable window.

@@ -77,6 +77,17 @@ std::vector<QWidget*> Focusbaar(TForm* venster)
     return uit;
 }
 
+// Everything of a window that a screen reader calls focusable (any focus policy), its parts
+// included: the text field and the item list of a drop-down list, the list in its own popup.
+std::vector<QWidget*> VoorSchermlezerFocusbaar(TForm* venster)
+{
+    std::vector<QWidget*> uit;
+    for (QWidget* w : venster->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            uit.push_back(w);
+    return uit;
+}
+
 class Toegankelijkheid : public ProgrammaTest {};
 
 } // namespace
@@ -90,9 +101,12 @@ TEST_F(Toegankelijkheid, EveryFocusableControlHasANameAndEverySurfaceADescriptio
     for (TForm* venster : AlleVensters()) {
         SCOPED_TRACE(venster->objectName().toStdString());
         Toon(venster);
+        for (QWidget* w : VoorSchermlezerFocusbaar(venster))
+            EXPECT_FALSE(Naam(w).trimmed().isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString() << " in "
+                << (w->parentWidget() ? w->parentWidget()->objectName().toStdString() : "") << " has no name";
         for (QWidget* w : Focusbaar(venster)) {
             const std::string naam = w->objectName().toStdString();
-            EXPECT_FALSE(Naam(w).trimmed().isEmpty()) << naam << " has no name";
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
                 ++velden;
                 const QStringList labels = Labels(w);
