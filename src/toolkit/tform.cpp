@@ -95,7 +95,8 @@ void LijstDelenNoemen(const QLabel* label)
 void F10OpentMenu(QMainWindow* venster)
 {
     auto* balk = qobject_cast<QMenuBar*>(venster->menuWidget());
-    if (!balk || balk->actions().isEmpty())
+    // (Once: a second F10 shortcut would make the key ambiguous, and neither would open.)
+    if (!balk || balk->actions().isEmpty() || venster->findChild<QShortcut*>("zwF10"))
         return;
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), venster);
     f10->setObjectName("zwF10");

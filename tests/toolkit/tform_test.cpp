@@ -272,6 +272,7 @@ TEST_F(LayoutTest, F10OpensTheFirstMenu)
     veld->setGeometry(5, 5, 60, 21);
     v.menuBar()->addMenu("Help")->addAction("About");
     v.LayoutToepassen();
+    v.LayoutToepassen(); // applied again, F10 still opens the menu
     v.Show();
     QApplication::setActiveWindow(&v);
     for (QWidget* focus : std::initializer_list<QWidget*>{veld, knop}) {
