@@ -1,843 +1,887 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="nl_NL">
-    <context>
-        <name>AboutBox</name>
-        <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-        <message>
-            <source>bsDialog</source>
-            <translation>bsDialog</translation>
-        </message>
-        <message>
-            <source>clBtnFace</source>
-            <translation>clBtnFace</translation>
-        </message>
-        <message>
-            <source>Zwierlijn</source>
-            <translation>Zwierlijn</translation>
-        </message>
-        <message>
-            <source>Version 3.1</source>
-            <translation>Version 3.1</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>BaanForm</name>
-        <message>
-            <source>Zwierlijn</source>
-            <translation>Zwierlijn</translation>
-        </message>
-        <message>
-            <source>bsSingle</source>
-            <translation>bsSingle</translation>
-        </message>
-        <message>
-            <source>clBtnFace</source>
-            <translation>clBtnFace</translation>
-        </message>
-        <message>
-            <source>$800000</source>
-            <translation>$800000</translation>
-        </message>
-        <message>
-            <source>x= </source>
-            <translation>x= </translation>
-        </message>
-        <message>
-            <source>y= </source>
-            <translation>y= </translation>
-        </message>
-        <message>
-            <source>Vul hier de coordinaten in (ENTER) </source>
-            <translation>Enter the coordinates here (ENTER) </translation>
-        </message>
-        <message>
-            <source>clWindowText</source>
-            <translation>clWindowText</translation>
-        </message>
-        <message>
-            <source>De gekozen coordinaten zijn: </source>
-            <translation>The chosen coordinates are: </translation>
-        </message>
-        <message>
-            <source>Druk op de knop om te beginnen of het volgende </source>
-            <translation>Press the button to start, or to draw the next </translation>
-        </message>
-        <message>
-            <source>... </source>
-            <translation>... </translation>
-        </message>
-        <message>
-            <source>(of klik met de muis) </source>
-            <translation>(or click with the mouse) </translation>
-        </message>
-        <message>
-            <source>Aantal iteraties: </source>
-            <translation>Number of iterations: </translation>
-        </message>
-        <message>
-            <source>0 </source>
-            <translation>0 </translation>
-        </message>
-        <message>
-            <source>Actuele coordinaten: </source>
-            <translation>Current coordinates: </translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>$0000FF</source>
-            <translation>$0000FF</translation>
-        </message>
-        <message>
-            <source>punt te tekenen: </source>
-            <translation>point: </translation>
-        </message>
-        <message>
-            <source>Kies punten op de cirkel met r = 1 en ß =</source>
-            <translation>Choose points on the circle with r = 1 and ß =</translation>
-        </message>
-        <message>
-            <source>$808000</source>
-            <translation>$808000</translation>
-        </message>
-        <message>
-            <source>of vul in ß = </source>
-            <translation>or enter ß = </translation>
-        </message>
-        <message>
-            <source>°</source>
-            <translation>°</translation>
-        </message>
-        <message>
-            <source>(ENTER)</source>
-            <translation>(ENTER)</translation>
-        </message>
-        <message>
-            <source>$000000</source>
-            <translation>$000000</translation>
-        </message>
-        <message>
-            <source>Teken</source>
-            <translation>Draw</translation>
-        </message>
-        <message>
-            <source>clGradientInactiveCaption</source>
-            <translation>clGradientInactiveCaption</translation>
-        </message>
-        <message>
-            <source>Welke waarden kies je voor  c=a+bi ? </source>
-            <translation>Which values do you choose for  c=a+bi ? </translation>
-        </message>
-        <message>
-            <source>a:</source>
-            <translation>a:</translation>
-        </message>
-        <message>
-            <source>b:</source>
-            <translation>b:</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>Reset a en b</source>
-            <translation>Reset a and b</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>Bestand</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Openen</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>Toelichting</source>
-            <translation>Explanation</translation>
-        </message>
-        <message>
-            <source>Grensveld</source>
-            <translation>Grensveld</translation>
-        </message>
-        <message>
-            <source>Kaart van c</source>
-            <translation>Map of c</translation>
-        </message>
-        <message>
-            <source>Tekening opslaan…</source>
-            <translation>Save drawing…</translation>
-        </message>
-        <message>
-            <source>Tekening kopiëren</source>
-            <translation>Copy drawing</translation>
-        </message>
-        <message>
-            <source>Tekening afdrukken…</source>
-            <translation>Print drawing…</translation>
-        </message>
-        <message>
-            <source>Sluiten</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Afsluiten</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-    </context>
-    <context>
-        <name>HelpForm</name>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>bsSingle</source>
-            <translation>bsSingle</translation>
-        </message>
-        <message>
-            <source>clBtnFace</source>
-            <translation>clBtnFace</translation>
-        </message>
-        <message>
-            <source>$800000</source>
-            <translation>$800000</translation>
-        </message>
-        <message>
-            <source>Bestand</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Openen</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-        <message>
-            <source>Zwierlijn</source>
-            <translation>Zwierlijn</translation>
-        </message>
-        <message>
-            <source>Grensveld</source>
-            <translation>Grensveld</translation>
-        </message>
-        <message>
-            <source>Toelichting</source>
-            <translation>Explanation</translation>
-        </message>
-        <message>
-            <source>Kaart van c</source>
-            <translation>Map of c</translation>
-        </message>
-        <message>
-            <source>Sluiten</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Afsluiten</source>
-            <translation>Quit</translation>
-        </message>
-    </context>
-    <context>
-        <name>KaartForm</name>
-        <message>
-            <source>Kaart van c</source>
-            <translation>Map of c</translation>
-        </message>
-        <message>
-            <source>bsSingle</source>
-            <translation>bsSingle</translation>
-        </message>
-        <message>
-            <source>clBtnFace</source>
-            <translation>clBtnFace</translation>
-        </message>
-        <message>
-            <source>clWindowText</source>
-            <translation>clWindowText</translation>
-        </message>
-        <message>
-            <source>Klik een waarde van c aan (of kies met de pijltjestoetsen)</source>
-            <translation>Click a value of c (or choose one with the arrow keys)</translation>
-        </message>
-        <message>
-            <source>De pijltjestoetsen verschuiven de gekozen c een pixel, met Shift tien pixels.</source>
-            <translation>The arrow keys move the chosen c by one pixel, with Shift by ten pixels.</translation>
-        </message>
-        <message>
-            <source>clGradientInactiveCaption</source>
-            <translation>clGradientInactiveCaption</translation>
-        </message>
-        <message>
-            <source>Klik op de kaart om een waarde van c te kiezen:</source>
-            <translation>Click on the map to choose a value of c:</translation>
-        </message>
-        <message>
-            <source>Nog geen c gekozen</source>
-            <translation>No c chosen yet</translation>
-        </message>
-        <message>
-            <source>Teken in Grensveld</source>
-            <translation>Draw in Grensveld</translation>
-        </message>
-        <message>
-            <source>Teken het grensveld van de gekozen c</source>
-            <translation>Draw the boundary picture of the chosen c</translation>
-        </message>
-        <message>
-            <source>Baan van 0 in Zwierlijn</source>
-            <translation>Orbit of 0 in Zwierlijn</translation>
-        </message>
-        <message>
-            <source>Volg de baan van 0 voor de gekozen c</source>
-            <translation>Follow the orbit of 0 for the chosen c</translation>
-        </message>
-        <message>
-            <source>Elk punt is een waarde van c. Rood: de baan van 0
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>bsDialog</source>
+        <translation>bsDialog</translation>
+    </message>
+    <message>
+        <source>clBtnFace</source>
+        <translation>clBtnFace</translation>
+    </message>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Version 3.1</source>
+        <translation>Version 3.1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pictogram van het programma</source>
+        <translation>The program&apos;s icon</translation>
+    </message>
+    <message>
+        <source>Een fakkel met een rode en gele vlam voor grijze gebouwen.</source>
+        <translation>A torch with a red and yellow flame in front of grey buildings.</translation>
+    </message>
+</context>
+<context>
+    <name>BaanForm</name>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>bsSingle</source>
+        <translation>bsSingle</translation>
+    </message>
+    <message>
+        <source>clBtnFace</source>
+        <translation>clBtnFace</translation>
+    </message>
+    <message>
+        <source>$800000</source>
+        <translation>$800000</translation>
+    </message>
+    <message>
+        <source>x= </source>
+        <translation>x= </translation>
+    </message>
+    <message>
+        <source>y= </source>
+        <translation>y= </translation>
+    </message>
+    <message>
+        <source>Vul hier de coordinaten in (ENTER) </source>
+        <translation>Enter the coordinates here (ENTER) </translation>
+    </message>
+    <message>
+        <source>clWindowText</source>
+        <translation>clWindowText</translation>
+    </message>
+    <message>
+        <source>De gekozen coordinaten zijn: </source>
+        <translation>The chosen coordinates are: </translation>
+    </message>
+    <message>
+        <source>Druk op de knop om te beginnen of het volgende </source>
+        <translation>Press the button to start, or to draw the next </translation>
+    </message>
+    <message>
+        <source>... </source>
+        <translation>... </translation>
+    </message>
+    <message>
+        <source>(of klik met de muis) </source>
+        <translation>(or click with the mouse) </translation>
+    </message>
+    <message>
+        <source>Aantal iteraties: </source>
+        <translation>Number of iterations: </translation>
+    </message>
+    <message>
+        <source>0 </source>
+        <translation>0 </translation>
+    </message>
+    <message>
+        <source>Actuele coordinaten: </source>
+        <translation>Current coordinates: </translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>$0000FF</source>
+        <translation>$0000FF</translation>
+    </message>
+    <message>
+        <source>punt te tekenen: </source>
+        <translation>point: </translation>
+    </message>
+    <message>
+        <source>Kies punten op de cirkel met r = 1 en ß =</source>
+        <translation>Choose points on the circle with r = 1 and ß =</translation>
+    </message>
+    <message>
+        <source>$808000</source>
+        <translation>$808000</translation>
+    </message>
+    <message>
+        <source>of vul in ß = </source>
+        <translation>or enter ß = </translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>(ENTER)</source>
+        <translation>(ENTER)</translation>
+    </message>
+    <message>
+        <source>$000000</source>
+        <translation>$000000</translation>
+    </message>
+    <message>
+        <source>Teken</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>clGradientInactiveCaption</source>
+        <translation>clGradientInactiveCaption</translation>
+    </message>
+    <message>
+        <source>Welke waarden kies je voor  c=a+bi ? </source>
+        <translation>Which values do you choose for  c=a+bi ? </translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Reset a en b</source>
+        <translation>Reset a and b</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Toelichting</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Grensveld</source>
+        <translation>Grensveld</translation>
+    </message>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>Tekening opslaan…</source>
+        <translation>Save drawing…</translation>
+    </message>
+    <message>
+        <source>Tekening kopiëren</source>
+        <translation>Copy drawing</translation>
+    </message>
+    <message>
+        <source>Tekening afdrukken…</source>
+        <translation>Print drawing…</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Afsluiten</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Tekening van de baan</source>
+        <translation>Drawing of the orbit</translation>
+    </message>
+    <message>
+        <source>De pijltjestoetsen verschuiven het kruis een pixel, met Shift tien pixels; Enter of spatie kiest het punt onder het kruis als beginpunt.</source>
+        <translation>The arrow keys move the cross by one pixel, with Shift by ten pixels; Enter or Space chooses the point under the cross as the starting point.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpForm</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>bsSingle</source>
+        <translation>bsSingle</translation>
+    </message>
+    <message>
+        <source>clBtnFace</source>
+        <translation>clBtnFace</translation>
+    </message>
+    <message>
+        <source>$800000</source>
+        <translation>$800000</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Grensveld</source>
+        <translation>Grensveld</translation>
+    </message>
+    <message>
+        <source>Toelichting</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Afsluiten</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Helptekst</source>
+        <translation>Help text</translation>
+    </message>
+</context>
+<context>
+    <name>KaartForm</name>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>bsSingle</source>
+        <translation>bsSingle</translation>
+    </message>
+    <message>
+        <source>clBtnFace</source>
+        <translation>clBtnFace</translation>
+    </message>
+    <message>
+        <source>clWindowText</source>
+        <translation>clWindowText</translation>
+    </message>
+    <message>
+        <source>Klik een waarde van c aan (of kies met de pijltjestoetsen)</source>
+        <translation>Click a value of c (or choose one with the arrow keys)</translation>
+    </message>
+    <message>
+        <source>De pijltjestoetsen verschuiven de gekozen c een pixel, met Shift tien pixels.</source>
+        <translation>The arrow keys move the chosen c by one pixel, with Shift by ten pixels.</translation>
+    </message>
+    <message>
+        <source>clGradientInactiveCaption</source>
+        <translation>clGradientInactiveCaption</translation>
+    </message>
+    <message>
+        <source>Klik op de kaart om een waarde van c te kiezen:</source>
+        <translation>Click on the map to choose a value of c:</translation>
+    </message>
+    <message>
+        <source>Nog geen c gekozen</source>
+        <translation>No c chosen yet</translation>
+    </message>
+    <message>
+        <source>Teken in Grensveld</source>
+        <translation>Draw in Grensveld</translation>
+    </message>
+    <message>
+        <source>Teken het grensveld van de gekozen c</source>
+        <translation>Draw the boundary picture of the chosen c</translation>
+    </message>
+    <message>
+        <source>Baan van 0 in Zwierlijn</source>
+        <translation>Orbit of 0 in Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Volg de baan van 0 voor de gekozen c</source>
+        <translation>Follow the orbit of 0 for the chosen c</translation>
+    </message>
+    <message>
+        <source>Elk punt is een waarde van c. Rood: de baan van 0
 gaat naar het oneindige; blauw: de baan van 0
-'eindigt' in een punt; geel: geen van beide.
+&apos;eindigt&apos; in een punt; geel: geen van beide.
 Het vierkantje is een aanbevolen waarde.</source>
-            <translation>Every point is a value of c. Red: the orbit of 0
+        <translation>Every point is a value of c. Red: the orbit of 0
 runs off to infinity; blue: the orbit of 0
-'ends' in a point; yellow: neither.
+&apos;ends&apos; in a point; yellow: neither.
 The small square marks a recommended value.</translation>
-        </message>
-        <message>
-            <source>$800000</source>
-            <translation>$800000</translation>
-        </message>
-        <message>
-            <source>Aanbevolen waarden tonen</source>
-            <translation>Show recommended values</translation>
-        </message>
-        <message>
-            <source>Inzoomen</source>
-            <translation>Zoom in</translation>
-        </message>
-        <message>
-            <source>Zoom 4 keer in rond de gekozen c</source>
-            <translation>Zoom in four times around the chosen c</translation>
-        </message>
-        <message>
-            <source>Uitzoomen</source>
-            <translation>Zoom out</translation>
-        </message>
-        <message>
-            <source>Zoom 4 keer uit rond de gekozen c</source>
-            <translation>Zoom out four times around the chosen c</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>Terug naar de hele kaart</source>
-            <translation>Back to the whole map</translation>
-        </message>
-        <message>
-            <source>$C0C0C0</source>
-            <translation>$C0C0C0</translation>
-        </message>
-        <message>
-            <source>Gegevens van de kaart:</source>
-            <translation>About the map:</translation>
-        </message>
-        <message>
-            <source>Aantal keer ingezoomd: </source>
-            <translation>Times zoomed in: </translation>
-        </message>
-        <message>
-            <source>$808000</source>
-            <translation>$808000</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>Vergrotingsfactor: </source>
-            <translation>Magnification: </translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>Coordinaten  van het centrum:</source>
-            <translation>Coordinates of the centre:</translation>
-        </message>
-        <message>
-            <source>(-0.5, 0)</source>
-            <translation>(-0.5, 0)</translation>
-        </message>
-        <message>
-            <source>Breedte beeldvenster:</source>
-            <translation>Width of the view:</translation>
-        </message>
-        <message>
-            <source>3.2</source>
-            <translation>3.2</translation>
-        </message>
-        <message>
-            <source>Hoogte beeldvenster:</source>
-            <translation>Height of the view:</translation>
-        </message>
-        <message>
-            <source>2.4</source>
-            <translation>2.4</translation>
-        </message>
-        <message>
-            <source>Baan van 0 tonen</source>
-            <translation>Show the orbit of 0</translation>
-        </message>
-        <message>
-            <source>Teken de baan van 0 voor de gekozen c over de kaart</source>
-            <translation>Draw the orbit of 0 for the chosen c over the map</translation>
-        </message>
-        <message>
-            <source>Stap 1-4 zwart, 5-16 wit, 17-64 groen, 65-256 paars</source>
-            <translation>Steps 1-4 black, 5-16 white, 17-64 green, 65-256 purple</translation>
-        </message>
-        <message>
-            <source>Wat Grensveld tekent voor de c onder de muis, of voor de gekozen c</source>
-            <translation>What Grensveld draws for the c under the mouse, or for the chosen c</translation>
-        </message>
-        <message>
-            <source>Grensveld van c, klein</source>
-            <translation>Grensveld of c, small</translation>
-        </message>
-        <message>
-            <source>Bestand</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Openen</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>Zwierlijn</source>
-            <translation>Zwierlijn</translation>
-        </message>
-        <message>
-            <source>Grensveld</source>
-            <translation>Grensveld</translation>
-        </message>
-        <message>
-            <source>Toelichting</source>
-            <translation>Explanation</translation>
-        </message>
-        <message>
-            <source>Sluiten</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Afsluiten</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-    </context>
-    <context>
-        <name>Kern</name>
-        <message>
-            <source>Weet U zeker dat U wilt afsluiten?</source>
-            <translation>Are you sure you want to quit?</translation>
-        </message>
-        <message>
-            <source>Vul een geldig getal in!</source>
-            <translation>Please enter a valid number!</translation>
-        </message>
-        <message>
-            <source>Vul een geldig getal uit [-2, 2] in!</source>
-            <translation>Please enter a valid number from [-2, 2]!</translation>
-        </message>
-        <message>
-            <source>Vul een getal in tussen -360 en +360!</source>
-            <translation>Please enter a number between -360 and +360!</translation>
-        </message>
-        <message>
-            <source>Kies a tussen -2 en 2!</source>
-            <translation>Choose a between -2 and 2!</translation>
-        </message>
-        <message>
-            <source>Kies b tussen -2 en 2!</source>
-            <translation>Choose b between -2 and 2!</translation>
-        </message>
-        <message>
-            <source>Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.</source>
-            <translation>You cannot zoom in any further: the precision of the arithmetic has been reached.</translation>
-        </message>
-        <message>
-            <source>Kies</source>
-            <translation>Choose</translation>
-        </message>
-    </context>
-    <context>
-        <name>OpeningForm</name>
-        <message>
-            <source>Het itereren van de functie f(z)=z^2+c</source>
-            <translation>Iterating the function f(z)=z^2+c</translation>
-        </message>
-        <message>
-            <source>bsSingle</source>
-            <translation>bsSingle</translation>
-        </message>
-        <message>
-            <source>$C0C0C0</source>
-            <translation>$C0C0C0</translation>
-        </message>
-        <message>
-            <source>Het itereren van de functie f(z)=z^2+c </source>
-            <translation>Iterating the function f(z)=z^2+c </translation>
-        </message>
-        <message>
-            <source>$0000FF</source>
-            <translation>$0000FF</translation>
-        </message>
-        <message>
-            <source>$A4A0A0</source>
-            <translation>$A4A0A0</translation>
-        </message>
-        <message>
-            <source>Voor directe toegang tot het programma 'Zwierlijn', klik hier: </source>
-            <translation>To go straight to the program 'Zwierlijn', click here: </translation>
-        </message>
-        <message>
-            <source>$800000</source>
-            <translation>$800000</translation>
-        </message>
-        <message>
-            <source>Voor directe toegang tot het programma 'Grensveld', klik hier: </source>
-            <translation>To go straight to the program 'Grensveld', click here: </translation>
-        </message>
-        <message>
-            <source>Voor een toelichting op wat het programma doet, klik hier:  </source>
-            <translation>For an explanation of what the program does, click here:  </translation>
-        </message>
-        <message>
-            <source>Voor een kaart van alle waarden van c, klik hier: </source>
-            <translation>For a map of all the values of c, click here: </translation>
-        </message>
-        <message>
-            <source>Toelichting </source>
-            <translation>Explanation </translation>
-        </message>
-        <message>
-            <source>Zwierlijn</source>
-            <translation>Zwierlijn</translation>
-        </message>
-        <message>
-            <source>Grensveld</source>
-            <translation>Grensveld</translation>
-        </message>
-        <message>
-            <source>Kaart van c</source>
-            <translation>Map of c</translation>
-        </message>
-        <message>
-            <source>Bestand</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Openen</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>Toelichting</source>
-            <translation>Explanation</translation>
-        </message>
-        <message>
-            <source>Afsluiten</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-    </context>
-    <context>
-        <name>QSaveFile</name>
-        <message>
-            <source>Filename refers to a directory</source>
-            <translation>Filename refers to a directory</translation>
-        </message>
-    </context>
-    <context>
-        <name>RandForm</name>
-        <message>
-            <source>Grensveld</source>
-            <translation>Grensveld</translation>
-        </message>
-        <message>
-            <source>bsSingle</source>
-            <translation>bsSingle</translation>
-        </message>
-        <message>
-            <source>clBtnFace</source>
-            <translation>clBtnFace</translation>
-        </message>
-        <message>
-            <source>clWindowText</source>
-            <translation>clWindowText</translation>
-        </message>
-        <message>
-            <source>clGradientInactiveCaption</source>
-            <translation>clGradientInactiveCaption</translation>
-        </message>
-        <message>
-            <source>Welke waarden kies je voor  c=a+bi ? (ENTER) </source>
-            <translation>Which values do you choose for  c=a+bi ? (ENTER) </translation>
-        </message>
-        <message>
-            <source>a:</source>
-            <translation>a:</translation>
-        </message>
-        <message>
-            <source>0</source>
-            <translation>0</translation>
-        </message>
-        <message>
-            <source>b:</source>
-            <translation>b:</translation>
-        </message>
-        <message>
-            <source>Of kies uit de volgende aanbevolen waarden:</source>
-            <translation>Or choose one of these recommended values:</translation>
-        </message>
-        <message>
-            <source>Reset a en b</source>
-            <translation>Reset a and b</translation>
-        </message>
-        <message>
-            <source>De punten waarvan de baan naar het oneindige gaat 
+    </message>
+    <message>
+        <source>$800000</source>
+        <translation>$800000</translation>
+    </message>
+    <message>
+        <source>Aanbevolen waarden tonen</source>
+        <translation>Show recommended values</translation>
+    </message>
+    <message>
+        <source>Inzoomen</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom 4 keer in rond de gekozen c</source>
+        <translation>Zoom in four times around the chosen c</translation>
+    </message>
+    <message>
+        <source>Uitzoomen</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Zoom 4 keer uit rond de gekozen c</source>
+        <translation>Zoom out four times around the chosen c</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Terug naar de hele kaart</source>
+        <translation>Back to the whole map</translation>
+    </message>
+    <message>
+        <source>$C0C0C0</source>
+        <translation>$C0C0C0</translation>
+    </message>
+    <message>
+        <source>Gegevens van de kaart:</source>
+        <translation>About the map:</translation>
+    </message>
+    <message>
+        <source>Aantal keer ingezoomd: </source>
+        <translation>Times zoomed in: </translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Vergrotingsfactor: </source>
+        <translation>Magnification: </translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Coordinaten  van het centrum:</source>
+        <translation>Coordinates of the centre:</translation>
+    </message>
+    <message>
+        <source>(-0.5, 0)</source>
+        <translation>(-0.5, 0)</translation>
+    </message>
+    <message>
+        <source>Breedte beeldvenster:</source>
+        <translation>Width of the view:</translation>
+    </message>
+    <message>
+        <source>3.2</source>
+        <translation>3.2</translation>
+    </message>
+    <message>
+        <source>Hoogte beeldvenster:</source>
+        <translation>Height of the view:</translation>
+    </message>
+    <message>
+        <source>2.4</source>
+        <translation>2.4</translation>
+    </message>
+    <message>
+        <source>Baan van 0 tonen</source>
+        <translation>Show the orbit of 0</translation>
+    </message>
+    <message>
+        <source>Teken de baan van 0 voor de gekozen c over de kaart</source>
+        <translation>Draw the orbit of 0 for the chosen c over the map</translation>
+    </message>
+    <message>
+        <source>Stap 1-4 zwart, 5-16 wit, 17-64 groen, 65-256 paars</source>
+        <translation>Steps 1-4 black, 5-16 white, 17-64 green, 65-256 purple</translation>
+    </message>
+    <message>
+        <source>Wat Grensveld tekent voor de c onder de muis, of voor de gekozen c</source>
+        <translation>What Grensveld draws for the c under the mouse, or for the chosen c</translation>
+    </message>
+    <message>
+        <source>Grensveld van c, klein</source>
+        <translation>Grensveld of c, small</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Grensveld</source>
+        <translation>Grensveld</translation>
+    </message>
+    <message>
+        <source>Toelichting</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Afsluiten</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>clDonkerTeal</source>
+        <translation>clDonkerTeal</translation>
+    </message>
+</context>
+<context>
+    <name>Kern</name>
+    <message>
+        <source>Weet U zeker dat U wilt afsluiten?</source>
+        <translation>Are you sure you want to quit?</translation>
+    </message>
+    <message>
+        <source>Vul een geldig getal in!</source>
+        <translation>Please enter a valid number!</translation>
+    </message>
+    <message>
+        <source>Vul een geldig getal uit [-2, 2] in!</source>
+        <translation>Please enter a valid number from [-2, 2]!</translation>
+    </message>
+    <message>
+        <source>Vul een getal in tussen -360 en +360!</source>
+        <translation>Please enter a number between -360 and +360!</translation>
+    </message>
+    <message>
+        <source>Kies a tussen -2 en 2!</source>
+        <translation>Choose a between -2 and 2!</translation>
+    </message>
+    <message>
+        <source>Kies b tussen -2 en 2!</source>
+        <translation>Choose b between -2 and 2!</translation>
+    </message>
+    <message>
+        <source>Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.</source>
+        <translation>You cannot zoom in any further: the precision of the arithmetic has been reached.</translation>
+    </message>
+    <message>
+        <source>Kies</source>
+        <translation>Choose</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningForm</name>
+    <message>
+        <source>Het itereren van de functie f(z)=z^2+c</source>
+        <translation>Iterating the function f(z)=z^2+c</translation>
+    </message>
+    <message>
+        <source>bsSingle</source>
+        <translation>bsSingle</translation>
+    </message>
+    <message>
+        <source>$C0C0C0</source>
+        <translation>$C0C0C0</translation>
+    </message>
+    <message>
+        <source>Het itereren van de functie f(z)=z^2+c </source>
+        <translation>Iterating the function f(z)=z^2+c </translation>
+    </message>
+    <message>
+        <source>$0000FF</source>
+        <translation>$0000FF</translation>
+    </message>
+    <message>
+        <source>$A4A0A0</source>
+        <translation>$A4A0A0</translation>
+    </message>
+    <message>
+        <source>Voor directe toegang tot het programma &apos;Zwierlijn&apos;, klik hier: </source>
+        <translation>To go straight to the program &apos;Zwierlijn&apos;, click here: </translation>
+    </message>
+    <message>
+        <source>$800000</source>
+        <translation>$800000</translation>
+    </message>
+    <message>
+        <source>Voor directe toegang tot het programma &apos;Grensveld&apos;, klik hier: </source>
+        <translation>To go straight to the program &apos;Grensveld&apos;, click here: </translation>
+    </message>
+    <message>
+        <source>Voor een toelichting op wat het programma doet, klik hier:  </source>
+        <translation>For an explanation of what the program does, click here:  </translation>
+    </message>
+    <message>
+        <source>Voor een kaart van alle waarden van c, klik hier: </source>
+        <translation>For a map of all the values of c, click here: </translation>
+    </message>
+    <message>
+        <source>Toelichting </source>
+        <translation>Explanation </translation>
+    </message>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Grensveld</source>
+        <translation>Grensveld</translation>
+    </message>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Toelichting</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Afsluiten</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Plaatje van een baan</source>
+        <translation>Picture of an orbit</translation>
+    </message>
+    <message>
+        <source>Een klein assenstelsel van -2 tot 2 met de gele eenheidscirkel en een zigzaggende zwarte baan langs rode punten, die bij de oorsprong begint.</source>
+        <translation>Small axes from -2 to 2 with the yellow unit circle and a black orbit zigzagging through red points, starting at the origin.</translation>
+    </message>
+    <message>
+        <source>clDonkerRood</source>
+        <translation>clDonkerRood</translation>
+    </message>
+</context>
+<context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Filename refers to a directory</source>
+        <translation>Filename refers to a directory</translation>
+    </message>
+</context>
+<context>
+    <name>RandForm</name>
+    <message>
+        <source>Grensveld</source>
+        <translation>Grensveld</translation>
+    </message>
+    <message>
+        <source>bsSingle</source>
+        <translation>bsSingle</translation>
+    </message>
+    <message>
+        <source>clBtnFace</source>
+        <translation>clBtnFace</translation>
+    </message>
+    <message>
+        <source>clWindowText</source>
+        <translation>clWindowText</translation>
+    </message>
+    <message>
+        <source>clGradientInactiveCaption</source>
+        <translation>clGradientInactiveCaption</translation>
+    </message>
+    <message>
+        <source>Welke waarden kies je voor  c=a+bi ? (ENTER) </source>
+        <translation>Which values do you choose for  c=a+bi ? (ENTER) </translation>
+    </message>
+    <message>
+        <source>a:</source>
+        <translation>a:</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>b:</source>
+        <translation>b:</translation>
+    </message>
+    <message>
+        <source>Of kies uit de volgende aanbevolen waarden:</source>
+        <translation>Or choose one of these recommended values:</translation>
+    </message>
+    <message>
+        <source>Reset a en b</source>
+        <translation>Reset a and b</translation>
+    </message>
+    <message>
+        <source>De punten waarvan de baan naar het oneindige gaat 
 worden rood gekleurd; de punten waarvan de baan 
-'eindigt' in een punt worden blauw gekleurd.
+&apos;eindigt&apos; in een punt worden blauw gekleurd.
 De andere punten worden geel gekleurd.</source>
-            <translation>Points whose orbit runs off to infinity are 
-coloured red; points whose orbit 'ends' in 
+        <translation>Points whose orbit runs off to infinity are 
+coloured red; points whose orbit &apos;ends&apos; in 
 a point are coloured blue.
 All other points are coloured yellow.</translation>
-        </message>
-        <message>
-            <source>$800000</source>
-            <translation>$800000</translation>
-        </message>
-        <message>
-            <source>Teken</source>
-            <translation>Draw</translation>
-        </message>
-        <message>
-            <source>Bereken de kleur van de punten</source>
-            <translation>Work out the colour of the points</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Reset</translation>
-        </message>
-        <message>
-            <source>Maak scherm schoon</source>
-            <translation>Clear the screen</translation>
-        </message>
-        <message>
-            <source>Klik op de tekening om in te zoomen              </source>
-            <translation>Click on the drawing to zoom in              </translation>
-        </message>
-        <message>
-            <source>$0000FF</source>
-            <translation>$0000FF</translation>
-        </message>
-        <message>
-            <source>$C0C0C0</source>
-            <translation>$C0C0C0</translation>
-        </message>
-        <message>
-            <source>Gegevens van het getekende beeld:</source>
-            <translation>About the picture drawn:</translation>
-        </message>
-        <message>
-            <source>Aantal keer ingezoomd: </source>
-            <translation>Times zoomed in: </translation>
-        </message>
-        <message>
-            <source>$808000</source>
-            <translation>$808000</translation>
-        </message>
-        <message>
-            <source>Vergrotingsfactor: </source>
-            <translation>Magnification: </translation>
-        </message>
-        <message>
-            <source>1</source>
-            <translation>1</translation>
-        </message>
-        <message>
-            <source>Coordinaten  van het centrum:</source>
-            <translation>Coordinates of the centre:</translation>
-        </message>
-        <message>
-            <source>(0, 0)</source>
-            <translation>(0, 0)</translation>
-        </message>
-        <message>
-            <source>Breedte beeldvenster:</source>
-            <translation>Width of the view:</translation>
-        </message>
-        <message>
-            <source>4</source>
-            <translation>4</translation>
-        </message>
-        <message>
-            <source>Hoogte beeldvenster:</source>
-            <translation>Height of the view:</translation>
-        </message>
-        <message>
-            <source>3</source>
-            <translation>3</translation>
-        </message>
-        <message>
-            <source>Klik toont de baan van het punt</source>
-            <translation>A click shows the point's orbit</translation>
-        </message>
-        <message>
-            <source>Een klik op de tekening opent Zwierlijn met de baan van het aangeklikte punt</source>
-            <translation>A click on the drawing opens Zwierlijn with the orbit of the point clicked</translation>
-        </message>
-        <message>
-            <source>Bestand</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Openen</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>Zwierlijn</source>
-            <translation>Zwierlijn</translation>
-        </message>
-        <message>
-            <source>Toelichting</source>
-            <translation>Explanation</translation>
-        </message>
-        <message>
-            <source>Kaart van c</source>
-            <translation>Map of c</translation>
-        </message>
-        <message>
-            <source>Tekening opslaan…</source>
-            <translation>Save drawing…</translation>
-        </message>
-        <message>
-            <source>Tekening kopiëren</source>
-            <translation>Copy drawing</translation>
-        </message>
-        <message>
-            <source>Tekening afdrukken…</source>
-            <translation>Print drawing…</translation>
-        </message>
-        <message>
-            <source>Sluiten</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Afsluiten</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-    </context>
-    <context>
-        <name>ToelichtingForm</name>
-        <message>
-            <source>Toelichting</source>
-            <translation>Explanation</translation>
-        </message>
-        <message>
-            <source>bsSizeable</source>
-            <translation>bsSizeable</translation>
-        </message>
-        <message>
-            <source>clBtnShadow</source>
-            <translation>clBtnShadow</translation>
-        </message>
-        <message>
-            <source>$0000FF</source>
-            <translation>$0000FF</translation>
-        </message>
-        <message>
-            <source>Bestand</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Openen</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Help</translation>
-        </message>
-        <message>
-            <source>Zwierlijn</source>
-            <translation>Zwierlijn</translation>
-        </message>
-        <message>
-            <source>Grensveld</source>
-            <translation>Grensveld</translation>
-        </message>
-        <message>
-            <source>Kaart van c</source>
-            <translation>Map of c</translation>
-        </message>
-        <message>
-            <source>Sluiten</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Afsluiten</source>
-            <translation>Quit</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>About</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>$800000</source>
+        <translation>$800000</translation>
+    </message>
+    <message>
+        <source>Teken</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Bereken de kleur van de punten</source>
+        <translation>Work out the colour of the points</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Maak scherm schoon</source>
+        <translation>Clear the screen</translation>
+    </message>
+    <message>
+        <source>Klik op de tekening om in te zoomen              </source>
+        <translation>Click on the drawing to zoom in              </translation>
+    </message>
+    <message>
+        <source>$0000FF</source>
+        <translation>$0000FF</translation>
+    </message>
+    <message>
+        <source>$C0C0C0</source>
+        <translation>$C0C0C0</translation>
+    </message>
+    <message>
+        <source>Gegevens van het getekende beeld:</source>
+        <translation>About the picture drawn:</translation>
+    </message>
+    <message>
+        <source>Aantal keer ingezoomd: </source>
+        <translation>Times zoomed in: </translation>
+    </message>
+    <message>
+        <source>$808000</source>
+        <translation>$808000</translation>
+    </message>
+    <message>
+        <source>Vergrotingsfactor: </source>
+        <translation>Magnification: </translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Coordinaten  van het centrum:</source>
+        <translation>Coordinates of the centre:</translation>
+    </message>
+    <message>
+        <source>(0, 0)</source>
+        <translation>(0, 0)</translation>
+    </message>
+    <message>
+        <source>Breedte beeldvenster:</source>
+        <translation>Width of the view:</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>Hoogte beeldvenster:</source>
+        <translation>Height of the view:</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Klik toont de baan van het punt</source>
+        <translation>A click shows the point&apos;s orbit</translation>
+    </message>
+    <message>
+        <source>Een klik op de tekening opent Zwierlijn met de baan van het aangeklikte punt</source>
+        <translation>A click on the drawing opens Zwierlijn with the orbit of the point clicked</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Toelichting</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>Tekening opslaan…</source>
+        <translation>Save drawing…</translation>
+    </message>
+    <message>
+        <source>Tekening kopiëren</source>
+        <translation>Copy drawing</translation>
+    </message>
+    <message>
+        <source>Tekening afdrukken…</source>
+        <translation>Print drawing…</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Afsluiten</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Tekening van het grensveld</source>
+        <translation>Drawing of the boundary picture</translation>
+    </message>
+    <message>
+        <source>De pijltjestoetsen verschuiven het kruis een pixel, met Shift tien pixels; Enter of spatie zoomt in rond het kruis.</source>
+        <translation>The arrow keys move the cross by one pixel, with Shift by ten pixels; Enter or Space zooms in around the cross.</translation>
+    </message>
+    <message>
+        <source>Uitleg van de kleuren</source>
+        <translation>What the colours mean</translation>
+    </message>
+</context>
+<context>
+    <name>ToelichtingForm</name>
+    <message>
+        <source>Toelichting</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>bsSizeable</source>
+        <translation>bsSizeable</translation>
+    </message>
+    <message>
+        <source>clBtnShadow</source>
+        <translation>clBtnShadow</translation>
+    </message>
+    <message>
+        <source>$0000FF</source>
+        <translation>$0000FF</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Grensveld</source>
+        <translation>Grensveld</translation>
+    </message>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Afsluiten</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+</context>
 </TS>

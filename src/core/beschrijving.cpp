@@ -342,3 +342,68 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
     VoegStandaardToe(d, maakTijd, "Zwierlijn");
     return d;
 }
+
+// ---------------------------------------------------------------------------------------------
+// What a surface shows, for a screen reader
+
+std::string KeerTekst(int32_t aantal)
+{
+    static const char* const woorden[] = {"\u00E9\u00E9n", "twee", "drie",  "vier", "vijf", "zes",
+                                          "zeven",         "acht", "negen", "tien", "elf",  "twaalf"};
+    if (aantal >= 1 && aantal <= 12)
+        return Samen({woorden[aantal - 1], " keer"});
+    return Samen({GeheelTekst(aantal), " keer"});
+}
+
+std::string CSchermTekst(double a, double b)
+{
+    return Samen({"c = ", GetalTekst(a), b < 0 ? " - " : " + ", GetalTekst(b < 0 ? -Extended(b) : b), "i"});
+}
+
+std::string OmschrijfRand(const RandBeeld& beeld, int32_t kolom, int32_t rij)
+{
+    std::string tekst;
+    if (!beeld.beeldGetekend) {
+        tekst = "nog geen beeld: de assen en de eenheidscirkel";
+    } else {
+        tekst = CSchermTekst(beeld.beeldA, beeld.beeldB);
+        if (beeld.aantalZoom == 0)
+            tekst += ", niet ingezoomd";
+        else
+            tekst += Samen(
+                {", ", KeerTekst(beeld.aantalZoom), " ingezoomd, centrum ", PuntTekst(beeld.centrumX, beeld.centrumY)});
+        if (!beeld.beeldVolledig)
+            tekst += ", onvolledig";
+    }
+    return Samen({tekst, ", kruis op ", PuntTekst(beeld.KolomNaarX(kolom), beeld.RijNaarY(rij))});
+}
+
+std::string OmschrijfBaan(const Baan& baan, int32_t kolom, int32_t rij)
+{
+    const std::string schaal = GeheelTekst(baan.Schaal());
+    std::string tekst;
+    if (baan.IterNr() < 1) {
+        tekst = Samen({"nog geen baan, schaal ", schaal});
+    } else {
+        tekst = Samen({"baan met ", GeheelTekst(baan.IterNr()), baan.IterNr() == 1 ? " punt" : " punten",
+                       ", laatste punt ", PuntTekst(baan.X(), baan.Y()), ", schaal ", schaal});
+        if (!baan.TekenAan())
+            tekst +=
+                baan.IterNr() >= Baan::Capaciteit ? ", de baan is vol" : ", het laatste punt ligt buiten het tekenvlak";
+    }
+    return Samen({tekst, ", kruis op ", PuntTekst(PixelNaarX(kolom, baan.Schaal()), PixelNaarY(rij, baan.Schaal()))});
+}
+
+std::string OmschrijfKaart(const KaartToestand& kaart)
+{
+    std::string tekst = "nog geen c gekozen";
+    if (kaart.Gekozen()) {
+        tekst = Samen({"gekozen ", KeuzeTekst(kaart.A(), kaart.B())});
+        int32_t kolom = 0, rij = 0;
+        if (!kaart.KeuzePixel(kolom, rij))
+            tekst += ", buiten beeld";
+    }
+    if (kaart.Beeld().aantalZoom > 0)
+        tekst += Samen({", kaart ", KeerTekst(kaart.Beeld().aantalZoom), " ingezoomd"});
+    return tekst;
+}

@@ -18,6 +18,7 @@
 #include <vector>
 
 class Baan;
+class KaartToestand;
 
 // One text field of a PNG file: a keyword (1 to 79 characters, no leading, trailing or double
 // blanks) and its text (lines separated by "\n").
@@ -71,3 +72,21 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
                             const std::optional<std::pair<double, double>>& baan = std::nullopt);
 // The orbit window's surface: c, the start point, the number of steps and the stored points.
 Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd);
+
+// What a drawing surface shows now, as a screen reader reads it to the user of the window: short
+// texts in the program's number texts with the user's decimal separator, like the window's own
+// labels (not the file texts above; these may hold letters beyond ASCII). (kolom, rij) is the
+// pixel of the keyboard's cross, the point a press there takes.
+//
+// A number of times: "één keer", "twee keer" ... "twaalf keer", then "13 keer" in integer text.
+std::string KeerTekst(int32_t aantal);
+// c = a + bi as "c = -0,7269 + 0,1889i" (a negative b as "- 0,1889i"), in general number text.
+std::string CSchermTekst(double a, double b);
+// The boundary window: "nog geen beeld: ..." or "c = ..., twee keer ingezoomd, centrum (x, y)",
+// then where the cross points: ", kruis op (x, y)".
+std::string OmschrijfRand(const RandBeeld& beeld, int32_t kolom, int32_t rij);
+// The orbit window: "nog geen baan, schaal 2" or "baan met 5 punten, laatste punt (x, y), schaal
+// 10", whether the orbit can go on, and where the cross points.
+std::string OmschrijfBaan(const Baan& baan, int32_t kolom, int32_t rij);
+// The map of c: "nog geen c gekozen" or "gekozen c = ...", and how far it is zoomed in.
+std::string OmschrijfKaart(const KaartToestand& kaart);

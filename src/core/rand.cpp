@@ -102,15 +102,20 @@ void Rand::TekenVoor(double a, double b)
     TekenButtonClick();
 }
 
+void Rand::PaintBoxBaan(int32_t kolom, int32_t rij)
+{
+    // Only a pixel of a picture has a colour to explain: not the frame, not the axes of the
+    // initial view.
+    if (beeld_.beeldGetekend && BinnenKader(kolom, rij))
+        venster_.BaanTonen(beeld_.beeldA, beeld_.beeldB, beeld_.RoosterX(kolom), beeld_.RoosterY(rij));
+}
+
 // A zoom beyond the precision of the numbers is refused with a message; picture, panel and inputs
 // stay as they were.
 void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
 {
     if (baanBijDruk_) {
-        // Only a pixel of a picture has a colour to explain: not the frame, not the axes of the
-        // initial view.
-        if (beeld_.beeldGetekend && BinnenKader(kolom, rij))
-            venster_.BaanTonen(beeld_.beeldA, beeld_.beeldB, beeld_.RoosterX(kolom), beeld_.RoosterY(rij));
+        PaintBoxBaan(kolom, rij);
         return;
     }
     const RandAfloop afloop = RandVerloop(

@@ -85,6 +85,9 @@ public:
     // that gave the pixel its colour: the picture's c and the pixel's start point (the grid point
     // the picture computed for it) go to the orbit window; picture and view stay.
     void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    // The orbit that gave pixel (column, row) its colour to the orbit window, as a press does while
+    // "Klik toont de baan van het punt" is on (the key B at the keyboard's cross, whatever the box).
+    void PaintBoxBaan(int32_t kolom, int32_t rij);
     // The check box "Klik toont de baan van het punt" turned on or off.
     void BaanCheckBoxClick(bool aan) { baanBijDruk_ = aan; }
     bool BaanBijDruk() const { return baanBijDruk_; }

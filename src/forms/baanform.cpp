@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "baanform.h"
 
+#include "beschrijving.h"
 #include "navigatie.h"
 #include "tekening.h"
 #include "toolkit.h"
@@ -83,6 +84,12 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder), ui(new Ui::BaanForm)
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
     PaintBox->OnMouseMove = [this](TShiftState, int x, int y) { PaintBoxMouseMove(x, y); };
+    // The keyboard points at the plot with the cross, as the mouse does.
+    PaintBox->ZetToetsenbordKruis(true);
+    PaintBox->OnBeschrijving = [this] {
+        const QPoint kruis = PaintBox->Kruis();
+        return OmschrijfBaan(baan_, kruis.x(), kruis.y());
+    };
 
     Bewaak([this] { FormCreate(); });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kaartform.h"
 
+#include "beschrijving.h"
 #include "navigatie.h"
 #include "overdracht.h"
 #include "toolkit.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -72,6 +72,10 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
     PaintBox->OnMouseMove = [this](TShiftState, int x, int y) { kaart_->PaintBoxMouseMove(x, y); };
     PaintBox->installEventFilter(this);
+    // The arrow keys move the chosen c itself, which is the cross: Enter or Space presses there.
+    PaintBox->OnPijl = [this](int dx, int dy) { PaintBoxPijl(dx, dy); };
+    PaintBox->ZetToetsenbordKruis(true);
+    PaintBox->OnBeschrijving = [this] { return OmschrijfKaart(Model()); };
 }
 
 TKaartForm::~TKaartForm() = default;
@@ -88,20 +92,6 @@ void TKaartForm::FormShow()
 
 bool TKaartForm::eventFilter(QObject* object, QEvent* gebeurtenis)
 {
-    if (object == PaintBox && gebeurtenis->type() == QEvent::KeyPress) {
-        const auto* toets = static_cast<QKeyEvent*>(gebeurtenis);
-        const int stap = toets->modifiers() & Qt::ShiftModifier ? 10 : 1;
-        int dx = 0, dy = 0;
-        switch (toets->key()) {
-        case Qt::Key_Left: dx = -stap; break;
-        case Qt::Key_Right: dx = stap; break;
-        case Qt::Key_Up: dy = -stap; break;
-        case Qt::Key_Down: dy = stap; break;
-        default: return TForm::eventFilter(object, gebeurtenis);
-        }
-        Bewaak([&] { PaintBoxPijl(dx, dy); });
-        return true;
-    }
     if (object == PaintBox && gebeurtenis->type() == QEvent::Leave)
         Bewaak([&] { kaart_->PaintBoxMouseLeave(); });
     return TForm::eventFilter(object, gebeurtenis);
@@ -123,6 +113,7 @@ void TKaartForm::ToonVoorbeeld(bool tonen, double a, double b)
         voorbeeld_->Leeg();
         ::ZetTekst(VoorbeeldLabel, "");
     }
+    VoorbeeldBox->setAccessibleDescription(tonen ? VoorbeeldLabel->text() : VoorbeeldBox->toolTip());
 }
 
 void TKaartForm::PaintBoxPaint()
@@ -226,6 +217,10 @@ void TKaartForm::WisVlak()
 void TKaartForm::ToonVlak()
 {
     PaintBox->Invalidate();
+    // The cross is on the chosen c, or in the centre when none is in view.
+    int32_t kolom = 0, rij = 0;
+    const bool inBeeld = Model().KeuzePixel(kolom, rij);
+    PaintBox->ZetKruis(inBeeld ? QPoint(kolom, rij) : QPoint(RandMidKolom, RandMidRij));
 }
 
 void TKaartForm::Rekenen(const std::function<void(const Voortgang&)>& tekenen)

@@ -74,10 +74,9 @@ public:
 
 protected:
     void FormShow() override;
-    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
-
-protected:
     void Hertalen() override;
+    // The mouse leaving the map: the small boundary picture shows the chosen c again.
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
     // KaartVenster: what the model asks of the window.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "randform.h"
 
+#include "beschrijving.h"
 #include "navigatie.h"
 #include "overdracht.h"
 #include "tekening.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <ctime>
 
@@ -72,6 +74,20 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
     Verbind(BaanCheckBox, &QCheckBox::toggled, [this] { rand_.BaanCheckBoxClick(BaanCheckBox->isChecked()); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
+    // The keyboard zooms at the cross, as a click there does.
+    PaintBox->ZetToetsenbordKruis(true);
+    // B at the cross: the orbit that gave that pixel its colour, in Zwierlijn.
+    PaintBox->OnKeyDown = [this](int toets, TShiftState) {
+        if (toets != Qt::Key_B)
+            return false;
+        const QPoint kruis = PaintBox->Kruis();
+        rand_.PaintBoxBaan(kruis.x(), kruis.y());
+        return true;
+    };
+    PaintBox->OnBeschrijving = [this] {
+        const QPoint kruis = PaintBox->Kruis();
+        return OmschrijfRand(Beeld(), kruis.x(), kruis.y());
+    };
 }
 
 TRandForm::~TRandForm() = default;
@@ -135,9 +151,15 @@ void TRandForm::ResetABButtonClick()
     rand_.ResetABButtonClick();
 }
 
-// Zooms around the pixel the press carries.
+// Zooms around the pixel the press carries. That point is the centre of the new view, and the
+// keyboard's cross goes with it.
 void TRandForm::PaintBoxMouseDown(int x, int y)
 {
+    const size_t zooms = Beeld().zoomPad.size();
+    const auto kruisMee = qScopeGuard([&] {
+        if (Beeld().zoomPad.size() > zooms)
+            PaintBox->ZetKruis(QPoint(RandMidKolom, RandMidRij));
+    });
     rand_.PaintBoxMouseDown(x, y);
 }
 

@@ -33,6 +33,11 @@ public:
         : QMessageBox(icoon, titel, tekst, QMessageBox::NoButton), tekst_(tekst)
     {
         setProperty("zwTekst", tekst);
+        // A screen reader announces the box (Qt tells it when the box appears) with its text as
+        // given, not as it is broken into lines on the screen.
+        setAccessibleDescription(tekst);
+        if (auto* label = findChild<QLabel*>("qt_msgbox_label"))
+            label->setAccessibleName(tekst);
         // The box is placed here, by its final outer size, not by QDialog's guess before it has
         // a size (which the window system would carry out late, after the frame is known).
         setAttribute(Qt::WA_Moved);

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -50,6 +52,21 @@ TColor VanQColor(const QColor& kleur)
     return TColor(kleur.red()) | (TColor(kleur.green()) << 8) | (TColor(kleur.blue()) << 16);
 }
 
+double RelatieveLuminantie(TColor kleur)
+{
+    const auto lineair = [](TColor kanaal) {
+        const double c = double(kanaal & 0xFF) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineair(kleur) + 0.7152 * lineair(kleur >> 8) + 0.0722 * lineair(kleur >> 16);
+}
+
+double KleurContrast(TColor a, TColor b)
+{
+    const double la = RelatieveLuminantie(a), lb = RelatieveLuminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 bool LeesKleur(const std::string& tekst, TColor& kleur)
 {
     if (tekst.size() == 7 && tekst[0] == '$') {
@@ -80,6 +97,8 @@ bool LeesKleur(const std::string& tekst, TColor& kleur)
         {"clSilver", nullptr, clSilver},
         {"clMedGray", nullptr, clMedGray},
         {"clWhite", nullptr, clWhite},
+        {"clDonkerTeal", nullptr, clDonkerTeal},
+        {"clDonkerRood", nullptr, clDonkerRood},
         {"clBtnFace", clBtnFace, 0},
         {"clBtnShadow", clBtnShadow, 0},
         {"clWindow", clWindow, 0},

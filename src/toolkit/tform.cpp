@@ -7,6 +7,7 @@
 #include "tpaintbox.h"
 #include "vertaling.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QThread>
@@ -61,6 +63,53 @@ void LabelMaat(QLabel* label)
         breedte = std::max(breedte, maat.horizontalAdvance(regel));
     const int rand = 2 * label->margin();
     label->resize(breedte + rand, maat.height() + (int(regels.size()) - 1) * maat.lineSpacing() + rand);
+}
+
+// A label that shows a value beside its caption (a label whose buddy it is: "Aantal keer ingezoomd: "
+// beside "1") is read by a screen reader with that caption: its accessible name is the caption
+// followed by the value.
+void WaardeNaamBijwerken(QLabel* label)
+{
+    const QWidget* ouder = label->parentWidget();
+    if (!ouder)
+        return;
+    for (const QLabel* bijschrift : ouder->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (bijschrift->buddy() == label) {
+            label->setAccessibleName(bijschrift->text().simplified() + ' ' + label->text().simplified());
+            return;
+        }
+}
+
+// A drop-down list is named by its label (Qt does that for the list itself); its text field and
+// its list of items, which a screen reader meets as controls of their own, get that name too.
+void LijstDelenNoemen(const QLabel* label)
+{
+    auto* lijst = qobject_cast<QComboBox*>(label->buddy());
+    if (!lijst)
+        return;
+    const QString naam = label->text().simplified();
+    if (lijst->lineEdit())
+        lijst->lineEdit()->setAccessibleName(naam);
+    lijst->view()->setAccessibleName(naam);
+}
+
+// F10 opens the first menu of the menu bar, as on other desktops.
+void F10OpentMenu(QMainWindow* venster)
+{
+    auto* balk = qobject_cast<QMenuBar*>(venster->menuWidget());
+    // (Once: a second F10 shortcut would make the key ambiguous, and neither would open.)
+    if (!balk || balk->actions().isEmpty() || venster->findChild<QShortcut*>("zwF10"))
+        return;
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), venster);
+    f10->setObjectName("zwF10");
+    f10->setContext(Qt::WindowShortcut);
+    QObject::connect(f10, &QShortcut::activated, balk, [balk] {
+        for (QAction* menu : balk->actions())
+            if (menu->isVisible() && menu->isEnabled()) {
+                balk->setActiveAction(menu);
+                return;
+            }
+    });
 }
 
 } // namespace
@@ -248,6 +297,11 @@ void TForm::LayoutToepassen()
         label->setTextFormat(Qt::PlainText);
         LabelMaat(label);
     }
+    for (QLabel* label : findChildren<QLabel*>()) {
+        WaardeNaamBijwerken(label);
+        LijstDelenNoemen(label);
+    }
+    F10OpentMenu(this);
 
     // The client area: scrollable for a sizeable window.
     if (rand_ == TBorderStyle::bsSizeable && centralWidget() && !schuifVlak_) {
@@ -468,6 +522,7 @@ void ZetTekst(QLabel* label, const std::string& tekst)
     label->setProperty("zwWaarden", QVariant());
     label->setText(Vertaald(KernContext, tekst.c_str()));
     LabelMaat(label);
+    WaardeNaamBijwerken(label);
 }
 
 void ZetZin(QLabel* label, const Zin& zin)
@@ -480,6 +535,7 @@ void ZetZin(QLabel* label, const Zin& zin)
     label->setProperty("zwWaarden", waarden);
     label->setText(Vertaald(zin));
     LabelMaat(label);
+    WaardeNaamBijwerken(label);
 }
 
 std::string BesturingTekst(const QWidget* besturing)

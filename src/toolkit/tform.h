@@ -48,6 +48,11 @@
 // takes the height of its text). A form that changes a label's text calls ZetTekst (below) so the
 // label sizes itself again.
 //
+// For a screen reader: an edit field or list is named by the label whose buddy it is (Designer's
+// buddy); a label that shows a value is read with the label whose buddy it is, its caption
+// ("Aantal keer ingezoomd: 1"), also after ZetTekst; buttons and check boxes by their text; other
+// controls by their accessibleName. F10 opens the window's first menu.
+//
 // For every window the layer also keeps these rules of a desktop program:
 //   - a control that is disabled while it has the focus keeps it: the focus does not pass to the
 //     next control, which the user's next key would press (Tab moves on from there as usual);

@@ -4,19 +4,22 @@
 #include "bewaking.h"
 #include "kleuren.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstring>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -38,15 +41,21 @@ QFont ZonderRandvervaging(QFont font)
     return font;
 }
 
-TShiftState Shift(const QMouseEvent* e)
+TShiftState Shift(Qt::KeyboardModifiers toetsen)
 {
     TShiftState s = 0;
-    if (e->modifiers() & Qt::ShiftModifier)
+    if (toetsen & Qt::ShiftModifier)
         s |= ssShift;
-    if (e->modifiers() & Qt::AltModifier)
+    if (toetsen & Qt::AltModifier)
         s |= ssAlt;
-    if (e->modifiers() & Qt::ControlModifier)
+    if (toetsen & Qt::ControlModifier)
         s |= ssCtrl;
+    return s;
+}
+
+TShiftState Shift(const QMouseEvent* e)
+{
+    TShiftState s = Shift(e->modifiers());
     if (e->buttons() & Qt::LeftButton)
         s |= ssLeft;
     if (e->buttons() & Qt::RightButton)
@@ -56,20 +65,33 @@ TShiftState Shift(const QMouseEvent* e)
     return s;
 }
 
-// Relative luminance of a colour (sRGB, as the contrast rules of WCAG define it).
-double Luminantie(const QColor& kleur)
-{
-    const auto lineair = [](int waarde) {
-        const double c = waarde / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lineair(kleur.red()) + 0.7152 * lineair(kleur.green()) + 0.0722 * lineair(kleur.blue());
-}
-
 double Contrast(const QColor& a, const QColor& b)
 {
-    const double la = Luminantie(a), lb = Luminantie(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return KleurContrast(VanQColor(a), VanQColor(b));
+}
+
+// What a screen reader asks of a paint box: a canvas, with the name and description it is given.
+QAccessibleInterface* PaintBoxToegang(const QString& klasse, QObject* object)
+{
+    if (klasse == QLatin1String("TPaintBox") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Canvas);
+    return nullptr;
+}
+
+// The cross drawn over the surface: four black arms of 6 pixels, 3 pixels away from the pixel it
+// points at (which stays visible), each in a white edge so that it stands out on every colour.
+constexpr int kruisGat = 3;
+constexpr int kruisArm = 6;
+
+void TekenKruisOver(QPainter& p, QPoint m)
+{
+    const int van = kruisGat, tot = kruisGat + kruisArm - 1;
+    for (const auto& [kleur, rand] : {std::pair{Qt::white, 1}, std::pair{Qt::black, 0}}) {
+        p.fillRect(QRect(QPoint(m.x() - tot - rand, m.y() - rand), QPoint(m.x() - van + rand, m.y() + rand)), kleur);
+        p.fillRect(QRect(QPoint(m.x() + van - rand, m.y() - rand), QPoint(m.x() + tot + rand, m.y() + rand)), kleur);
+        p.fillRect(QRect(QPoint(m.x() - rand, m.y() - tot - rand), QPoint(m.x() + rand, m.y() - van + rand)), kleur);
+        p.fillRect(QRect(QPoint(m.x() - rand, m.y() + van - rand), QPoint(m.x() + rand, m.y() + tot + rand)), kleur);
+    }
 }
 
 // The width of the focus ring and the gap between it and the paint box, in pixels.
@@ -164,6 +186,8 @@ void TPaintSurface::Gewijzigd()
 
 TPaintBox::TPaintBox(QWidget* ouder) : QWidget(ouder)
 {
+    static const bool toegang = (QAccessible::installFactory(PaintBoxToegang), true);
+    (void)toegang;
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     AllePaintBoxen().insert(this);
@@ -239,9 +263,59 @@ QPoint TPaintBox::CursorPos() const
 
 void TPaintBox::AllesTonen()
 {
-    for (TPaintBox* box : AllePaintBoxen())
+    for (TPaintBox* box : AllePaintBoxen()) {
         if (box->oppervlak_ && box->isVisible())
             box->update();
+        box->BeschrijvingBijwerken();
+    }
+}
+
+void TPaintBox::BeschrijvingBijwerken()
+{
+    if (!OnBeschrijving)
+        return;
+    if (!vasteBeschrijvingGelezen_) {
+        vasteBeschrijvingGelezen_ = true;
+        vasteBeschrijving_ = accessibleDescription();
+    }
+    QString tekst;
+    try {
+        tekst = QString::fromStdString(OnBeschrijving());
+    } catch (...) {
+        return; // the description stays as it was
+    }
+    if (!vasteBeschrijving_.isEmpty())
+        tekst = tekst.isEmpty() ? vasteBeschrijving_ : tekst + ". " + vasteBeschrijving_;
+    // (Qt tells a screen reader of the change.)
+    if (tekst != accessibleDescription())
+        setAccessibleDescription(tekst);
+}
+
+void TPaintBox::ZetToetsenbordKruis(bool aan)
+{
+    kruisAan_ = aan;
+    update();
+}
+
+QPoint TPaintBox::Kruis() const
+{
+    if (kruisGezet_)
+        return kruis_;
+    return {std::max(0, width() - 1) / 2, std::max(0, height() - 1) / 2};
+}
+
+void TPaintBox::ZetKruis(QPoint pixel)
+{
+    kruis_ =
+        QPoint(std::clamp(pixel.x(), 0, std::max(0, width() - 1)), std::clamp(pixel.y(), 0, std::max(0, height() - 1)));
+    kruisGezet_ = true;
+    if (KruisZichtbaar())
+        update();
+}
+
+bool TPaintBox::KruisZichtbaar() const
+{
+    return kruisAan_ && !OnPijl && hasFocus();
 }
 
 void TPaintBox::paintEvent(QPaintEvent* gebeurtenis)
@@ -252,6 +326,8 @@ void TPaintBox::paintEvent(QPaintEvent* gebeurtenis)
     QPainter p(this);
     const QImage beeld = AlsBeeld(c);
     p.drawImage(gebeurtenis->rect().topLeft(), beeld, gebeurtenis->rect());
+    if (KruisZichtbaar())
+        TekenKruisOver(p, Kruis());
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e)
@@ -283,16 +359,75 @@ void TPaintBox::mouseMoveEvent(QMouseEvent* e)
     Bewaak([&] { OnMouseMove(s, p.x(), p.y()); });
 }
 
+void TPaintBox::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    const Qt::KeyboardModifiers toetsen = gebeurtenis->modifiers() & ~Qt::KeypadModifier;
+    const TShiftState shift = Shift(toetsen);
+    // Arrows, Enter and Space with Ctrl, Alt or Meta are not the cross's.
+    const bool eenvoudig = !(toetsen & ~Qt::ShiftModifier);
+    const int stap = toetsen & Qt::ShiftModifier ? 10 : 1;
+    int dx = 0, dy = 0;
+    switch (eenvoudig && kruisAan_ ? gebeurtenis->key() : 0) {
+    case Qt::Key_Left: dx = -stap; break;
+    case Qt::Key_Right: dx = stap; break;
+    case Qt::Key_Up: dy = -stap; break;
+    case Qt::Key_Down: dy = stap; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: DrukOpKruis(shift); return;
+    default:
+        if (OnKeyDown) {
+            const int toets = gebeurtenis->key();
+            bool gebruikt = true;
+            Bewaak([&] { gebruikt = OnKeyDown(toets, shift); });
+            if (gebruikt)
+                return;
+        }
+        QWidget::keyPressEvent(gebeurtenis);
+        return;
+    }
+    if (OnPijl) {
+        Bewaak([&] { OnPijl(dx, dy); });
+        return;
+    }
+    ZetKruis(Kruis() + QPoint(dx, dy));
+    const QPoint k = Kruis();
+    if (OnMouseMove)
+        Bewaak([&] { OnMouseMove(shift, k.x(), k.y()); });
+    else
+        BeschrijvingBijwerken();
+}
+
+void TPaintBox::DrukOpKruis(TShiftState shift)
+{
+    if (!OnMouseDown)
+        return;
+    const QPoint k = Kruis();
+    const QPointer<TPaintBox> zelf(this);
+    Bewaak([&] { OnMouseDown(TMouseButton::mbLeft, shift | ssLeft, k.x(), k.y()); });
+    // The focus stays here for the next key, unless the press closed or disabled the paint box or
+    // a box of its own is up.
+    if (!zelf || !isVisible() || !isEnabled() || QApplication::activeModalWidget())
+        return;
+    QWidget* focus = window()->focusWidget();
+    if (focus && focus != this)
+        setFocus(Qt::OtherFocusReason);
+}
+
 void TPaintBox::focusInEvent(QFocusEvent* gebeurtenis)
 {
     QWidget::focusInEvent(gebeurtenis);
     FocusRingBijwerken();
+    if (kruisAan_)
+        update();
 }
 
 void TPaintBox::focusOutEvent(QFocusEvent* gebeurtenis)
 {
     QWidget::focusOutEvent(gebeurtenis);
     FocusRingBijwerken();
+    if (kruisAan_)
+        update();
 }
 
 void TPaintBox::moveEvent(QMoveEvent* gebeurtenis)

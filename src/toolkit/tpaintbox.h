@@ -10,6 +10,23 @@
 // a ring in the highlight colour just outside its own rectangle, drawn on its parent: the surface's
 // pixels, on screen and in the Canvas, stay exactly as drawn.
 //
+// The keyboard cross (ZetToetsenbordKruis): the keyboard's way to point at a pixel. The arrow keys
+// move the cross one pixel (with Shift ten), kept on the surface, and a move of the cross is a move
+// of the mouse there (OnMouseMove); Enter or Space is a press of the left button at the cross
+// (OnMouseDown), through the same handler as a click on that pixel. A handler that sends the
+// focus elsewhere in the window after such a press (as a click may) leaves it on the paint box,
+// so that the next key acts here again. The cross starts at the centre. While the paint box has
+// the focus it is drawn over the surface on the screen, never into the surface: a saved, copied or
+// printed picture, and whoever reads the Canvas, does not see it. A paint box whose owner marks
+// the point itself sets OnPijl: the arrow keys go there instead, no cross is drawn, and the owner
+// puts the cross on its mark with ZetKruis. Every other key goes to OnKeyDown. The key handling
+// of every paint box is here, in keyPressEvent.
+//
+// What a screen reader says of the paint box: its accessible name (the layout's accessibleName:
+// what it is) and its description: the text of OnBeschrijving (what it shows now), followed by
+// the layout's accessibleDescription (how to use it). The description is made again after every
+// handler (AllesTonen), so it follows every change.
+//
 // In a .ui file a TPaintBox is a promoted QWidget (header "tpaintbox.h"). Its dynamic property
 // "kleur" is its colour (see tform.h for the colour texts; default: the window's background), its
 // font (family, italic, bold, with "pixelHoogte" for the height in pixels) is the canvas font and
@@ -20,6 +37,7 @@
 
 #include <QFont>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -75,10 +93,28 @@ public:
     TColor FontColor() const { return fontKleur_; }
     void SetFontColor(TColor kleur) { fontKleur_ = kleur; }
 
-    // Handlers, each run under the guard. Positions are paint-box pixels from the event.
+    // Handlers, each run under the guard. Positions are paint-box pixels from the event, or the
+    // cross for a key.
     std::function<void()> OnPaint;
     std::function<void(TMouseButton, TShiftState, int x, int y)> OnMouseDown;
     std::function<void(TShiftState, int x, int y)> OnMouseMove;
+    // An arrow key when the owner moves its own mark (see above): the step in pixels.
+    std::function<void(int dx, int dy)> OnPijl;
+    // A key the paint box does not use itself (a Qt::Key), with the shift state; true when the
+    // handler used it, false to let it go on to the window as usual.
+    std::function<bool(int key, TShiftState)> OnKeyDown;
+    // What the surface shows now, for the description a screen reader reads (see above).
+    std::function<std::string()> OnBeschrijving;
+
+    // The keyboard cross on or off (off at first).
+    void ZetToetsenbordKruis(bool aan);
+    bool ToetsenbordKruis() const { return kruisAan_; }
+    // The pixel of the cross: the centre of the surface until it is moved.
+    QPoint Kruis() const;
+    // Puts the cross on a pixel, kept on the surface.
+    void ZetKruis(QPoint pixel);
+    // Makes the description again from OnBeschrijving (AllesTonen does this after every handler).
+    void BeschrijvingBijwerken();
 
     // The forced full repaint: clears the surface to the paint box's colour, sets the brush to that
     // colour and the canvas font to the paint box's font, runs OnPaint and shows the result. The
@@ -92,7 +128,8 @@ public:
     // The mouse cursor's current position, in paint-box pixels.
     QPoint CursorPos() const;
 
-    // Shows every paint box's surface again (run by the guard after each handler).
+    // Shows every paint box's surface again and brings its description up to date (run by the
+    // guard after each handler).
     static void AllesTonen();
 
 protected:
@@ -100,6 +137,7 @@ protected:
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseDoubleClickEvent(QMouseEvent* gebeurtenis) override;
     void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
     void focusInEvent(QFocusEvent* gebeurtenis) override;
     void focusOutEvent(QFocusEvent* gebeurtenis) override;
     void moveEvent(QMoveEvent* gebeurtenis) override;
@@ -108,6 +146,10 @@ protected:
 private:
     // Places the focus ring around the paint box and shows it while the paint box has the focus.
     void FocusRingBijwerken();
+    // The cross is on, drawn by the paint box, and the paint box has the focus.
+    bool KruisZichtbaar() const;
+    // Enter or Space: a press at the cross.
+    void DrukOpKruis(TShiftState shift);
 
     std::unique_ptr<TPaintSurface> oppervlak_;
     QPointer<QWidget> focusRing_; // made the first time the paint box gets the focus
@@ -115,6 +157,11 @@ private:
     TColor kleur_ = 0;
     TColor fontKleur_ = clBlack;
     bool geschilderd_ = false;
+    bool kruisAan_ = false;
+    bool kruisGezet_ = false; // moved from the centre
+    QPoint kruis_;
+    bool vasteBeschrijvingGelezen_ = false;
+    QString vasteBeschrijving_; // the layout's accessibleDescription
 };
 
 // Runs a whole picture on the paint box with the busy cursor: `tekenen` draws it on the surface

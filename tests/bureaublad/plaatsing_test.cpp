@@ -5,7 +5,9 @@
 //   - windows centred on the screen at their first showing, by their outer size, and left where
 //     they were when shown again;
 //   - message boxes centred by their final outer size, a long error text readable as a whole;
-//   - the orbit stepped with Enter only, typed on the keyboard, is not wiped.
+//   - the orbit stepped with Enter only, typed on the keyboard, is not wiped;
+//   - Grensveld zoomed three times and Zwierlijn's start point chosen with the keyboard's cross,
+//     by keys typed on the X server alone.
 #include "aboutbox.h"
 #include "baanform.h"
 #include "helpform.h"
@@ -386,6 +388,77 @@ TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
     WachtTot([] { return !RandForm->aEdit->text().endsWith("0.7"); });
     EXPECT_EQ(RandForm->aEdit->text().toStdString(), "1");
     Sluit(RandForm);
+}
+
+// Keys typed on the X server's keyboard alone: in Grensveld c, Enter on "Teken", Shift+Tab to the
+// picture and three zooms at the keyboard's cross; in Zwierlijn Shift+Tab to the plot, the cross
+// moved and Space for the start point, Tab on to "Teken" and Enter.
+TEST(Bureaublad, GrensveldZoomedAndZwierlijnsStartPointChosenByRealKeysAlone)
+{
+    auto typ = [](const QStringList& toetsen) {
+        QStringList argumenten{"key", "--delay", "40"};
+        argumenten += toetsen;
+        desktop::Draai("xdotool", argumenten);
+    };
+    auto actief = [](TForm* v) {
+        QElapsedTimer t;
+        t.start();
+        while (!v->isActiveWindow() && t.elapsed() < 5000) {
+            v->activateWindow();
+            Verwerk(50);
+        }
+        return v->isActiveWindow();
+    };
+
+    RandForm->Show();
+    Stil(RandForm);
+    ASSERT_TRUE(actief(RandForm));
+    ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
+    typ({"ctrl+a", "minus", "0", "period", "7", "2", "6", "9", "Return", "ctrl+a", "0", "period", "1", "8", "8", "9",
+         "Return", "Return"});
+    WachtTot([] { return RandForm->ResetButton->hasFocus(); });
+    ASSERT_TRUE(RandForm->ResetButton->hasFocus()) << "Teken did not draw";
+    typ({"shift+Tab"});
+    WachtTot([] { return RandForm->PaintBox->hasFocus(); });
+    ASSERT_TRUE(RandForm->PaintBox->hasFocus()) << "Shift+Tab did not reach the picture";
+    const QStringList zooms[] = {
+        {"shift+Right", "shift+Right", "shift+Right", "Up", "Up", "Return"},
+        {"shift+Left", "shift+Left", "shift+Left", "shift+Left", "shift+Left", "space"},
+        {"shift+Down", "shift+Down", "Left", "Return"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        typ(zooms[i]);
+        WachtTot([i] { return RandForm->Beeld().aantalZoom == i + 1 && !QApplication::overrideCursor(); });
+        ASSERT_EQ(RandForm->Beeld().aantalZoom, i + 1) << "zoom " << i + 1;
+    }
+    EXPECT_EQ(RandForm->Beeld().zoomPad, (std::vector<ZoomDruk>{{330, 223}, {250, 225}, {299, 245}}));
+    EXPECT_TRUE(RandForm->PaintBox->hasFocus());
+    EXPECT_EQ(RandForm->PaintBox->Kruis(), QPoint(300, 225));
+    EXPECT_EQ(RandForm->AantalLabel->text().toStdString(), "3");
+    Sluit(RandForm);
+
+    BaanForm->Show();
+    Stil(BaanForm);
+    ASSERT_TRUE(actief(BaanForm));
+    BaanForm->xEdit->setFocus();
+    Verwerk(50);
+    typ({"shift+Tab", "shift+Tab", "shift+Tab"});
+    WachtTot([] { return BaanForm->PaintBox->hasFocus(); });
+    ASSERT_TRUE(BaanForm->PaintBox->hasFocus()) << "Shift+Tab did not reach the plot";
+    QStringList pijlen;
+    for (int i = 0; i < 15; ++i)
+        pijlen << "shift+Right"
+               << "shift+Up";
+    typ(pijlen + QStringList{"space"});
+    WachtTot([] { return BaanForm->coordLabel->text() == "(1, 1) "; });
+    EXPECT_EQ(BaanForm->coordLabel->text().toStdString(), "(1, 1) ");
+    EXPECT_EQ(BaanForm->xEdit->text().toStdString(), "1.00");
+    typ({"Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
+    WachtTot([] { return BaanForm->Orbit().IterNr() == 1; });
+    EXPECT_EQ(BaanForm->Orbit().IterNr(), 1);
+    EXPECT_EQ(BaanForm->Orbit().BaanX(0), 1.0);
+    EXPECT_EQ(BaanForm->Orbit().BaanY(0), 1.0);
+    Sluit(BaanForm);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a saved or printed drawing says about itself: the zoom path and picture that the boundary
 // view remembers, the titles, descriptions, file names and text fields of both drawing windows,
-// and the number, file-name and time texts they are made of.
+// and the number, file-name and time texts they are made of. Also what a screen reader says of
+// each drawing surface.
 #include "baan.h"
 #include "beschrijving.h"
+#include "kaart.h"
 #include "randbeeld.h"
 
 #include <gtest/gtest.h>
@@ -397,4 +399,90 @@ TEST(Beschrijving, CreationTimeInTheDateFormatOfRfc1123)
     };
     for (const auto& [moment, tekst] : gevallen)
         EXPECT_EQ(MaakTijdTekst(moment), tekst);
+}
+
+TEST(Omschrijving, TimesInWordsUpToTwelve)
+{
+    const std::pair<int32_t, const char*> gevallen[] = {
+        {1, "\u00E9\u00E9n keer"}, {2, "twee keer"}, {3, "drie keer"}, {7, "zeven keer"}, {11, "elf keer"},
+        {12, "twaalf keer"},       {13, "13 keer"},  {40, "40 keer"},  {0, "0 keer"},
+    };
+    for (const auto& [aantal, tekst] : gevallen)
+        EXPECT_EQ(KeerTekst(aantal), tekst) << aantal;
+}
+
+// The boundary window's surface as a screen reader reads it: c and the zoom as the panel shows them
+// (with the user's decimal separator), and the point of the pixel under the keyboard's cross.
+TEST(Omschrijving, TheBoundaryPictureWithItsZoomAndTheCross)
+{
+    const Scheidingsteken komma(',');
+    struct Geval {
+        const char* naam;
+        RandBeeld beeld;
+        int32_t kolom, rij;
+        const char* tekst;
+    };
+    RandBeeld onvolledig;
+    onvolledig.BeeldBegonnen(0.25, 0);
+    const Geval gevallen[] = {
+        {"no picture", RandBeeld(), 300, 225, "nog geen beeld: de assen en de eenheidscirkel, kruis op (0, 0)"},
+        {"first picture", Getekend(-0.7269, 0.1889, {}), 450, 100,
+         "c = -0,7269 + 0,1889i, niet ingezoomd, kruis op (1, 0,833333333333333)"},
+        {"zoomed twice", Getekend(-0.7269, 0.1889, {{450, 100}, {300, 225}}), 300, 225,
+         "c = -0,7269 + 0,1889i, twee keer ingezoomd, centrum (1, 0,833333333333333), kruis op (1, "
+         "0,833333333333333)"},
+        {"negative b", Getekend(0.25, -0.5, {{0, 0}}), 600, 450,
+         "c = 0,25 - 0,5i, \u00E9\u00E9n keer ingezoomd, centrum (-2, 1,5), kruis op (-1,5, 1,125)"},
+        {"incomplete", onvolledig, 0, 0, "c = 0,25 + 0i, niet ingezoomd, onvolledig, kruis op (-2, 1,5)"},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_EQ(OmschrijfRand(g.beeld, g.kolom, g.rij), g.tekst) << g.naam;
+}
+
+// The orbit window's surface: how many points, the last one, the scale, why the orbit stopped, and
+// the point a press at the cross would choose.
+TEST(Omschrijving, TheOrbitWithItsLastPointScaleAndTheCross)
+{
+    StilVenster venster;
+    Baan baan(venster);
+    const Scheidingsteken komma(',');
+    Stappen(baan, venster, "-0,5", "0,55", 0, 0);
+    EXPECT_EQ(OmschrijfBaan(baan, 300, 300), "nog geen baan, schaal 2, kruis op (0, 0)");
+    EXPECT_EQ(OmschrijfBaan(baan, 375, 150), "nog geen baan, schaal 2, kruis op (0,5, 1)");
+    Stappen(baan, venster, "-0,5", "0,55", 0, 1);
+    EXPECT_EQ(OmschrijfBaan(baan, 300, 300), "baan met 1 punt, laatste punt (0, 0), schaal 2, kruis op (0, 0)");
+    Stappen(baan, venster, "-0,5", "0,55", 0, 5);
+    EXPECT_EQ(OmschrijfBaan(baan, 301, 300), "baan met 5 punten, laatste punt " + PuntTekst(baan.X(), baan.Y()) +
+                                                 ", schaal 2, kruis op (0,00666666666666667, 0)");
+
+    // Widened, then beyond the largest plot.
+    Stappen(baan, venster, "2", "0", 0, 1);
+    while (baan.TekenAan() && baan.Schaal() < 10)
+        baan.TekenButtonClick();
+    EXPECT_EQ(OmschrijfBaan(baan, 330, 300), "baan met 2 punten, laatste punt (2, 0), schaal 10, kruis op (1, 0)");
+    while (baan.TekenAan())
+        baan.TekenButtonClick();
+    EXPECT_NE(OmschrijfBaan(baan, 300, 300).find(", schaal 1000000, het laatste punt ligt buiten het tekenvlak, "),
+              std::string::npos)
+        << OmschrijfBaan(baan, 300, 300);
+    // The store full: c = 0 from 0 stays at 0.
+    Stappen(baan, venster, "0", "0", 0, Baan::Capaciteit);
+    ASSERT_FALSE(baan.TekenAan());
+    EXPECT_EQ(OmschrijfBaan(baan, 300, 300),
+              "baan met 51 punten, laatste punt (0, 0), schaal 2, de baan is vol, kruis op (0, 0)");
+}
+
+TEST(Omschrijving, TheMapWithItsChosenC)
+{
+    const Scheidingsteken komma(',');
+    KaartToestand kaart;
+    EXPECT_EQ(OmschrijfKaart(kaart), "nog geen c gekozen");
+    ASSERT_TRUE(kaart.Kies(300, 225));
+    EXPECT_EQ(OmschrijfKaart(kaart), "gekozen " + KeuzeTekst(kaart.A(), kaart.B()));
+    EXPECT_EQ(OmschrijfKaart(kaart), "gekozen c = -0,5 + 0i");
+    ASSERT_TRUE(kaart.Kies(394, 150));
+    ASSERT_TRUE(kaart.InZoomen());
+    ASSERT_TRUE(kaart.InZoomen());
+    EXPECT_EQ(OmschrijfKaart(kaart), "gekozen " + KeuzeTekst(kaart.A(), kaart.B()) + ", kaart twee keer ingezoomd");
+    EXPECT_NE(KeuzeTekst(kaart.A(), kaart.B()).find(','), std::string::npos);
 }

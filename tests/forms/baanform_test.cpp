@@ -163,17 +163,18 @@ TEST_F(BaanFormTest, LayoutAsDesigned)
                                                "V2\u00B0 (wortel 2)"}));
     EXPECT_TRUE(v->coordComboBox->isEditable());
 
-    // Tab order: the window's own controls, the panel's in their place among them.
+    // Tab order: the window's own controls, the panel's in their place among them; the plot, for
+    // the keyboard's cross, beside the other ways to choose a start point on it.
     std::vector<std::string> volgorde;
     QWidget* w = v->xEdit;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
         volgorde.push_back(w->objectName().toStdString());
         do
             w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == v->coordComboBox);
     }
     EXPECT_EQ(volgorde, (std::vector<std::string>{"xEdit", "yEdit", "TekenButton", "aEdit", "bEdit", "ResetABButton",
-                                                  "ResetButton", "coordComboBox", "betaEdit"}));
+                                                  "ResetButton", "PaintBox", "coordComboBox", "betaEdit"}));
 }
 
 TEST_F(BaanFormTest, TypedValuesWithEnter)

@@ -629,3 +629,30 @@ TEST_F(KaartFormTest, TheSmallBoundaryPictureFollowsTheMouse)
     EXPECT_EQ(Tekst(v->VoorbeeldLabel), "Grensveld van " + KeuzeTekst(v->Model().A(), v->Model().B()));
     EXPECT_TRUE(Fouten().empty());
 }
+
+// Enter or Space on the map is a click at its cross, the chosen c (the centre while none is chosen):
+// the same c as a click on that pixel gives, and the description says it.
+TEST_F(KaartFormTest, EnterOrSpaceOnTheMapIsAClickAtTheChosenC)
+{
+    v->PaintBox->setFocus();
+    EXPECT_NE(v->PaintBox->accessibleDescription().indexOf("nog geen c gekozen"), -1);
+    Enter(v->PaintBox);
+    int32_t kolom = 0, rij = 0;
+    ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+    EXPECT_EQ(QPoint(kolom, rij), QPoint(300, 225));
+    Toets(v->PaintBox, Qt::Key_Left, {}, Qt::ShiftModifier);
+    Toets(v->PaintBox, Qt::Key_Up);
+    EXPECT_EQ(v->PaintBox->Kruis(), QPoint(290, 224));
+    const double a = v->Model().A(), b = v->Model().B();
+    Toets(v->PaintBox, Qt::Key_Space, " ");
+    EXPECT_EQ(v->Model().A(), a);
+    EXPECT_EQ(v->Model().B(), b);
+    KaartToestand klik;
+    ASSERT_TRUE(klik.Kies(290, 224));
+    EXPECT_EQ(klik.A(), a);
+    EXPECT_EQ(klik.B(), b);
+    EXPECT_TRUE(v->PaintBox->hasFocus());
+    EXPECT_NE(v->PaintBox->accessibleDescription().indexOf(QString::fromStdString("gekozen " + KeuzeTekst(a, b))), -1);
+    EXPECT_TRUE(Beeld(v->PaintBox) == Verwacht({}, true, {290, 224}));
+    EXPECT_TRUE(Fouten().empty());
+}

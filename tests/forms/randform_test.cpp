@@ -204,17 +204,18 @@ TEST_F(RandFormTest, LayoutAsDesigned)
                   "a = -0.8  b = 0.1", "a = -1.25     b = 0.01", "a = 0.25     b = 0.25",
                   "a = -0.318472    b = 0.041257", "a = -0.95     b = 0.25", "a=0.15  b=0.6 (stof!  inzoomen!)"}));
 
-    // Tab order: the panel's fields and buttons, then the window's buttons and the memo.
+    // Tab order: the panel's fields and buttons, then the window's buttons, with the picture (for
+    // the keyboard's cross) between "Teken" and "Reset", and the memo.
     std::vector<std::string> volgorde;
     QWidget* w = v->aEdit;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         volgorde.push_back(w->objectName().toStdString());
         do
             w = w->nextInFocusChain();
         while (!(w->focusPolicy() & Qt::TabFocus) || w->parentWidget() == v->abKeuzeComboBox);
     }
     EXPECT_EQ(volgorde, (std::vector<std::string>{"aEdit", "bEdit", "ResetABButton", "abKeuzeComboBox", "TekenButton",
-                                                  "ResetButton", "UitlegMemo"}));
+                                                  "PaintBox", "ResetButton", "UitlegMemo"}));
     EXPECT_TRUE(v->aEdit->hasFocus());
 
     // The surface of the ready state: the paint box's colour, the frame, axes, ticks, circle, and
@@ -675,6 +676,32 @@ TEST_F(RandFormTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInZwierlijn)
     MuisKlik(v->PaintBox, 200, 200);
     EXPECT_EQ(v->Beeld().aantalZoom, zooms + 1);
     EXPECT_FALSE(BaanForm->Visible());
+    EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
+}
+
+// B at the keyboard's cross: the orbit of that pixel in Zwierlijn, whether or not the box is on;
+// Grensveld keeps its picture.
+TEST_F(RandFormTest, TheKeyBShowsTheOrbitAtTheCross)
+{
+    TypEnEnter(v->aEdit, "-1");
+    TypEnEnter(v->bEdit, "0");
+    Klik(v->TekenButton);
+    const std::vector<uint32_t> beeld = Beeld();
+    v->PaintBox->setFocus();
+    Verwerk();
+    Toets(v->PaintBox, Qt::Key_Right, {}, Qt::ShiftModifier);
+    Toets(v->PaintBox, Qt::Key_Up);
+    const QPoint kruis = v->PaintBox->Kruis();
+    Toets(v->PaintBox, Qt::Key_B, "b");
+    Verwerk();
+    ASSERT_TRUE(BaanForm->Visible());
+    EXPECT_TRUE(v->Visible());
+    EXPECT_EQ(Beeld(), beeld);
+    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(Gelezen(BaanForm->xEdit), v->Beeld().RoosterX(kruis.x()));
+    EXPECT_EQ(Gelezen(BaanForm->yEdit), v->Beeld().RoosterY(kruis.y()));
+    EXPECT_EQ(Gelezen(BaanForm->aEdit), -1.0);
     EXPECT_TRUE(Info().empty());
     EXPECT_TRUE(Fouten().empty());
 }

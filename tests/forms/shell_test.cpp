@@ -459,7 +459,7 @@ TEST_F(Shell, OpeningWindowLayout)
             {"BaanButton", {740, 460}, {171, 25}, "Zwierlijn", "Comic Sans MS", 15, true, rood},
             {"RandButton", {740, 500}, {171, 25}, "Grensveld", "Comic Sans MS", 15, true, rood},
             {"Label5", {230, 600}, {}, "Voor een kaart van alle waarden van c, klik hier: ", "Comic Sans MS", 19, true, navy},
-            {"KaartButton", {740, 600}, {171, 25}, "Kaart van c", "Comic Sans MS", 15, true, rood},
+            {"KaartButton", {740, 600}, {171, 25}, "Kaart van c", "Comic Sans MS", 15, true, clDonkerRood},
         });
     // clang-format on
     auto* titel = OpeningForm->findChild<QLabel*>("Label2");

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows used by keyboard only, as a user at a desktop does: keys go to the control that has
 // the focus. Also what a control without the focus shows, and a changed colour scheme.
+//
+// Zooming Grensveld and choosing Zwierlijn's start point with the keyboard's cross run with keys
+// as Qt's test library types them, through the shortcut and focus handling of a real key.
 #include "baanform.h"
 #include "helpform.h"
 #include "randform.h"
@@ -8,17 +11,20 @@
 
 #include "venster_hulp.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace venster_hulp;
@@ -339,3 +345,153 @@ TEST_F(Toetsenbord, AChangedColourSchemeIsTakenAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// A key as Qt's test library types it, to the control with the focus.
+void Typ(Qt::Key sleutel, Qt::KeyboardModifiers mod = Qt::NoModifier, int keer = 1)
+{
+    for (int i = 0; i < keer; ++i) {
+        QWidget* doel = QApplication::focusWidget();
+        ASSERT_NE(doel, nullptr);
+        QTest::keyClick(doel, sleutel, mod);
+        Verwerk();
+    }
+}
+void TypTekst(const char* tekst)
+{
+    QWidget* doel = QApplication::focusWidget();
+    ASSERT_NE(doel, nullptr);
+    QTest::keyClicks(doel, tekst);
+    Verwerk();
+}
+
+// The boundary window's surface after the first picture for c and the zooms at the pixels,
+// computed by the core.
+std::vector<uint32_t> RandVerwacht(double a, double b, const std::vector<std::pair<int, int>>& drukken)
+{
+    RandBeeld v;
+    Canvas c(RandBreedte, RandHoogte, clBtnFace());
+    PaintBoxPaint(c, v);
+    EersteBeeldTekenen(c, v, a, b);
+    for (auto [k, r] : drukken) {
+        EXPECT_TRUE(v.InZoomen(k, r));
+        c.Clear(clBtnFace());
+        TekenKader(c);
+        ZoomBeeldTekenen(c, v, a, b);
+    }
+    return {c.Data(), c.Data() + RandBreedte * RandHoogte};
+}
+
+} // namespace
+
+// Grensveld by keys alone: c typed with Enter, Enter on "Teken", Shift+Tab back to the picture,
+// the cross moved by arrows (Shift: ten pixels) and Enter or Space to zoom, three times. Each zoom
+// is the zoom of a click on the cross's pixel, the cross then stands in the centre (on the point
+// zoomed around) and the focus stays on the picture for the next keys.
+TEST_F(Toetsenbord, GrensveldZoomsThreeTimesByKeysAlone)
+{
+    auto v = Open<TRandForm>();
+    ASSERT_EQ(FocusNaam(), "aEdit");
+    TypTekst("-0.7269");
+    Typ(Qt::Key_Return);
+    TypTekst("0.1889");
+    Typ(Qt::Key_Return);
+    ASSERT_EQ(FocusNaam(), "TekenButton");
+    Typ(Qt::Key_Return);
+    ASSERT_EQ(FocusNaam(), "ResetButton") << "Teken did not draw";
+    Typ(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(FocusNaam(), "PaintBox");
+    EXPECT_EQ(v->PaintBox->Kruis(), QPoint(300, 225));
+
+    struct Zoom {
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> pijlen;
+        Qt::Key druk;
+        QPoint pixel;
+    };
+    const auto shift = Qt::ShiftModifier;
+    const Zoom zooms[] = {
+        {{{Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Up, {}}, {Qt::Key_Up, {}}},
+         Qt::Key_Return,
+         {330, 223}},
+        {{{Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift},
+          {Qt::Key_Left, shift}},
+         Qt::Key_Space,
+         {250, 225}},
+        {{{Qt::Key_Down, shift}, {Qt::Key_Down, shift}, {Qt::Key_Left, {}}}, Qt::Key_Enter, {299, 245}},
+    };
+    std::vector<std::pair<int, int>> pad;
+    for (const Zoom& z : zooms) {
+        SCOPED_TRACE(pad.size());
+        for (const auto& [pijl, mod] : z.pijlen)
+            Typ(pijl, mod);
+        EXPECT_EQ(v->PaintBox->Kruis(), z.pixel);
+        Typ(z.druk, z.druk == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        pad.emplace_back(z.pixel.x(), z.pixel.y());
+        EXPECT_EQ(v->Beeld().aantalZoom, int(pad.size()));
+        EXPECT_EQ(FocusNaam(), "PaintBox");
+        EXPECT_EQ(v->PaintBox->Kruis(), QPoint(300, 225));
+    }
+    std::vector<ZoomDruk> verwachtPad;
+    for (auto [k, r] : pad)
+        verwachtPad.push_back({k, r});
+    EXPECT_EQ(v->Beeld().zoomPad, verwachtPad);
+    EXPECT_EQ(Tekst(v->AantalLabel), "3");
+    EXPECT_TRUE(Beeld(v->PaintBox) == RandVerwacht(-0.7269, 0.1889, pad)) << "not the picture of these clicks";
+    EXPECT_NE(v->PaintBox->accessibleDescription().indexOf("drie keer ingezoomd"), -1);
+    // The screen shows the cross over the picture; the copied picture is the picture alone.
+    EXPECT_FALSE(Beeldpunten(v->PaintBox->grab().toImage()) == Beeld(v->PaintBox)) << "no cross on the screen";
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(KiesMenu(v.get(), "Kopieren1"));
+    Verwerk();
+    EXPECT_TRUE(Beeldpunten(QGuiApplication::clipboard()->image()) == Beeld(v->PaintBox));
+    // Tab goes on to "Reset" as before, and Space there resets.
+    Typ(Qt::Key_Tab);
+    EXPECT_EQ(FocusNaam(), "ResetButton");
+    Typ(Qt::Key_Space);
+    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_TRUE(berichten.berichten.empty());
+}
+
+// Zwierlijn by keys alone: Shift+Tab from x to the plot, the cross moved by arrows (each move shows
+// its coordinates, as the mouse does), Space chooses the start point there, Tab on to "Teken" and
+// Enter starts the orbit: the same as a click on that pixel and a press of "Teken".
+TEST_F(Toetsenbord, ZwierlijnsStartPointIsChosenByKeysAlone)
+{
+    auto v = Open<TBaanForm>();
+    v->xEdit->setFocus();
+    Verwerk();
+    Typ(Qt::Key_Backtab, Qt::ShiftModifier, 3);
+    ASSERT_EQ(FocusNaam(), "PaintBox");
+    EXPECT_EQ(v->PaintBox->Kruis(), QPoint(300, 300));
+    Typ(Qt::Key_Right, Qt::ShiftModifier, 15);
+    Typ(Qt::Key_Up, Qt::ShiftModifier, 15);
+    EXPECT_EQ(v->PaintBox->Kruis(), QPoint(450, 150));
+    EXPECT_EQ(Tekst(v->xEdit), "1.00");
+    EXPECT_EQ(Tekst(v->yEdit), "1.00");
+    EXPECT_EQ(Tekst(v->muisCoordLabel), "(1.00, 1.00)");
+    Typ(Qt::Key_Space);
+    EXPECT_EQ(FocusNaam(), "PaintBox");
+    EXPECT_EQ(Tekst(v->coordLabel), "(1, 1) ");
+    EXPECT_EQ(Pixel(v->PaintBox, 450, 150), clBlack);
+    Typ(Qt::Key_Tab, Qt::NoModifier, 5);
+    ASSERT_EQ(FocusNaam(), "TekenButton");
+    Typ(Qt::Key_Return);
+    EXPECT_EQ(v->Orbit().IterNr(), 1);
+    EXPECT_EQ(v->Orbit().BaanX(0), 1.0);
+    EXPECT_EQ(v->Orbit().BaanY(0), 1.0);
+    EXPECT_EQ(Tekst(v->actCoordLabel), "(1, 1) ");
+
+    // The same by the mouse, in a window of its own: the same plot.
+    auto muis = Open<TBaanForm>();
+    MuisNaar(muis->PaintBox, 450, 150);
+    MuisKlik(muis->PaintBox, 450, 150);
+    Klik(muis->TekenButton);
+    Verwerk();
+    EXPECT_TRUE(Beeld(v->PaintBox) == Beeld(muis->PaintBox));
+    EXPECT_EQ(Tekst(v->coordLabel), Tekst(muis->coordLabel));
+    EXPECT_TRUE(berichten.berichten.empty());
+}

@@ -2,6 +2,7 @@
 // The message boxes: the texts they carry, the real dialogs answered with keys, and the test hook.
 #include "venster_hulp.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -325,4 +326,40 @@ TEST_F(EchteBox, ReasonsOfAFailedSaveAreDutch)
     EXPECT_EQ(BestandsReden(QCoreApplication::translate("QSaveFile", "Filename refers to a directory")).toStdString(),
               "dit is een map");
     EXPECT_EQ(BestandsReden(qt_error_string(EXDEV)), qt_error_string(EXDEV));
+}
+
+// A screen reader reads the box with its whole text as given, also where the box breaks it into
+// lines: the box's description and the name of its text. (Qt itself tells the screen reader that
+// the box appeared, as an alert.)
+TEST_F(EchteBox, AScreenReaderReadsTheBoxWithItsWholeText)
+{
+    const std::string lang =
+        "'" + std::string(120, '1') + " " + std::string(127, '2') + "' is not a valid floating point value";
+    struct Geval {
+        const char* naam;
+        std::function<void()> toon;
+        std::string tekst;
+    };
+    const Geval gevallen[] = {
+        {"information", [] { ShowMessage("Kies a tussen -2 en 2!"); }, "Kies a tussen -2 en 2!"},
+        {"confirmation", [] { Bevestig("Weet U zeker dat U wilt afsluiten?"); }, "Weet U zeker dat U wilt afsluiten?"},
+        {"long error report", [&] { ToonFoutRapport(lang); }, lang + "."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        bool gezien = false;
+        Toon(g.toon, [&](QMessageBox* box) {
+            gezien = true;
+            QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(toegang, nullptr);
+            EXPECT_EQ(toegang->text(QAccessible::Description).toStdString(), g.tekst);
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            QAccessibleInterface* tekst = QAccessible::queryAccessibleInterface(label);
+            ASSERT_NE(tekst, nullptr);
+            EXPECT_EQ(tekst->text(QAccessible::Name).toStdString(), g.tekst);
+            Toets(box, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(gezien) << "no box";
+    }
 }

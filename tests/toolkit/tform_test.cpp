@@ -4,14 +4,18 @@
 #include "getal.h"
 #include "venster_hulp.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace venster_hulp;
@@ -260,6 +264,64 @@ TEST_F(LayoutTest, EnterPressesTheDefaultButtonAndEscapeDoesNothing)
     EXPECT_EQ(geklikt, 1);
 }
 
+// F10 opens the first menu of the menu bar, from whatever control has the focus, and Escape closes
+// it again; a window without a menu bar has nothing to open.
+TEST_F(LayoutTest, F10OpensTheFirstMenu)
+{
+    auto* veld = new QLineEdit(v.centralWidget());
+    veld->setGeometry(5, 5, 60, 21);
+    v.menuBar()->addMenu("Help")->addAction("About");
+    v.LayoutToepassen();
+    v.LayoutToepassen(); // applied again, F10 still opens the menu
+    v.Show();
+    QApplication::setActiveWindow(&v);
+    for (QWidget* focus : std::initializer_list<QWidget*>{veld, knop}) {
+        focus->setFocus();
+        Verwerk();
+        QTest::keyClick(focus, Qt::Key_F10);
+        Verwerk();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "F10 opened no menu";
+        EXPECT_EQ(menu->title().toStdString(), "Bestand");
+        QTest::keyClick(menu, Qt::Key_Escape);
+        Verwerk();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(veld->text().toStdString(), "");
+    }
+
+    Venster zonder;
+    zonder.LayoutToepassen();
+    zonder.Show();
+    QApplication::setActiveWindow(&zonder);
+    Verwerk();
+    QTest::keyClick(&zonder, Qt::Key_F10);
+    Verwerk();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// What a screen reader reads: a field by the label whose buddy it is, a value by its caption and
+// the value (also after the value changed), other labels by their own text.
+TEST_F(LayoutTest, FieldsAreNamedByTheirLabelsAndValuesReadWithTheirCaptions)
+{
+    auto* veldLabel = new QLabel("a:", v.centralWidget());
+    auto* veld = new QLineEdit(v.centralWidget());
+    veldLabel->setBuddy(veld);
+    auto* bijschrift = new QLabel("Aantal keer  ingezoomd: ", v.centralWidget());
+    auto* waarde = new QLabel("0", v.centralWidget());
+    bijschrift->setBuddy(waarde);
+    v.LayoutToepassen();
+    auto naam = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).toStdString();
+    };
+    EXPECT_EQ(naam(veld), "a:");
+    EXPECT_EQ(naam(waarde), "Aantal keer ingezoomd: 0");
+    EXPECT_EQ(naam(bijschrift), "Aantal keer  ingezoomd: ");
+    EXPECT_EQ(naam(label), "Zwierlijn  ");
+    ZetTekst(waarde, "3 ");
+    EXPECT_EQ(naam(waarde), "Aantal keer ingezoomd: 3");
+    EXPECT_EQ(waarde->text().toStdString(), "3 ");
+}
+
 TEST_F(LayoutTest, DialogBorderHasNoMinimiseOrMaximiseBox)
 {
     v.setProperty("randStijl", "bsDialog");
@@ -344,6 +406,40 @@ TEST(Kleuren, LayoutColourTexts)
         if (g.geldig) {
             EXPECT_EQ(k, g.kleur) << g.tekst;
         }
+    }
+}
+
+// The contrast of two colours as the WCAG rules compute it from their relative luminances.
+TEST(Kleuren, ContrastFromTheRelativeLuminances)
+{
+    struct Geval {
+        TColor a, b;
+        double contrast;
+    };
+    const Geval gevallen[] = {
+        {clBlack, clWhite, 21.0},  {clWhite, clBlack, 21.0},  {clSilver, clSilver, 1.0},
+        {clTeal, clSilver, 2.624}, {clNavy, clSilver, 8.799}, {clRed, clWhite, 3.998},
+        {clBlue, clBlack, 2.444},  {clGreen, clWhite, 5.137}, {0x767676, clWhite, 4.542},
+    };
+    for (const Geval& g : gevallen)
+        EXPECT_NEAR(KleurContrast(g.a, g.b), g.contrast, 0.0005) << std::hex << g.a << " on " << g.b;
+    EXPECT_DOUBLE_EQ(RelatieveLuminantie(clBlack), 0.0);
+    EXPECT_DOUBLE_EQ(RelatieveLuminantie(clWhite), 1.0);
+    EXPECT_NEAR(RelatieveLuminantie(clRed), 0.2126, 1e-12);
+    EXPECT_NEAR(RelatieveLuminantie(0x00FF00), 0.7152, 1e-12);
+    EXPECT_NEAR(RelatieveLuminantie(clBlue), 0.0722, 1e-12);
+    // The program's own dark colours, by name in a layout, read well where they stand: the teal on
+    // the silver panel, the red on a light button face.
+    struct Eigen {
+        const char* naam;
+        TColor kleur, achtergrond;
+    };
+    for (const Eigen& e :
+         {Eigen{"clDonkerTeal", clDonkerTeal, clSilver}, Eigen{"clDonkerRood", clDonkerRood, 0xF0F0F0}}) {
+        TColor gelezen = 0;
+        EXPECT_TRUE(LeesKleur(e.naam, gelezen));
+        EXPECT_EQ(gelezen, e.kleur);
+        EXPECT_GE(KleurContrast(e.kleur, e.achtergrond), 4.5) << e.naam;
     }
 }
 

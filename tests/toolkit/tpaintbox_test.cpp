@@ -4,6 +4,7 @@
 #include "getal.h"
 #include "venster_hulp.h"
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPalette>
 #include <QPushButton>
@@ -289,4 +290,252 @@ TEST_F(PaintBoxTest, TheFocusShowsAsARingAroundTheSurfaceNotOnIt)
         EXPECT_TRUE(anders->hasFocus()) << g.naam;
         EXPECT_EQ(scherm(), zonder) << g.naam;
     }
+}
+
+// The keyboard cross: the arrow keys move it one pixel, with Shift ten, kept on the surface, and
+// each move is a mouse move there; Enter, keypad Enter and Space press the left button at it.
+// Arrows with Ctrl or Alt, and every key of a paint box without the cross, are left to others.
+TEST_F(PaintBoxTest, TheKeyboardCrossMovesByArrowsAndPressesWithEnterOrSpace)
+{
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->setFocus();
+    Verwerk();
+    std::vector<QPoint> drukken, bewegingen;
+    std::vector<TShiftState> standen;
+    box->OnMouseDown = [&](TMouseButton knop, TShiftState s, int x, int y) {
+        EXPECT_EQ(knop, TMouseButton::mbLeft);
+        drukken.push_back({x, y});
+        standen.push_back(s);
+    };
+    box->OnMouseMove = [&](TShiftState, int x, int y) { bewegingen.push_back({x, y}); };
+    // Which keys an event passed on reached: the window sees what the box leaves.
+    auto geaccepteerd = [this](int toets, Qt::KeyboardModifiers mod) {
+        QKeyEvent e(QEvent::KeyPress, toets, mod, toets == Qt::Key_Space ? " " : "");
+        QApplication::sendEvent(box, &e);
+        return e.isAccepted();
+    };
+
+    // Without the cross the box takes no key.
+    EXPECT_FALSE(box->ToetsenbordKruis());
+    EXPECT_FALSE(geaccepteerd(Qt::Key_Right, Qt::NoModifier));
+    EXPECT_FALSE(geaccepteerd(Qt::Key_Return, Qt::NoModifier));
+    EXPECT_TRUE(drukken.empty() && bewegingen.empty());
+
+    box->ZetToetsenbordKruis(true);
+    EXPECT_EQ(box->Kruis(), QPoint(29, 19)); // the centre of 60 x 40
+    struct Stap {
+        int toets;
+        Qt::KeyboardModifiers mod;
+        QPoint kruis;
+    };
+    const Stap stappen[] = {
+        {Qt::Key_Right, Qt::NoModifier, {30, 19}},   {Qt::Key_Up, Qt::ShiftModifier, {30, 9}},
+        {Qt::Key_Up, Qt::ShiftModifier, {30, 0}},    {Qt::Key_Up, Qt::NoModifier, {30, 0}},
+        {Qt::Key_Left, Qt::ShiftModifier, {20, 0}},  {Qt::Key_Down, Qt::KeypadModifier, {20, 1}},
+        {Qt::Key_Right, Qt::ShiftModifier, {30, 1}}, {Qt::Key_Down, Qt::ShiftModifier, {30, 11}},
+    };
+    for (const Stap& s : stappen) {
+        EXPECT_TRUE(geaccepteerd(s.toets, s.mod));
+        EXPECT_EQ(box->Kruis(), s.kruis);
+        EXPECT_EQ(bewegingen.back(), s.kruis);
+    }
+    for (int i = 0; i < 10; ++i) {
+        Toets(box, Qt::Key_Right, {}, Qt::ShiftModifier);
+        Toets(box, Qt::Key_Down, {}, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(box->Kruis(), QPoint(59, 39)); // the last pixel
+    const size_t aantalBewegingen = bewegingen.size();
+    EXPECT_FALSE(geaccepteerd(Qt::Key_Left, Qt::ControlModifier));
+    EXPECT_FALSE(geaccepteerd(Qt::Key_Up, Qt::AltModifier));
+    EXPECT_EQ(box->Kruis(), QPoint(59, 39));
+    EXPECT_EQ(bewegingen.size(), aantalBewegingen);
+    EXPECT_TRUE(drukken.empty());
+
+    EXPECT_TRUE(geaccepteerd(Qt::Key_Return, Qt::NoModifier));
+    EXPECT_TRUE(geaccepteerd(Qt::Key_Enter, Qt::KeypadModifier));
+    EXPECT_TRUE(geaccepteerd(Qt::Key_Space, Qt::ShiftModifier));
+    EXPECT_EQ(drukken, std::vector<QPoint>(3, QPoint(59, 39)));
+    EXPECT_EQ(standen, (std::vector<TShiftState>{ssLeft, ssLeft, ssLeft | ssShift}));
+    EXPECT_FALSE(geaccepteerd(Qt::Key_Return, Qt::ControlModifier));
+    EXPECT_EQ(drukken.size(), 3u);
+
+    // Placed from outside, the cross stays on the surface; a failing handler is reported.
+    box->ZetKruis(QPoint(-5, 100));
+    EXPECT_EQ(box->Kruis(), QPoint(0, 39));
+    box->OnMouseDown = [](TMouseButton, TShiftState, int, int) { throw EZeroDivide(); };
+    Enter(box);
+    EXPECT_EQ(berichten.Teksten(DialogKind::FoutRapport), std::vector<std::string>{"Floating point division by zero."});
+    EXPECT_TRUE(box->hasFocus());
+}
+
+// The cross is drawn over the surface on the screen while the box has the focus, around the pixel
+// it points at (which stays as it is), black in a white edge; the surface itself, which is what
+// is saved, copied and printed, never has it. Without the focus the screen is the surface again.
+TEST_F(PaintBoxTest, TheCrossIsDrawnOnTheScreenOnlyAndOnlyWithTheFocus)
+{
+    auto* anders = new QPushButton("Anders", venster.centralWidget());
+    anders->setGeometry(76, 56, 20, 20);
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->ZetToetsenbordKruis(true);
+    box->LeegEnHerteken();
+    Bewaak([this] {
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                box->Canvas().SetPixel(x, y, (x + y) % 2 ? clBlue : clYellow);
+    });
+    box->ZetKruis(QPoint(20, 15));
+    const Canvas& c = box->Canvas();
+    const std::vector<uint32_t> oppervlak(c.Data(), c.Data() + c.Breedte() * c.Hoogte());
+    const auto scherm = [this] { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    // The pixels of the screen that differ from the surface, outside `behalve`.
+    const auto afwijkend = [&](const QImage& beeld, const QRect& behalve) {
+        int aantal = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                if (!behalve.contains(x, y))
+                    aantal += VanQColor(beeld.pixelColor(x, y)) != c.Pixel(x, y);
+        return aantal;
+    };
+    anders->setFocus();
+    Verwerk();
+    EXPECT_EQ(afwijkend(scherm(), QRect()), 0);
+
+    box->setFocus();
+    Verwerk();
+    const QImage met = scherm();
+    const QRect rond(20 - 9, 15 - 9, 19, 19);
+    EXPECT_EQ(afwijkend(met, rond), 0) << "drawn outside the cross";
+    EXPECT_EQ(VanQColor(met.pixelColor(20, 15)), c.Pixel(20, 15)) << "the pointed pixel is covered";
+    for (const QPoint arm : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        EXPECT_EQ(VanQColor(met.pixelColor(QPoint(20, 15) + arm)), c.Pixel(20 + arm.x(), 15 + arm.y()));
+        EXPECT_EQ(VanQColor(met.pixelColor(QPoint(20, 15) + arm * 2)), clWhite);
+        EXPECT_EQ(VanQColor(met.pixelColor(QPoint(20, 15) + arm * 9)), clWhite);
+        for (int d = 3; d <= 8; ++d) {
+            const QPoint p = QPoint(20, 15) + arm * d;
+            EXPECT_EQ(VanQColor(met.pixelColor(p)), clBlack) << p.x() << "," << p.y();
+            const QPoint zij(arm.y(), arm.x());
+            EXPECT_EQ(VanQColor(met.pixelColor(p + zij)), clWhite) << p.x() << "," << p.y();
+            EXPECT_EQ(VanQColor(met.pixelColor(p - zij)), clWhite) << p.x() << "," << p.y();
+        }
+    }
+    EXPECT_TRUE(std::equal(oppervlak.begin(), oppervlak.end(), c.Data())) << "the cross reached the surface";
+    // Moved, it is drawn at its new place only.
+    Toets(box, Qt::Key_Right, {}, Qt::ShiftModifier);
+    Verwerk();
+    EXPECT_EQ(afwijkend(scherm(), rond.translated(10, 0)), 0);
+    EXPECT_TRUE(std::equal(oppervlak.begin(), oppervlak.end(), c.Data()));
+
+    anders->setFocus();
+    Verwerk();
+    EXPECT_EQ(afwijkend(scherm(), QRect()), 0);
+}
+
+// A press by a key leaves the focus on the box even when the handler sends it elsewhere in the
+// window, as it may for a click: the next key acts on the surface again. A click keeps the
+// handler's choice.
+TEST_F(PaintBoxTest, APressByAKeyKeepsTheFocusOnTheBox)
+{
+    auto* anders = new QPushButton("Anders", venster.centralWidget());
+    anders->setGeometry(76, 56, 20, 20);
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    box->setFocusPolicy(Qt::TabFocus);
+    box->ZetToetsenbordKruis(true);
+    int drukken = 0;
+    box->OnMouseDown = [&](TMouseButton, TShiftState, int, int) {
+        ++drukken;
+        anders->setFocus();
+    };
+    box->setFocus();
+    Verwerk();
+    Enter(box);
+    Verwerk();
+    EXPECT_EQ(drukken, 1);
+    EXPECT_TRUE(box->hasFocus());
+    MuisKlik(box, 5, 5);
+    Verwerk();
+    EXPECT_EQ(drukken, 2);
+    EXPECT_TRUE(anders->hasFocus());
+    // A handler that disables the box: the focus stays where the handler put it.
+    box->setFocus();
+    box->OnMouseDown = [&](TMouseButton, TShiftState, int, int) {
+        anders->setFocus();
+        box->setEnabled(false);
+    };
+    Toets(box, Qt::Key_Space, " ");
+    Verwerk();
+    EXPECT_TRUE(anders->hasFocus());
+}
+
+// An owner that marks the point itself takes the arrows (and places the cross on its mark); no
+// cross is drawn then. Other keys go to OnKeyDown with their shift state.
+TEST_F(PaintBoxTest, AnOwnerCanTakeTheArrowsAndTheOtherKeys)
+{
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->ZetToetsenbordKruis(true);
+    std::vector<QPoint> pijlen, drukken;
+    std::vector<std::pair<int, TShiftState>> toetsen;
+    box->OnPijl = [&](int dx, int dy) {
+        pijlen.push_back({dx, dy});
+        box->ZetKruis(box->Kruis() + QPoint(2 * dx, 2 * dy));
+    };
+    box->OnMouseDown = [&](TMouseButton, TShiftState, int x, int y) { drukken.push_back({x, y}); };
+    box->OnKeyDown = [&](int toets, TShiftState s) {
+        toetsen.push_back({toets, s});
+        return toets == Qt::Key_B;
+    };
+    box->setFocus();
+    Verwerk();
+    const Canvas& c = box->Canvas();
+    const QImage scherm = box->grab().toImage();
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            ASSERT_EQ(VanQColor(scherm.pixelColor(x, y)), c.Pixel(x, y)) << x << "," << y;
+    Toets(box, Qt::Key_Left);
+    Toets(box, Qt::Key_Down, {}, Qt::ShiftModifier);
+    EXPECT_EQ(pijlen, (std::vector<QPoint>{{-1, 0}, {0, 10}}));
+    EXPECT_EQ(box->Kruis(), QPoint(27, 39));
+    Toets(box, Qt::Key_Space, " ");
+    EXPECT_EQ(drukken, std::vector<QPoint>{QPoint(27, 39)});
+    Toets(box, Qt::Key_B, "b");
+    Toets(box, Qt::Key_B, "B", Qt::ShiftModifier);
+    EXPECT_EQ(toetsen, (std::vector<std::pair<int, TShiftState>>{{Qt::Key_B, 0}, {Qt::Key_B, ssShift}}));
+    // A key the handler does not use goes on to the window.
+    QKeyEvent toetsC(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, "c");
+    QApplication::sendEvent(box, &toetsC);
+    EXPECT_FALSE(toetsC.isAccepted());
+    QKeyEvent toetsB(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+    QApplication::sendEvent(box, &toetsB);
+    EXPECT_TRUE(toetsB.isAccepted());
+    EXPECT_EQ(toetsen.size(), 4u);
+}
+
+// What a screen reader reads: the box as a canvas with the name it is given, and a description
+// of what it shows now, followed by the fixed text of how to use it; made again after every
+// handler.
+TEST_F(PaintBoxTest, TheDescriptionFollowsWhatTheSurfaceShows)
+{
+    box->setAccessibleName("Tekening");
+    box->setAccessibleDescription("Zo werkt het.");
+    std::string toont = "leeg";
+    box->OnBeschrijving = [&] { return toont; };
+    QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(toegang, nullptr);
+    EXPECT_EQ(toegang->role(), QAccessible::Canvas);
+    EXPECT_EQ(toegang->text(QAccessible::Name).toStdString(), "Tekening");
+    Bewaak([&] { toont = "een punt"; });
+    EXPECT_EQ(toegang->text(QAccessible::Description).toStdString(), "een punt. Zo werkt het.");
+    Bewaak([&] { toont = "twee punten"; });
+    EXPECT_EQ(toegang->text(QAccessible::Description).toStdString(), "twee punten. Zo werkt het.");
+    // A failing description leaves the last one.
+    box->OnBeschrijving = []() -> std::string { throw EOverflow(); };
+    Bewaak([] {});
+    EXPECT_EQ(box->accessibleDescription().toStdString(), "twee punten. Zo werkt het.");
+    EXPECT_TRUE(berichten.berichten.empty());
 }
