@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,8 +30,10 @@ namespace {
 class GrensveldKaart : public GrensveldMap {};
 
 // The map after choosing and zooming in at each pixel, computed by the core: the initial view over
-// the boundary window's decorations, a zoomed view in the bare frame, on the silver surface.
-std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
+// the boundary window's decorations, a zoomed view in the bare frame, on the silver surface; with
+// `baan`, the orbit of 0 of that c over it.
+std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken,
+                               std::optional<std::pair<double, double>> baan = std::nullopt)
 {
     KaartToestand k;
     for (auto [kolom, rij] : drukken) {
@@ -43,6 +46,8 @@ std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken)
     else
         TekenKader(c);
     KaartTekenen(c, k.Beeld());
+    if (baan)
+        TekenBaanOverKaart(c, k.Beeld(), baan->first, baan->second);
     return std::vector<uint32_t>(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
 }
 
@@ -89,21 +94,8 @@ TEST_F(GrensveldKaart, TheOrbitOfZeroOverTheMap)
         std::vector<std::string> args = g.opties;
         args.push_back(Pad("baan.png"));
         ASSERT_EQ(Draai(args), GrensveldGelukt) << fout.str();
-        KaartToestand k;
-        for (auto [kolom, rij] : g.drukken) {
-            EXPECT_TRUE(k.Kies(kolom, rij));
-            EXPECT_TRUE(k.InZoomen());
-        }
-        Canvas c(RandBreedte, RandHoogte, clSilver);
-        if (g.drukken.empty())
-            PaintBoxPaint(c, RandBeeld());
-        else
-            TekenKader(c);
-        KaartTekenen(c, k.Beeld());
-        const std::vector<uint32_t> zonder(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
-        TekenBaanOverKaart(c, k.Beeld(), g.a, g.b);
-        const std::vector<uint32_t> met(c.Data(), c.Data() + static_cast<size_t>(RandBreedte) * RandHoogte);
-        EXPECT_NE(met, zonder);
+        const std::vector<uint32_t> met = Verwacht(g.drukken, std::pair{g.a, g.b});
+        EXPECT_NE(met, Verwacht(g.drukken));
         EXPECT_EQ(LeesBeeld(Pad("baan.png")), met);
         const QImage beeld(QString::fromStdString(Pad("baan.png")));
         EXPECT_EQ(beeld.text("Baan van 0").toStdString(), KeuzeTekst(g.a, g.b));
