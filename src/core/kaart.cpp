@@ -278,12 +278,10 @@ void Kaart::Tonen()
     if (gekozen) {
         const double a = toestand_.A(), b = toestand_.B();
         venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(a, b));
-        if (!gedragBekend_ || gedragA_ != a || gedragB_ != b) {
+        if (gedragVoor_ != std::pair{a, b}) {
             const auto kleur = UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
             gedragTekst_ = GedragTekst(GedragVanNul(a, b), kleur.value_or(RandUitkomst::Geel));
-            gedragA_ = a;
-            gedragB_ = b;
-            gedragBekend_ = true;
+            gedragVoor_ = std::pair{a, b};
         }
         venster_.ZetTekst(KaartDeel::GedragLabel, gedragTekst_);
     }

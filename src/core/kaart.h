@@ -17,8 +17,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 // The initial view: centre (-0.5, 0), 3.2 wide and 2.4 high, so that the whole set fits with a
 // margin and one pixel is as wide as it is high (1/187.5 of a unit).
@@ -56,8 +59,9 @@ struct BaanKleurBand {
     int totStap; // the last step drawn in this colour
     TColor kleur;
 };
-constexpr int BaanOverKaartStappen = 256;
 inline constexpr BaanKleurBand BaanKleuren[] = {{4, clBlack}, {16, clWhite}, {64, clGreen}, {256, clPurple}};
+// The steps drawn: to the end of the last band.
+constexpr int BaanOverKaartStappen = BaanKleuren[std::size(BaanKleuren) - 1].totStap;
 // The colour of the line of step `stap` (1 for the line from 0 to c).
 TColor BaanKleur(int stap);
 void TekenBaanOverKaart(Canvas& canvas, const Vlakzicht& beeld, double a, double b);
@@ -194,9 +198,7 @@ private:
     bool baanVanNul_ = false;
     // What the orbit of 0 does, in words, for the c it was last told for.
     std::string gedragTekst_;
-    double gedragA_ = 0;
-    double gedragB_ = 0;
-    bool gedragBekend_ = false;
+    std::optional<std::pair<double, double>> gedragVoor_;
     // The pixel under the mouse, when it is over the inside of the map.
     bool muisOpKaart_ = false;
     int32_t muisKolom_ = 0;

@@ -90,7 +90,6 @@ public:
     void PaintBoxBaan(int32_t kolom, int32_t rij);
     // The check box "Klik toont de baan van het punt" turned on or off.
     void BaanCheckBoxClick(bool aan) { baanBijDruk_ = aan; }
-    bool BaanBijDruk() const { return baanBijDruk_; }
     // The decorations of the current view.
     void PaintBoxPaint(Canvas& canvas) const { ::PaintBoxPaint(canvas, beeld_); }
 
