@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "baangedrag.h"
 
+#include "taal.h"
+
 #include <cmath>
 
 namespace {
@@ -78,34 +80,42 @@ std::string GedragTekst(const BaanGedrag& gedrag, RandUitkomst kaartUitkomst)
     RandUitkomst verwacht = RandUitkomst::Geel;
     switch (gedrag.soort) {
     case BaanGedrag::Soort::Oneindig:
-        tekst = gedrag.stappen == 1
-                    ? "De baan van 0 gaat naar oneindig na 1 stap."
-                    : "De baan van 0 gaat naar oneindig na " + std::to_string(gedrag.stappen) + " stappen.";
+        tekst = gedrag.stappen == 1 ? Tekst(ZW_ZIN("Kaart", "De baan van 0 gaat naar oneindig na 1 stap."))
+                                    : Tekst(ZW_ZIN("Kaart", "De baan van 0 gaat naar oneindig na %1 stappen."),
+                                            {std::to_string(gedrag.stappen)});
         verwacht = RandUitkomst::Rood;
         break;
     case BaanGedrag::Soort::Punt:
-        tekst = "De baan van 0 komt tot rust in een punt.";
+        tekst = Tekst(ZW_ZIN("Kaart", "De baan van 0 komt tot rust in een punt."));
         verwacht = RandUitkomst::Blauw;
         break;
     case BaanGedrag::Soort::Cyclus:
-        tekst = "De baan van 0 komt in een cyclus van periode " + std::to_string(gedrag.periode) + ".";
+        tekst = Tekst(ZW_ZIN("Kaart", "De baan van 0 komt in een cyclus van periode %1."),
+                      {std::to_string(gedrag.periode)});
         break;
     case BaanGedrag::Soort::Geen:
-        tekst = "De baan van 0 doet geen van beide binnen " + std::to_string(gedrag.stappen) + " stappen.";
+        tekst = Tekst(ZW_ZIN("Kaart", "De baan van 0 doet geen van beide binnen %1 stappen."),
+                      {std::to_string(gedrag.stappen)});
         break;
     }
     if (kaartUitkomst == verwacht)
         return tekst;
+    // Two whole sentences, each translated as one.
     const std::string stappen = std::to_string(EersteStapGrens + 1);
     switch (kaartUitkomst) {
     case RandUitkomst::Rood:
-        return tekst + " De kaart kleurt deze c toch rood: na hoogstens " + stappen + " stappen was de baan ver weg.";
+        return tekst + " " +
+               Tekst(ZW_ZIN("Kaart", "De kaart kleurt deze c toch rood: na hoogstens %1 stappen was de baan ver weg."),
+                     {stappen});
     case RandUitkomst::Blauw:
-        return tekst + " De kaart kleurt deze c toch blauw: na " + stappen +
-               " stappen verschoof de baan per stap nog maar heel weinig.";
+        return tekst + " " +
+               Tekst(ZW_ZIN("Kaart",
+                            "De kaart kleurt deze c toch blauw: na %1 stappen verschoof de baan per stap nog maar heel weinig."),
+                     {stappen});
     default:
-        return tekst + " De kaart kleurt deze c toch geel: na " + stappen +
-               " stappen was de baan nog niet weg en nog niet in rust.";
+        return tekst + " " +
+               Tekst(ZW_ZIN("Kaart", "De kaart kleurt deze c toch geel: na %1 stappen was de baan nog niet weg en nog niet in rust."),
+                     {stappen});
     }
 }
 

@@ -280,16 +280,23 @@ void Kaart::Tonen()
         venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(a, b));
         if (gedragVoor_ != std::pair{a, b}) {
             const auto kleur = UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
-            gedragTekst_ = GedragTekst(GedragVanNul(a, b), kleur.value_or(RandUitkomst::Geel));
+            gedrag_ = GedragVanNul(a, b);
+            gedragKleur_ = kleur.value_or(RandUitkomst::Geel);
             gedragVoor_ = std::pair{a, b};
         }
-        venster_.ZetTekst(KaartDeel::GedragLabel, gedragTekst_);
     }
-    VoorbeeldBijwerken();
+    TekstenTonen();
     venster_.ZetIngeschakeld(KaartDeel::GrensveldButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::BaanButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::InzoomenButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::UitzoomenButton, gekozen && toestand_.KanUitzoomen());
+}
+
+void Kaart::TekstenTonen()
+{
+    if (toestand_.Gekozen() && gedragVoor_)
+        venster_.ZetTekst(KaartDeel::GedragLabel, GedragTekst(gedrag_, gedragKleur_));
+    VoorbeeldBijwerken();
 }
 
 void Kaart::PaintBoxMouseDown(int32_t kolom, int32_t rij)

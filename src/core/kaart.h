@@ -11,6 +11,7 @@
 #pragma once
 
 #include "aanbevolen.h"
+#include "baangedrag.h"
 #include "canvas.h"
 #include "randverloop.h"
 #include "vlak.h"
@@ -181,6 +182,8 @@ public:
     void AanbevolenCheckBoxClick(bool aan);
     // The orbit of 0 of the chosen c drawn over the map, or not.
     void BaanVanNulCheckBoxClick(bool aan);
+    // The texts the model gave the window, again (in the language now chosen).
+    void TekstenTonen();
 
     const KaartToestand& Toestand() const { return toestand_; }
 
@@ -196,8 +199,9 @@ private:
     KaartToestand toestand_;
     bool markeringen_;
     bool baanVanNul_ = false;
-    // What the orbit of 0 does, in words, for the c it was last told for.
-    std::string gedragTekst_;
+    // What the orbit of 0 does, and the map's colour, for the c it was last worked out for.
+    BaanGedrag gedrag_;
+    RandUitkomst gedragKleur_ = RandUitkomst::Geel;
     std::optional<std::pair<double, double>> gedragVoor_;
     // The pixel under the mouse, when it is over the inside of the map.
     bool muisOpKaart_ = false;

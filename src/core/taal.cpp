@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taal.h"
 
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace {
+
+std::atomic<Vertaler> vertaler{nullptr};
 
 bool Gezet(const char* waarde)
 {
@@ -64,7 +68,24 @@ std::string Invullen(const std::string& sjabloon, const std::vector<std::string>
     return uit;
 }
 
-std::string Tekst(const Zin& zin)
+std::string NederlandseTekst(const Zin& zin)
 {
     return Invullen(zin.tekst, zin.waarden);
+}
+
+void VertalerZetten(Vertaler nieuw)
+{
+    vertaler.store(nieuw);
+}
+
+std::string Tekst(const Zin& zin)
+{
+    const Vertaler v = vertaler.load();
+    return v ? Invullen(v(zin.context, zin.tekst), zin.waarden) : NederlandseTekst(zin);
+}
+
+std::string Tekst(Zin zin, std::vector<std::string> waarden)
+{
+    zin.waarden = std::move(waarden);
+    return Tekst(zin);
 }

@@ -14,6 +14,8 @@
 
 // Marks a text for translation; `context` groups the texts in the translation files.
 #define ZW_TEKST(context, tekst) tekst
+// A sentence marked for translation, its values still to come: Tekst(ZW_ZIN("Kaart", "... %1 ..."), {n}).
+#define ZW_ZIN(context, tekst) Zin{context, tekst, {}}
 
 // The context of the texts that the core shows (messages, the words under the map): the forms layer
 // translates every text it is given in this context.
@@ -46,5 +48,16 @@ struct Zin {
 // Puts the values into a text: %1 to %9 are replaced by the values, "%%" stays as it is; a place
 // without a value stays as it is.
 std::string Invullen(const std::string& sjabloon, const std::vector<std::string>& waarden);
-// The sentence in Dutch.
+// The sentence in Dutch, whatever the translation set below.
+std::string NederlandseTekst(const Zin& zin);
+
+// The translation of the texts the core and the tools build while they run (the words under the
+// map, the descriptions of the pictures, the renderer's messages): without one they stay Dutch. A
+// program that shows them in another language sets its own at its start. It returns the text of
+// `tekst` (marked in `context`) in that language, or the text itself when it has none.
+using Vertaler = std::string (*)(const char* context, const char* tekst);
+void VertalerZetten(Vertaler vertaler);
+// The sentence in the language of the translation set (Dutch without one).
 std::string Tekst(const Zin& zin);
+// The same, with the values for %1, %2, ... given here.
+std::string Tekst(Zin zin, std::vector<std::string> waarden);

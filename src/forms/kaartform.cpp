@@ -83,6 +83,9 @@ TKaartForm::~TKaartForm() = default;
 void TKaartForm::Hertalen()
 {
     ui->retranslateUi(this);
+    // The words under the map and the caption of the small picture, which the model made.
+    if (kaart_)
+        kaart_->TekstenTonen();
 }
 
 void TKaartForm::FormShow()
@@ -108,7 +111,9 @@ void TKaartForm::ToonVoorbeeld(bool tonen, double a, double b)
         return;
     if (tonen) {
         voorbeeld_->Teken(a, b);
-        ::ZetTekst(VoorbeeldLabel, "Grensveld van " + KeuzeTekst(a, b));
+        Zin bijschrift = ZW_ZIN("Kaart", "Grensveld van %1");
+        bijschrift.waarden = {KeuzeTekst(a, b)};
+        ::ZetZin(VoorbeeldLabel, bijschrift);
     } else {
         voorbeeld_->Leeg();
         ::ZetTekst(VoorbeeldLabel, "");

@@ -513,6 +513,9 @@ void TForm::TaalVeranderd()
     for (QLabel* label : findChildren<QLabel*>())
         if (!label->property("autoSize").isValid() || label->property("autoSize").toBool())
             LabelMaat(label);
+    // What the drawing surfaces show, told again in the new language.
+    for (TPaintBox* box : findChildren<TPaintBox*>())
+        box->BeschrijvingBijwerken();
 }
 
 void ZetTekst(QLabel* label, const std::string& tekst)

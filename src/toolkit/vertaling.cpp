@@ -25,6 +25,12 @@ void Weg(QTranslator*& vertaler)
     vertaler = nullptr;
 }
 
+// The core's texts through Qt's translation, like the windows' own.
+std::string CoreVertaling(const char* context, const char* tekst)
+{
+    return QCoreApplication::translate(context, tekst).toStdString();
+}
+
 QSettings Instellingen()
 {
     return QSettings(QStringLiteral("zwierlijn"), QStringLiteral("zwierlijn"));
@@ -43,6 +49,7 @@ void TaalZetten(Taal taal)
     if (!eerste && taal == huidig)
         return;
     huidig = taal;
+    VertalerZetten(CoreVertaling);
     Weg(programmaTeksten);
     Weg(qtTeksten);
     if (taal == Taal::Engels) {
