@@ -283,6 +283,45 @@
     </message>
 </context>
 <context>
+    <name>Kaart</name>
+    <message>
+        <source>Grensveld van %1</source>
+        <translation>Grensveld for %1</translation>
+    </message>
+    <message>
+        <source>De baan van 0 gaat naar oneindig na 1 stap.</source>
+        <translation>The orbit of 0 escapes to infinity after 1 step.</translation>
+    </message>
+    <message>
+        <source>De baan van 0 gaat naar oneindig na %1 stappen.</source>
+        <translation>The orbit of 0 escapes to infinity after %1 steps.</translation>
+    </message>
+    <message>
+        <source>De baan van 0 komt tot rust in een punt.</source>
+        <translation>The orbit of 0 settles down at a single point.</translation>
+    </message>
+    <message>
+        <source>De baan van 0 komt in een cyclus van periode %1.</source>
+        <translation>The orbit of 0 settles into a cycle of period %1.</translation>
+    </message>
+    <message>
+        <source>De baan van 0 doet geen van beide binnen %1 stappen.</source>
+        <translation>The orbit of 0 does neither within %1 steps.</translation>
+    </message>
+    <message>
+        <source>De kaart kleurt deze c toch rood: na hoogstens %1 stappen was de baan ver weg.</source>
+        <translation>Even so, the map colours this c red: within %1 steps the orbit was already far away.</translation>
+    </message>
+    <message>
+        <source>De kaart kleurt deze c toch blauw: na %1 stappen verschoof de baan per stap nog maar heel weinig.</source>
+        <translation>Even so, the map colours this c blue: after %1 steps the orbit was moving only very slightly from step to step.</translation>
+    </message>
+    <message>
+        <source>De kaart kleurt deze c toch geel: na %1 stappen was de baan nog niet weg en nog niet in rust.</source>
+        <translation>Even so, the map colours this c yellow: after %1 steps the orbit had neither escaped nor settled down.</translation>
+    </message>
+</context>
+<context>
     <name>KaartForm</name>
     <message>
         <source>Kaart van c</source>

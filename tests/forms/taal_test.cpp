@@ -205,6 +205,13 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
     EXPECT_EQ(paneel[0], "1");
     const bool paneelZichtbaar = RandForm->Panel1->isVisible();
 
+    // A c chosen on the map (-1, in the bulb of period 2): the words under it and the small picture's
+    // caption, made by the program, follow the language too.
+    Toon(KaartForm);
+    MuisKlik(KaartForm->PaintBox, 206, 225);
+    Verwerk();
+    EXPECT_EQ(Tekst(KaartForm->GedragLabel), "De baan van 0 komt in een cyclus van periode 2.");
+
     for (Taal taal : {Taal::Engels, Taal::Nederlands}) {
         ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
         Verwerk();
@@ -227,6 +234,10 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
                                       Tekst(RandForm->HoogteLabel), Tekst(RandForm->aEdit), Tekst(RandForm->bEdit)}),
             paneel);
         EXPECT_EQ(RandForm->Panel1->isVisible(), paneelZichtbaar);
+        const bool engels = taal == Taal::Engels;
+        EXPECT_EQ(Tekst(KaartForm->GedragLabel), engels ? "The orbit of 0 settles into a cycle of period 2."
+                                                        : "De baan van 0 komt in een cyclus van periode 2.");
+        EXPECT_EQ(Tekst(KaartForm->VoorbeeldLabel), engels ? "Grensveld for c = -1 + 0i" : "Grensveld van c = -1 + 0i");
     }
 
     // The orbit goes on from where it was.
