@@ -109,13 +109,16 @@ std::string GedragTekst(const BaanGedrag& gedrag, RandUitkomst kaartUitkomst)
                      {stappen});
     case RandUitkomst::Blauw:
         return tekst + " " +
-               Tekst(ZW_ZIN("Kaart",
-                            "De kaart kleurt deze c toch blauw: na %1 stappen verschoof de baan per stap nog maar heel weinig."),
+               Tekst(ZW_ZIN("Kaart", "De kaart kleurt deze c toch blauw: na %1 stappen verschoof de baan per stap nog "
+                                     "maar heel weinig."),
                      {stappen});
     default:
         return tekst + " " +
-               Tekst(ZW_ZIN("Kaart", "De kaart kleurt deze c toch geel: na %1 stappen was de baan nog niet weg en nog niet in rust."),
-                     {stappen});
+               Tekst(
+                   ZW_ZIN(
+                       "Kaart",
+                       "De kaart kleurt deze c toch geel: na %1 stappen was de baan nog niet weg en nog niet in rust."),
+                   {stappen});
     }
 }
 

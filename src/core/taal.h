@@ -15,7 +15,11 @@
 // Marks a text for translation; `context` groups the texts in the translation files.
 #define ZW_TEKST(context, tekst) tekst
 // A sentence marked for translation, its values still to come: Tekst(ZW_ZIN("Kaart", "... %1 ..."), {n}).
-#define ZW_ZIN(context, tekst) Zin{context, tekst, {}}
+#define ZW_ZIN(context, tekst)                                                                                         \
+    Zin                                                                                                                \
+    {                                                                                                                  \
+        context, tekst, {}                                                                                             \
+    }
 
 // The context of the texts that the core shows (messages, the words under the map): the forms layer
 // translates every text it is given in this context.
