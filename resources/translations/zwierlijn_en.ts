@@ -8,14 +8,6 @@
         <translation>About</translation>
     </message>
     <message>
-        <source>bsDialog</source>
-        <translation>bsDialog</translation>
-    </message>
-    <message>
-        <source>clBtnFace</source>
-        <translation>clBtnFace</translation>
-    </message>
-    <message>
         <source>Zwierlijn</source>
         <translation>Zwierlijn</translation>
     </message>
@@ -43,32 +35,8 @@
         <translation>Zwierlijn</translation>
     </message>
     <message>
-        <source>bsSingle</source>
-        <translation>bsSingle</translation>
-    </message>
-    <message>
-        <source>clBtnFace</source>
-        <translation>clBtnFace</translation>
-    </message>
-    <message>
-        <source>$800000</source>
-        <translation>$800000</translation>
-    </message>
-    <message>
-        <source>x= </source>
-        <translation>x= </translation>
-    </message>
-    <message>
-        <source>y= </source>
-        <translation>y= </translation>
-    </message>
-    <message>
         <source>Vul hier de coordinaten in (ENTER) </source>
         <translation>Enter the coordinates here (ENTER) </translation>
-    </message>
-    <message>
-        <source>clWindowText</source>
-        <translation>clWindowText</translation>
     </message>
     <message>
         <source>De gekozen coordinaten zijn: </source>
@@ -79,10 +47,6 @@
         <translation>Press the button to start, or to draw the next </translation>
     </message>
     <message>
-        <source>... </source>
-        <translation>... </translation>
-    </message>
-    <message>
         <source>(of klik met de muis) </source>
         <translation>(or click with the mouse) </translation>
     </message>
@@ -91,20 +55,8 @@
         <translation>Number of iterations: </translation>
     </message>
     <message>
-        <source>0 </source>
-        <translation>0 </translation>
-    </message>
-    <message>
         <source>Actuele coordinaten: </source>
         <translation>Current coordinates: </translation>
-    </message>
-    <message>
-        <source>...</source>
-        <translation>...</translation>
-    </message>
-    <message>
-        <source>$0000FF</source>
-        <translation>$0000FF</translation>
     </message>
     <message>
         <source>punt te tekenen: </source>
@@ -115,48 +67,20 @@
         <translation>Choose points on the circle with r = 1 and ß =</translation>
     </message>
     <message>
-        <source>$808000</source>
-        <translation>$808000</translation>
-    </message>
-    <message>
         <source>of vul in ß = </source>
         <translation>or enter ß = </translation>
-    </message>
-    <message>
-        <source>°</source>
-        <translation>°</translation>
     </message>
     <message>
         <source>(ENTER)</source>
         <translation>(ENTER)</translation>
     </message>
     <message>
-        <source>$000000</source>
-        <translation>$000000</translation>
-    </message>
-    <message>
         <source>Teken</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <source>clGradientInactiveCaption</source>
-        <translation>clGradientInactiveCaption</translation>
-    </message>
-    <message>
         <source>Welke waarden kies je voor  c=a+bi ? </source>
         <translation>Which values do you choose for  c=a+bi ? </translation>
-    </message>
-    <message>
-        <source>a:</source>
-        <translation>a:</translation>
-    </message>
-    <message>
-        <source>b:</source>
-        <translation>b:</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
     </message>
     <message>
         <source>Reset a en b</source>
@@ -228,18 +152,6 @@
     <message>
         <source>Help</source>
         <translation>Help</translation>
-    </message>
-    <message>
-        <source>bsSingle</source>
-        <translation>bsSingle</translation>
-    </message>
-    <message>
-        <source>clBtnFace</source>
-        <translation>clBtnFace</translation>
-    </message>
-    <message>
-        <source>$800000</source>
-        <translation>$800000</translation>
     </message>
     <message>
         <source>Bestand</source>
@@ -328,28 +240,12 @@
         <translation>Map of c</translation>
     </message>
     <message>
-        <source>bsSingle</source>
-        <translation>bsSingle</translation>
-    </message>
-    <message>
-        <source>clBtnFace</source>
-        <translation>clBtnFace</translation>
-    </message>
-    <message>
-        <source>clWindowText</source>
-        <translation>clWindowText</translation>
-    </message>
-    <message>
         <source>Klik een waarde van c aan (of kies met de pijltjestoetsen)</source>
         <translation>Click a value of c (or choose one with the arrow keys)</translation>
     </message>
     <message>
         <source>De pijltjestoetsen verschuiven de gekozen c een pixel, met Shift tien pixels.</source>
         <translation>The arrow keys move the chosen c by one pixel, with Shift by ten pixels.</translation>
-    </message>
-    <message>
-        <source>clGradientInactiveCaption</source>
-        <translation>clGradientInactiveCaption</translation>
     </message>
     <message>
         <source>Klik op de kaart om een waarde van c te kiezen:</source>
@@ -386,10 +282,6 @@ runs off to infinity; blue: the orbit of 0
 The small square marks a recommended value.</translation>
     </message>
     <message>
-        <source>$800000</source>
-        <translation>$800000</translation>
-    </message>
-    <message>
         <source>Aanbevolen waarden tonen</source>
         <translation>Show recommended values</translation>
     </message>
@@ -418,10 +310,6 @@ The small square marks a recommended value.</translation>
         <translation>Back to the whole map</translation>
     </message>
     <message>
-        <source>$C0C0C0</source>
-        <translation>$C0C0C0</translation>
-    </message>
-    <message>
         <source>Gegevens van de kaart:</source>
         <translation>About the map:</translation>
     </message>
@@ -430,40 +318,20 @@ The small square marks a recommended value.</translation>
         <translation>Times zoomed in: </translation>
     </message>
     <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
         <source>Vergrotingsfactor: </source>
         <translation>Magnification: </translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Coordinaten  van het centrum:</source>
         <translation>Coordinates of the centre:</translation>
     </message>
     <message>
-        <source>(-0.5, 0)</source>
-        <translation>(-0.5, 0)</translation>
-    </message>
-    <message>
         <source>Breedte beeldvenster:</source>
         <translation>Width of the view:</translation>
     </message>
     <message>
-        <source>3.2</source>
-        <translation>3.2</translation>
-    </message>
-    <message>
         <source>Hoogte beeldvenster:</source>
         <translation>Height of the view:</translation>
-    </message>
-    <message>
-        <source>2.4</source>
-        <translation>2.4</translation>
     </message>
     <message>
         <source>Baan van 0 tonen</source>
@@ -521,10 +389,6 @@ The small square marks a recommended value.</translation>
         <source>About</source>
         <translation>About</translation>
     </message>
-    <message>
-        <source>clDonkerTeal</source>
-        <translation>clDonkerTeal</translation>
-    </message>
 </context>
 <context>
     <name>Kern</name>
@@ -568,32 +432,12 @@ The small square marks a recommended value.</translation>
         <translation>Iterating the function f(z)=z^2+c</translation>
     </message>
     <message>
-        <source>bsSingle</source>
-        <translation>bsSingle</translation>
-    </message>
-    <message>
-        <source>$C0C0C0</source>
-        <translation>$C0C0C0</translation>
-    </message>
-    <message>
         <source>Het itereren van de functie f(z)=z^2+c </source>
         <translation>Iterating the function f(z)=z^2+c </translation>
     </message>
     <message>
-        <source>$0000FF</source>
-        <translation>$0000FF</translation>
-    </message>
-    <message>
-        <source>$A4A0A0</source>
-        <translation>$A4A0A0</translation>
-    </message>
-    <message>
         <source>Voor directe toegang tot het programma &apos;Zwierlijn&apos;, klik hier: </source>
         <translation>To go straight to the program &apos;Zwierlijn&apos;, click here: </translation>
-    </message>
-    <message>
-        <source>$800000</source>
-        <translation>$800000</translation>
     </message>
     <message>
         <source>Voor directe toegang tot het programma &apos;Grensveld&apos;, klik hier: </source>
@@ -655,10 +499,6 @@ The small square marks a recommended value.</translation>
         <source>Een klein assenstelsel van -2 tot 2 met de gele eenheidscirkel en een zigzaggende zwarte baan langs rode punten, die bij de oorsprong begint.</source>
         <translation>Small axes from -2 to 2 with the yellow unit circle and a black orbit zigzagging through red points, starting at the origin.</translation>
     </message>
-    <message>
-        <source>clDonkerRood</source>
-        <translation>clDonkerRood</translation>
-    </message>
 </context>
 <context>
     <name>QSaveFile</name>
@@ -674,36 +514,8 @@ The small square marks a recommended value.</translation>
         <translation>Grensveld</translation>
     </message>
     <message>
-        <source>bsSingle</source>
-        <translation>bsSingle</translation>
-    </message>
-    <message>
-        <source>clBtnFace</source>
-        <translation>clBtnFace</translation>
-    </message>
-    <message>
-        <source>clWindowText</source>
-        <translation>clWindowText</translation>
-    </message>
-    <message>
-        <source>clGradientInactiveCaption</source>
-        <translation>clGradientInactiveCaption</translation>
-    </message>
-    <message>
         <source>Welke waarden kies je voor  c=a+bi ? (ENTER) </source>
         <translation>Which values do you choose for  c=a+bi ? (ENTER) </translation>
-    </message>
-    <message>
-        <source>a:</source>
-        <translation>a:</translation>
-    </message>
-    <message>
-        <source>0</source>
-        <translation>0</translation>
-    </message>
-    <message>
-        <source>b:</source>
-        <translation>b:</translation>
     </message>
     <message>
         <source>Of kies uit de volgende aanbevolen waarden:</source>
@@ -722,10 +534,6 @@ De andere punten worden geel gekleurd.</source>
 coloured red; points whose orbit &apos;ends&apos; in 
 a point are coloured blue.
 All other points are coloured yellow.</translation>
-    </message>
-    <message>
-        <source>$800000</source>
-        <translation>$800000</translation>
     </message>
     <message>
         <source>Teken</source>
@@ -748,14 +556,6 @@ All other points are coloured yellow.</translation>
         <translation>Click on the drawing to zoom in              </translation>
     </message>
     <message>
-        <source>$0000FF</source>
-        <translation>$0000FF</translation>
-    </message>
-    <message>
-        <source>$C0C0C0</source>
-        <translation>$C0C0C0</translation>
-    </message>
-    <message>
         <source>Gegevens van het getekende beeld:</source>
         <translation>About the picture drawn:</translation>
     </message>
@@ -764,40 +564,20 @@ All other points are coloured yellow.</translation>
         <translation>Times zoomed in: </translation>
     </message>
     <message>
-        <source>$808000</source>
-        <translation>$808000</translation>
-    </message>
-    <message>
         <source>Vergrotingsfactor: </source>
         <translation>Magnification: </translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <source>Coordinaten  van het centrum:</source>
         <translation>Coordinates of the centre:</translation>
     </message>
     <message>
-        <source>(0, 0)</source>
-        <translation>(0, 0)</translation>
-    </message>
-    <message>
         <source>Breedte beeldvenster:</source>
         <translation>Width of the view:</translation>
     </message>
     <message>
-        <source>4</source>
-        <translation>4</translation>
-    </message>
-    <message>
         <source>Hoogte beeldvenster:</source>
         <translation>Height of the view:</translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation>3</translation>
     </message>
     <message>
         <source>Klik toont de baan van het punt</source>
@@ -873,18 +653,6 @@ All other points are coloured yellow.</translation>
     <message>
         <source>Toelichting</source>
         <translation>Explanation</translation>
-    </message>
-    <message>
-        <source>bsSizeable</source>
-        <translation>bsSizeable</translation>
-    </message>
-    <message>
-        <source>clBtnShadow</source>
-        <translation>clBtnShadow</translation>
-    </message>
-    <message>
-        <source>$0000FF</source>
-        <translation>$0000FF</translation>
     </message>
     <message>
         <source>Bestand</source>
