@@ -424,6 +424,42 @@ The small square marks a recommended value.</translation>
         <source>Kies</source>
         <translation>Choose</translation>
     </message>
+    <message>
+        <source>het bestand of de map bestaat niet</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>geen toestemming</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>het bestandssysteem is alleen te lezen</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>de schijf is vol</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>de schijfruimte die u mag gebruiken is op</source>
+        <translation>you have used up your disk quota</translation>
+    </message>
+    <message>
+        <source>dit is een map</source>
+        <translation>this is a folder</translation>
+    </message>
+    <message>
+        <source>een deel van het pad is geen map</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>de naam is te lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>invoer- of uitvoerfout</source>
+        <translation>input/output error</translation>
+    </message>
 </context>
 <context>
     <name>OpeningForm</name>

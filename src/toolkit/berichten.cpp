@@ -181,25 +181,25 @@ QString BestandsReden(const QString& systeemReden)
         const char* tekst;
     };
     static const Reden redenen[] = {
-        {ENOENT, "het bestand of de map bestaat niet"},
-        {EACCES, "geen toestemming"},
-        {EPERM, "geen toestemming"},
-        {EROFS, "het bestandssysteem is alleen te lezen"},
-        {ENOSPC, "de schijf is vol"},
-        {EDQUOT, "de schijfruimte die u mag gebruiken is op"},
-        {EISDIR, "dit is een map"},
-        {ENOTDIR, "een deel van het pad is geen map"},
-        {ENAMETOOLONG, "de naam is te lang"},
-        {EIO, "invoer- of uitvoerfout"},
+        {ENOENT, ZW_TEKST("Kern", "het bestand of de map bestaat niet")},
+        {EACCES, ZW_TEKST("Kern", "geen toestemming")},
+        {EPERM, ZW_TEKST("Kern", "geen toestemming")},
+        {EROFS, ZW_TEKST("Kern", "het bestandssysteem is alleen te lezen")},
+        {ENOSPC, ZW_TEKST("Kern", "de schijf is vol")},
+        {EDQUOT, ZW_TEKST("Kern", "de schijfruimte die u mag gebruiken is op")},
+        {EISDIR, ZW_TEKST("Kern", "dit is een map")},
+        {ENOTDIR, ZW_TEKST("Kern", "een deel van het pad is geen map")},
+        {ENAMETOOLONG, ZW_TEKST("Kern", "de naam is te lang")},
+        {EIO, ZW_TEKST("Kern", "invoer- of uitvoerfout")},
     };
     // Qt gives the system's reason as qt_error_string does, in the language of the program's
-    // translations.
+    // translations; ours are short and in the program's language.
     for (const Reden& r : redenen)
         if (systeemReden == qt_error_string(r.fout))
-            return QString::fromUtf8(r.tekst);
+            return Vertaald(KernContext, r.tekst);
     // Qt's own reason when the name is that of a folder.
     if (systeemReden == QCoreApplication::translate("QSaveFile", "Filename refers to a directory"))
-        return QString::fromUtf8("dit is een map");
+        return Vertaald(KernContext, ZW_TEKST("Kern", "dit is een map"));
     return systeemReden;
 }
 

@@ -4,6 +4,7 @@
 // a drawing, an orbit stepped and a zoomed picture, which stay as they were.
 #include "aboutbox.h"
 #include "baanform.h"
+#include "berichten.h"
 #include "helpform.h"
 #include "kaartform.h"
 #include "openingform.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <set>
 
 using namespace venster_hulp;
@@ -244,6 +246,17 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
     Klik(BaanForm->TekenButton);
     Verwerk();
     EXPECT_NE(Tekst(BaanForm->aantalIterLabel), baanTeksten[2]);
+}
+
+// The reasons of a failed save follow the language; a rare one stays as the system gives it.
+TEST_F(TaalTest, ReasonsOfAFailedSaveInEnglish)
+{
+    TaalZetten(Taal::Engels);
+    EXPECT_EQ(BestandsReden(qt_error_string(EACCES)).toStdString(), "permission denied");
+    EXPECT_EQ(BestandsReden(qt_error_string(ENOSPC)).toStdString(), "the disk is full");
+    EXPECT_EQ(BestandsReden(QCoreApplication::translate("QSaveFile", "Filename refers to a directory")).toStdString(),
+              "this is a folder");
+    EXPECT_EQ(BestandsReden(qt_error_string(EXDEV)), qt_error_string(EXDEV));
 }
 
 // The language of the user's settings: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
