@@ -181,25 +181,25 @@ QString BestandsReden(const QString& systeemReden)
         const char* tekst;
     };
     static const Reden redenen[] = {
-        {ENOENT, "het bestand of de map bestaat niet"},
-        {EACCES, "geen toestemming"},
-        {EPERM, "geen toestemming"},
-        {EROFS, "het bestandssysteem is alleen te lezen"},
-        {ENOSPC, "de schijf is vol"},
-        {EDQUOT, "de schijfruimte die u mag gebruiken is op"},
-        {EISDIR, "dit is een map"},
-        {ENOTDIR, "een deel van het pad is geen map"},
-        {ENAMETOOLONG, "de naam is te lang"},
-        {EIO, "invoer- of uitvoerfout"},
+        {ENOENT, ZW_TEKST("Bestandsreden", "het bestand of de map bestaat niet")},
+        {EACCES, ZW_TEKST("Bestandsreden", "geen toestemming")},
+        {EPERM, ZW_TEKST("Bestandsreden", "geen toestemming")},
+        {EROFS, ZW_TEKST("Bestandsreden", "het bestandssysteem is alleen te lezen")},
+        {ENOSPC, ZW_TEKST("Bestandsreden", "de schijf is vol")},
+        {EDQUOT, ZW_TEKST("Bestandsreden", "de schijfruimte die u mag gebruiken is op")},
+        {EISDIR, ZW_TEKST("Bestandsreden", "dit is een map")},
+        {ENOTDIR, ZW_TEKST("Bestandsreden", "een deel van het pad is geen map")},
+        {ENAMETOOLONG, ZW_TEKST("Bestandsreden", "de naam is te lang")},
+        {EIO, ZW_TEKST("Bestandsreden", "invoer- of uitvoerfout")},
     };
     // Qt gives the system's reason as qt_error_string does, in the language of the program's
     // translations.
     for (const Reden& r : redenen)
         if (systeemReden == qt_error_string(r.fout))
-            return QString::fromUtf8(r.tekst);
+            return Vertaald("Bestandsreden", r.tekst);
     // Qt's own reason when the name is that of a folder.
     if (systeemReden == QCoreApplication::translate("QSaveFile", "Filename refers to a directory"))
-        return QString::fromUtf8("dit is een map");
+        return Vertaald(ZW_ZIN("Bestandsreden", "dit is een map"));
     return systeemReden;
 }
 
