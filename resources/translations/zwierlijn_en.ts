@@ -148,6 +148,220 @@
     </message>
 </context>
 <context>
+    <name>Beschrijving</name>
+    <message>
+        <source>geen</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 en %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>1 keer</source>
+        <translation>once</translation>
+    </message>
+    <message>
+        <source>%1 keer</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>1 stap</source>
+        <translation>1 step</translation>
+    </message>
+    <message>
+        <source>%1 stappen</source>
+        <translation>%1 steps</translation>
+    </message>
+    <message>
+        <source>Ingezoomd door te klikken op de pixels %1: %2 ingezoomd, vergrotingsfactor %3, centrum %4, breedte %5, hoogte %6.</source>
+        <translation>Zoomed in %2 by clicking on the picture at %1: magnification %3, centre %4, width %5, height %6.</translation>
+    </message>
+    <message>
+        <source>Grensveld zonder beeld</source>
+        <translation>Grensveld without a picture</translation>
+    </message>
+    <message>
+        <source>Het grensveld van %1 zonder beeld: het kader, de assen en de eenheidscirkel van het vlak %2.</source>
+        <translation>The boundary picture of %1 with nothing drawn yet: the frame, the axes and the unit circle of the plane %2.</translation>
+    </message>
+    <message>
+        <source>%1: het vlak %2</source>
+        <translation>%1: the plane %2</translation>
+    </message>
+    <message>
+        <source>grensveld zonder beeld</source>
+        <translation>grensveld without a picture</translation>
+    </message>
+    <message>
+        <source>Grensveld voor c = %1</source>
+        <translation>Grensveld for c = %1</translation>
+    </message>
+    <message>
+        <source>Grensveld voor c = %1 (onvolledig)</source>
+        <translation>Grensveld for c = %1 (incomplete)</translation>
+    </message>
+    <message>
+        <source>grensveld %1</source>
+        <translation>grensveld %1</translation>
+    </message>
+    <message>
+        <source>grensveld %1 onvolledig</source>
+        <translation>grensveld %1 incomplete</translation>
+    </message>
+    <message>
+        <source>Grensveld voor c = %1, %2 ingezoomd</source>
+        <translation>Grensveld for c = %1, zoomed in %2</translation>
+    </message>
+    <message>
+        <source>Grensveld voor c = %1, %2 ingezoomd (onvolledig)</source>
+        <translation>Grensveld for c = %1, zoomed in %2 (incomplete)</translation>
+    </message>
+    <message>
+        <source>grensveld %1 zoom %2</source>
+        <translation>grensveld %1 zoom %2</translation>
+    </message>
+    <message>
+        <source>grensveld %1 zoom %2 onvolledig</source>
+        <translation>grensveld %1 zoom %2 incomplete</translation>
+    </message>
+    <message>
+        <source>Het grensveld van %1 voor c = %2.</source>
+        <translation>The boundary picture of %1 for c = %2.</translation>
+    </message>
+    <message>
+        <source>Elk punt van het beeld is het beginpunt van een baan: rood als de baan naar oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide.</source>
+        <translation>Every point of the picture is the starting point of an orbit: red if the orbit runs off to infinity, blue if it ends in a point, yellow if neither.</translation>
+    </message>
+    <message>
+        <source>Het beeld toont het vlak %1.</source>
+        <translation>The picture shows the plane %1.</translation>
+    </message>
+    <message>
+        <source>Het beeld is onvolledig: de berekening stopte met &quot;Floating point overflow&quot;.</source>
+        <translation>The picture is incomplete: the calculation stopped with &quot;Floating point overflow&quot;.</translation>
+    </message>
+    <message>
+        <source>%1; vergrotingsfactor %2, centrum %3, breedte %4, hoogte %5</source>
+        <translation>%1; magnification %2, centre %3, width %4, height %5</translation>
+    </message>
+    <message>
+        <source>Kaart van c, %1 ingezoomd</source>
+        <translation>Map of c, zoomed in %1</translation>
+    </message>
+    <message>
+        <source>kaart van c zoom %1</source>
+        <translation>map of c zoom %1</translation>
+    </message>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>kaart van c</source>
+        <translation>map of c</translation>
+    </message>
+    <message>
+        <source>De kaart van c voor %1: elk punt van het beeld is een c, gekleurd naar de baan van 0: rood als de baan naar oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide.</source>
+        <translation>The map of c for %1: every point of the picture is a value of c, coloured by what the orbit of 0 does: red if the orbit runs off to infinity, blue if it ends in a point, yellow if neither.</translation>
+    </message>
+    <message>
+        <source>Het beeld toont centrum %1, breedte %2, hoogte %3.</source>
+        <translation>The picture has centre %1, width %2 and height %3.</translation>
+    </message>
+    <message>
+        <source>Over de kaart staat de baan van 0 voor %1: de punten verbonden door lijnen, gekleurd naar het stapnummer.</source>
+        <translation>Drawn over the map is the orbit of 0 for %1: its points joined by lines, coloured by step number.</translation>
+    </message>
+    <message>
+        <source>%1; centrum %2, breedte %3, hoogte %4</source>
+        <translation>%1; centre %2, width %3, height %4</translation>
+    </message>
+    <message>
+        <source>Zwierlijn zonder baan</source>
+        <translation>Zwierlijn without an orbit</translation>
+    </message>
+    <message>
+        <source>De baan van een punt onder %1 is nog niet begonnen: het lege tekenvlak %2.</source>
+        <translation>The orbit of a point under %1 has not started yet: the empty drawing area %2.</translation>
+    </message>
+    <message>
+        <source>%1: het tekenvlak %2</source>
+        <translation>%1: the drawing area %2</translation>
+    </message>
+    <message>
+        <source>zwierlijn zonder baan</source>
+        <translation>zwierlijn without an orbit</translation>
+    </message>
+    <message>
+        <source>Zwierlijn voor c = %1 vanaf %2, %3</source>
+        <translation>Zwierlijn for c = %1 from %2, %3</translation>
+    </message>
+    <message>
+        <source>De baan van het punt %1 onder %2 voor c = %3: %4, getekend in het tekenvlak %5.</source>
+        <translation>The orbit of the point %1 under %2 for c = %3: %4, drawn in the drawing area %5.</translation>
+    </message>
+    <message>
+        <source>Elk punt is met een lijn verbonden met het punt dat erop volgt; het laatst berekende punt is rood.</source>
+        <translation>Each point is joined by a line to the point that follows it; the last point calculated is red.</translation>
+    </message>
+    <message>
+        <source>Meer dan %1 stappen bewaart het programma niet.</source>
+        <translation>The program keeps no more than %1 steps.</translation>
+    </message>
+    <message>
+        <source>Het laatste punt ligt buiten het grootste tekenvlak %1.</source>
+        <translation>The last point lies outside the largest drawing area %1.</translation>
+    </message>
+    <message>
+        <source>%1; tekenvlak %2</source>
+        <translation>%1; drawing area %2</translation>
+    </message>
+    <message>
+        <source>zwierlijn %1 %2</source>
+        <translation>zwierlijn %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Bestandsreden</name>
+    <message>
+        <source>het bestand of de map bestaat niet</source>
+        <translation>the file or folder does not exist</translation>
+    </message>
+    <message>
+        <source>geen toestemming</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>het bestandssysteem is alleen te lezen</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>de schijf is vol</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>de schijfruimte die u mag gebruiken is op</source>
+        <translation>you have used up the disk space you are allowed</translation>
+    </message>
+    <message>
+        <source>dit is een map</source>
+        <translation>this is a folder</translation>
+    </message>
+    <message>
+        <source>een deel van het pad is geen map</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>de naam is te lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>invoer- of uitvoerfout</source>
+        <translation>input/output error</translation>
+    </message>
+</context>
+<context>
     <name>HelpForm</name>
     <message>
         <source>Help</source>
@@ -425,40 +639,135 @@ The small square marks a recommended value.</translation>
         <translation>Choose</translation>
     </message>
     <message>
-        <source>het bestand of de map bestaat niet</source>
-        <translation>the file or folder does not exist</translation>
+        <source>a=0.15  b=0.6 (stof!  inzoomen!)</source>
+        <translation>a=0.15  b=0.6 (dust!  zoom in!)</translation>
     </message>
     <message>
-        <source>geen toestemming</source>
-        <translation>permission denied</translation>
+        <source>V2° (wortel 2)</source>
+        <translation>V2° (square root of 2)</translation>
+    </message>
+</context>
+<context>
+    <name>Omschrijving</name>
+    <message>
+        <source>één keer</source>
+        <translation>once</translation>
     </message>
     <message>
-        <source>het bestandssysteem is alleen te lezen</source>
-        <translation>the file system is read-only</translation>
+        <source>twee keer</source>
+        <translation>twice</translation>
     </message>
     <message>
-        <source>de schijf is vol</source>
-        <translation>the disk is full</translation>
+        <source>drie keer</source>
+        <translation>three times</translation>
     </message>
     <message>
-        <source>de schijfruimte die u mag gebruiken is op</source>
-        <translation>you have used up your disk quota</translation>
+        <source>vier keer</source>
+        <translation>four times</translation>
     </message>
     <message>
-        <source>dit is een map</source>
-        <translation>this is a folder</translation>
+        <source>vijf keer</source>
+        <translation>five times</translation>
     </message>
     <message>
-        <source>een deel van het pad is geen map</source>
-        <translation>part of the path is not a folder</translation>
+        <source>zes keer</source>
+        <translation>six times</translation>
     </message>
     <message>
-        <source>de naam is te lang</source>
-        <translation>the name is too long</translation>
+        <source>zeven keer</source>
+        <translation>seven times</translation>
     </message>
     <message>
-        <source>invoer- of uitvoerfout</source>
-        <translation>input/output error</translation>
+        <source>acht keer</source>
+        <translation>eight times</translation>
+    </message>
+    <message>
+        <source>negen keer</source>
+        <translation>nine times</translation>
+    </message>
+    <message>
+        <source>tien keer</source>
+        <translation>ten times</translation>
+    </message>
+    <message>
+        <source>elf keer</source>
+        <translation>eleven times</translation>
+    </message>
+    <message>
+        <source>twaalf keer</source>
+        <translation>twelve times</translation>
+    </message>
+    <message>
+        <source>%1 keer</source>
+        <translation>%1 times</translation>
+    </message>
+    <message>
+        <source>nog geen beeld: de assen en de eenheidscirkel, kruis op %1</source>
+        <translation>no picture yet: the axes and the unit circle, cross at %1</translation>
+    </message>
+    <message>
+        <source>%1, niet ingezoomd, kruis op %2</source>
+        <translation>%1, not zoomed in, cross at %2</translation>
+    </message>
+    <message>
+        <source>%1, niet ingezoomd, onvolledig, kruis op %2</source>
+        <translation>%1, not zoomed in, incomplete, cross at %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 ingezoomd, centrum %3, kruis op %4</source>
+        <translation>%1, zoomed in %2, centre %3, cross at %4</translation>
+    </message>
+    <message>
+        <source>%1, %2 ingezoomd, centrum %3, onvolledig, kruis op %4</source>
+        <translation>%1, zoomed in %2, centre %3, incomplete, cross at %4</translation>
+    </message>
+    <message>
+        <source>nog geen baan, schaal %1, kruis op %2</source>
+        <translation>no orbit yet, scale %1, cross at %2</translation>
+    </message>
+    <message>
+        <source>1 punt</source>
+        <translation>1 point</translation>
+    </message>
+    <message>
+        <source>%1 punten</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>baan met %1, laatste punt %2, schaal %3, kruis op %4</source>
+        <translation>orbit with %1, last point %2, scale %3, cross at %4</translation>
+    </message>
+    <message>
+        <source>baan met %1, laatste punt %2, schaal %3, de baan is vol, kruis op %4</source>
+        <translation>orbit with %1, last point %2, scale %3, the orbit is full, cross at %4</translation>
+    </message>
+    <message>
+        <source>baan met %1, laatste punt %2, schaal %3, het laatste punt ligt buiten het tekenvlak, kruis op %4</source>
+        <translation>orbit with %1, last point %2, scale %3, the last point lies outside the drawing area, cross at %4</translation>
+    </message>
+    <message>
+        <source>nog geen c gekozen, kaart %1 ingezoomd</source>
+        <translation>no c chosen yet, map zoomed in %1</translation>
+    </message>
+    <message>
+        <source>nog geen c gekozen</source>
+        <translation>no c chosen yet</translation>
+    </message>
+    <message>
+        <source>gekozen %1, kaart %2 ingezoomd</source>
+        <translation>chosen %1, map zoomed in %2</translation>
+    </message>
+    <message>
+        <source>gekozen %1</source>
+        <translation>chosen %1</translation>
+    </message>
+    <message>
+        <source>gekozen %1, buiten beeld, kaart %2 ingezoomd</source>
+        <translation>chosen %1, out of view, map zoomed in %2</translation>
+    </message>
+    <message>
+        <source>gekozen %1, buiten beeld</source>
+        <translation>chosen %1, out of view</translation>
     </message>
 </context>
 <context>
@@ -685,6 +994,33 @@ All other points are coloured yellow.</translation>
     </message>
 </context>
 <context>
+    <name>Tekening</name>
+    <message>
+        <source>Tekening opslaan</source>
+        <translation>Save drawing</translation>
+    </message>
+    <message>
+        <source>PNG-afbeelding (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Tekening afdrukken</source>
+        <translation>Print drawing</translation>
+    </message>
+    <message>
+        <source>De tekening is niet opgeslagen: &quot;%1&quot; kan niet worden geschreven (%2). Kies een andere map of een andere naam.</source>
+        <translation>The drawing was not saved: &quot;%1&quot; cannot be written (%2). Choose another folder or another name.</translation>
+    </message>
+    <message>
+        <source>De tekening is niet afgedrukt: &quot;%1&quot; kan niet worden geschreven. Kies een andere map of een andere naam.</source>
+        <translation>The drawing was not printed: &quot;%1&quot; cannot be written. Choose another folder or another name.</translation>
+    </message>
+    <message>
+        <source>De tekening is niet afgedrukt: de printer &quot;%1&quot; kan niet worden gebruikt. Kies een andere printer of druk af naar een bestand.</source>
+        <translation>The drawing was not printed: the printer &quot;%1&quot; cannot be used. Choose another printer, or print to a file.</translation>
+    </message>
+</context>
+<context>
     <name>ToelichtingForm</name>
     <message>
         <source>Toelichting</source>
@@ -725,6 +1061,21 @@ All other points are coloured yellow.</translation>
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>Versie</name>
+    <message>
+        <source>Copyright © het Zwierlijn-project
+Licentie GPLv3+: GNU GPL versie 3 of later &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dit is vrije software: u mag het wijzigen en verder verspreiden.
+Er is GEEN GARANTIE, voor zover de wet dat toestaat.
+</source>
+        <translation>Copyright © the Zwierlijn project
+Licence GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
     </message>
 </context>
 </TS>

@@ -18,5 +18,5 @@ const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes = {{
     {"a = 0.25     b = 0.25", 0.25, 0.25},
     {"a = -0.318472    b = 0.041257", -0.318472, 0.041257},
     {"a = -0.95     b = 0.25", -0.95, 0.25},
-    {"a=0.15  b=0.6 (stof!  inzoomen!)", 0.15, 0.6},
+    {ZW_TEKST("Kern", "a=0.15  b=0.6 (stof!  inzoomen!)"), 0.15, 0.6},
 }};

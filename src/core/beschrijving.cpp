@@ -3,6 +3,7 @@
 
 #include "baan.h"
 #include "kaart.h"
+#include "taal.h"
 
 #include <charconv>
 #include <cstdio>
@@ -42,18 +43,45 @@ std::string PuntMetPunt(double x, double y)
     return Samen({"(", GetalMetPunt(x), ", ", GetalMetPunt(y), ")"});
 }
 
-// "(450, 100), (300, 225)"; "geen" for an empty path.
-std::string PadTekst(const std::vector<ZoomDruk>& pad, const char* laatsteScheiding)
+// The pressed pixels from `van` up to `tot`: "(450, 100), (300, 225)".
+std::string PixelLijst(const std::vector<ZoomDruk>& pad, size_t van, size_t tot)
 {
-    if (pad.empty())
-        return "geen";
     std::string tekst;
-    for (size_t i = 0; i < pad.size(); ++i) {
-        if (i > 0)
-            tekst += i + 1 == pad.size() ? laatsteScheiding : ", ";
+    for (size_t i = van; i < tot; ++i) {
+        if (i > van)
+            tekst += ", ";
         tekst += Samen({"(", GeheelTekst(pad[i].kolom), ", ", GeheelTekst(pad[i].rij), ")"});
     }
     return tekst;
+}
+
+// The zoom path as its field gives it: "(450, 100), (300, 225)"; "geen" for an empty path.
+std::string PadVeld(const std::vector<ZoomDruk>& pad)
+{
+    return pad.empty() ? Tekst(ZW_ZIN("Beschrijving", "geen")) : PixelLijst(pad, 0, pad.size());
+}
+
+// The zoom path in a sentence: "(450, 100)", "(450, 100) en (300, 225)", "(1, 2), (3, 4) en (5, 6)".
+std::string PadInZin(const std::vector<ZoomDruk>& pad)
+{
+    if (pad.size() < 2)
+        return PixelLijst(pad, 0, pad.size());
+    return Tekst(ZW_ZIN("Beschrijving", "%1 en %2"),
+                 {PixelLijst(pad, 0, pad.size() - 1), PixelLijst(pad, pad.size() - 1, pad.size())});
+}
+
+// How often, in digits as the file texts give numbers: "1 keer", "2 keer".
+std::string KeerGetal(int32_t aantal)
+{
+    return aantal == 1 ? Tekst(ZW_ZIN("Beschrijving", "1 keer"))
+                       : Tekst(ZW_ZIN("Beschrijving", "%1 keer"), {GeheelTekst(aantal)});
+}
+
+// The steps of an orbit: "1 stap", "13 stappen".
+std::string StappenTekst(int32_t stappen)
+{
+    return stappen == 1 ? Tekst(ZW_ZIN("Beschrijving", "1 stap"))
+                        : Tekst(ZW_ZIN("Beschrijving", "%1 stappen"), {GeheelTekst(stappen)});
 }
 
 // c in a file name: "c=-0.5+0.55i".
@@ -71,7 +99,7 @@ std::string Vierkant(int32_t schaal)
 const char* const vlakTekst = "[-2, 2] x [-1.5, 1.5]";
 const char* const functieTekst = "f(z) = z^2 + c";
 
-void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const char* venster)
+void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const std::string& venster)
 {
     d.velden.insert(d.velden.begin(), {{"Title", d.titel},
                                        {"Description", d.omschrijving},
@@ -89,12 +117,18 @@ struct BeeldTeksten {
           centrum(PuntMetPunt(beeld.centrumX, beeld.centrumY)), breedte(GetalMetPunt(2 * Extended(beeld.halfBreedte))),
           hoogte(GetalMetPunt(2 * Extended(beeld.halfHoogte)))
     {}
-    // "centrum ..., breedte ..., hoogte ..."
-    std::string Venster() const { return Samen({"centrum ", centrum, ", breedte ", breedte, ", hoogte ", hoogte}); }
+    // The sentence of the zoom path (not empty) and the panel: "Ingezoomd door te klikken op de
+    // pixels ...: 2 keer ingezoomd, vergrotingsfactor ..., centrum ..., breedte ..., hoogte ...."
+    std::string ZoomZin(const std::vector<ZoomDruk>& pad, int32_t aantalZoom) const
+    {
+        return Tekst(ZW_ZIN("Beschrijving", "Ingezoomd door te klikken op de pixels %1: %2 ingezoomd, "
+                                            "vergrotingsfactor %3, centrum %4, breedte %5, hoogte %6."),
+                     {PadInZin(pad), KeerGetal(aantalZoom), vergroting, centrum, breedte, hoogte});
+    }
     // The zoom path and the panel as fields.
     void VeldenToevoegen(Beschrijving& d, const std::vector<ZoomDruk>& pad) const
     {
-        d.velden.push_back({"Zoompad", PadTekst(pad, ", ")});
+        d.velden.push_back({"Zoompad", PadVeld(pad)});
         d.velden.push_back({"Aantal keer ingezoomd", aantal});
         d.velden.push_back({"Vergrotingsfactor", vergroting});
         d.velden.push_back({"Coordinaten van het centrum", centrum});
@@ -198,43 +232,53 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
 {
     Beschrijving d;
     const BeeldTeksten teksten(beeld);
-    const std::string& aantal = teksten.aantal;
-    const std::string paneel = Samen({"vergrotingsfactor ", teksten.vergroting, ", ", teksten.Venster()});
 
     if (!beeld.beeldGetekend) {
-        d.titel = "Grensveld zonder beeld";
-        d.omschrijving =
-            Samen({"Het grensveld van ", functieTekst,
-                   " zonder beeld: het kader, de assen en de eenheidscirkel van het vlak ", vlakTekst, "."});
-        d.onderschrift = Samen({d.titel, ": het vlak ", vlakTekst});
-        d.bestandsnaam = "grensveld zonder beeld";
+        d.titel = Tekst(ZW_ZIN("Beschrijving", "Grensveld zonder beeld"));
+        d.omschrijving = Tekst(ZW_ZIN("Beschrijving", "Het grensveld van %1 zonder beeld: het kader, de assen en de "
+                                                      "eenheidscirkel van het vlak %2."),
+                               {functieTekst, vlakTekst});
+        d.onderschrift = Tekst(ZW_ZIN("Beschrijving", "%1: het vlak %2"), {d.titel, vlakTekst});
+        d.bestandsnaam = Tekst(ZW_ZIN("Beschrijving", "grensveld zonder beeld"));
     } else {
         const std::string c = CTekst(beeld.beeldA, beeld.beeldB);
+        const std::string inNaam = CInNaam(beeld.beeldA, beeld.beeldB);
         const int32_t n = beeld.aantalZoom;
-        d.titel = Samen({"Grensveld voor c = ", c});
-        if (n > 0)
-            d.titel += Samen({", ", aantal, " keer ingezoomd"});
-        if (!beeld.beeldVolledig)
-            d.titel += " (onvolledig)";
+        const bool volledig = beeld.beeldVolledig;
+        if (n == 0) {
+            d.titel = volledig ? Tekst(ZW_ZIN("Beschrijving", "Grensveld voor c = %1"), {c})
+                               : Tekst(ZW_ZIN("Beschrijving", "Grensveld voor c = %1 (onvolledig)"), {c});
+            d.bestandsnaam = volledig ? Tekst(ZW_ZIN("Beschrijving", "grensveld %1"), {inNaam})
+                                      : Tekst(ZW_ZIN("Beschrijving", "grensveld %1 onvolledig"), {inNaam});
+        } else {
+            const std::string keer = KeerGetal(n);
+            d.titel =
+                volledig ? Tekst(ZW_ZIN("Beschrijving", "Grensveld voor c = %1, %2 ingezoomd"), {c, keer})
+                         : Tekst(ZW_ZIN("Beschrijving", "Grensveld voor c = %1, %2 ingezoomd (onvolledig)"), {c, keer});
+            d.bestandsnaam =
+                volledig ? Tekst(ZW_ZIN("Beschrijving", "grensveld %1 zoom %2"), {inNaam, teksten.aantal})
+                         : Tekst(ZW_ZIN("Beschrijving", "grensveld %1 zoom %2 onvolledig"), {inNaam, teksten.aantal});
+        }
 
-        d.omschrijving = Samen({"Het grensveld van ", functieTekst, " voor c = ", c,
-                                // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one sentence over two lines
-                                ". Elk punt van het beeld is het beginpunt van een baan: rood als de baan naar "
-                                "oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide. "});
-        if (n == 0)
-            d.omschrijving += Samen({"Het beeld toont het vlak ", vlakTekst, "."});
-        else
-            d.omschrijving += Samen({"Ingezoomd door te klikken op de pixels ", PadTekst(beeld.zoomPad, " en "), ": ",
-                                     aantal, " keer ingezoomd, ", paneel, "."});
-        if (!beeld.beeldVolledig)
-            d.omschrijving += " Het beeld is onvolledig: de berekening stopte met \"Floating point overflow\".";
+        // Whole sentences, one after the other.
+        d.omschrijving = Samen(
+            {Tekst(ZW_ZIN("Beschrijving", "Het grensveld van %1 voor c = %2."), {functieTekst, c}), " ",
+             Tekst(ZW_ZIN("Beschrijving", "Elk punt van het beeld is het beginpunt van een baan: rood als de baan naar "
+                                          "oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van "
+                                          "beide.")),
+             " ",
+             n == 0 ? Tekst(ZW_ZIN("Beschrijving", "Het beeld toont het vlak %1."), {vlakTekst})
+                    : teksten.ZoomZin(beeld.zoomPad, n)});
+        if (!volledig)
+            d.omschrijving += Samen(
+                {" ", Tekst(ZW_ZIN("Beschrijving",
+                                   "Het beeld is onvolledig: de berekening stopte met \"Floating point overflow\"."))});
 
-        d.onderschrift = n == 0 ? Samen({d.titel, ": het vlak ", vlakTekst}) : Samen({d.titel, "; ", paneel});
-        d.bestandsnaam = Samen({"grensveld ", CInNaam(beeld.beeldA, beeld.beeldB)});
-        if (n > 0)
-            d.bestandsnaam += Samen({" zoom ", aantal});
-        if (!beeld.beeldVolledig)
-            d.bestandsnaam += " onvolledig";
+        d.onderschrift = n == 0
+                             ? Tekst(ZW_ZIN("Beschrijving", "%1: het vlak %2"), {d.titel, vlakTekst})
+                             : Tekst(ZW_ZIN("Beschrijving", "%1; vergrotingsfactor %2, centrum %3, breedte %4, "
+                                                            "hoogte %5"),
+                                     {d.titel, teksten.vergroting, teksten.centrum, teksten.breedte, teksten.hoogte});
     }
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
@@ -257,30 +301,33 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
     Beschrijving d;
     const BeeldTeksten teksten(beeld);
     const std::string& aantal = teksten.aantal;
-    const std::string venster = teksten.Venster();
 
-    d.titel = "Kaart van c";
-    if (beeld.aantalZoom > 0)
-        d.titel += Samen({", ", aantal, " keer ingezoomd"});
-    d.omschrijving = Samen({"De kaart van c voor ", functieTekst,
-                            ": elk punt van het beeld is een c, gekleurd naar de baan van 0: rood als de baan "
-                            "naar oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide. "});
-    if (pad.empty())
-        d.omschrijving += Samen({"Het beeld toont ", venster, "."});
-    else
-        d.omschrijving += Samen({"Ingezoomd door te klikken op de pixels ", PadTekst(pad, " en "), ": ", aantal,
-                                 " keer ingezoomd, vergrotingsfactor ", teksten.vergroting, ", ", venster, "."});
+    if (beeld.aantalZoom > 0) {
+        d.titel = Tekst(ZW_ZIN("Beschrijving", "Kaart van c, %1 ingezoomd"), {KeerGetal(beeld.aantalZoom)});
+        d.bestandsnaam = Tekst(ZW_ZIN("Beschrijving", "kaart van c zoom %1"), {aantal});
+    } else {
+        d.titel = Tekst(ZW_ZIN("Beschrijving", "Kaart van c"));
+        d.bestandsnaam = Tekst(ZW_ZIN("Beschrijving", "kaart van c"));
+    }
+    d.omschrijving = Samen(
+        {Tekst(ZW_ZIN("Beschrijving", "De kaart van c voor %1: elk punt van het beeld is een c, gekleurd naar de baan "
+                                      "van 0: rood als de baan naar oneindig gaat, blauw als de baan eindigt in een "
+                                      "punt, geel als geen van beide."),
+               {functieTekst}),
+         " ",
+         pad.empty() ? Tekst(ZW_ZIN("Beschrijving", "Het beeld toont centrum %1, breedte %2, hoogte %3."),
+                             {teksten.centrum, teksten.breedte, teksten.hoogte})
+                     : teksten.ZoomZin(pad, beeld.aantalZoom)});
     std::string baanOptie;
     if (baan) {
-        const std::string c = KeuzeTekst(baan->first, baan->second);
-        d.omschrijving += Samen({" Over de kaart staat de baan van 0 voor ", c,
-                                 ": de punten verbonden door lijnen, gekleurd naar het stapnummer."});
+        d.omschrijving += Samen({" ", Tekst(ZW_ZIN("Beschrijving", "Over de kaart staat de baan van 0 voor %1: de "
+                                                                   "punten verbonden door lijnen, gekleurd naar het "
+                                                                   "stapnummer."),
+                                            {KeuzeTekst(baan->first, baan->second)})});
         baanOptie = Samen({" --baan ", ExacteGetalTekst(baan->first), ",", ExacteGetalTekst(baan->second)});
     }
-    d.onderschrift = Samen({d.titel, "; ", venster});
-    d.bestandsnaam = "kaart van c";
-    if (beeld.aantalZoom > 0)
-        d.bestandsnaam += Samen({" zoom ", aantal});
+    d.onderschrift = Tekst(ZW_ZIN("Beschrijving", "%1; centrum %2, breedte %3, hoogte %4"),
+                           {d.titel, teksten.centrum, teksten.breedte, teksten.hoogte});
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
     teksten.VeldenToevoegen(d, pad);
@@ -288,7 +335,7 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
         d.velden.push_back({"Baan van 0", KeuzeTekst(baan->first, baan->second)});
     d.velden.push_back(
         {"Opdracht", Samen({"grensveld --kaart", ZoomOpties(pad), baanOptie, " '", d.bestandsnaam, "'"})});
-    VoegStandaardToe(d, maakTijd, "Kaart van c");
+    VoegStandaardToe(d, maakTijd, Tekst(ZW_ZIN("Beschrijving", "Kaart van c")));
     return d;
 }
 
@@ -297,36 +344,42 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
     Beschrijving d;
     const std::string vlak = Vierkant(baan.Schaal());
     if (baan.IterNr() < 1) {
-        d.titel = "Zwierlijn zonder baan";
-        d.omschrijving = Samen(
-            {"De baan van een punt onder ", functieTekst, " is nog niet begonnen: het lege tekenvlak ", vlak, "."});
-        d.onderschrift = Samen({d.titel, ": het tekenvlak ", vlak});
-        d.bestandsnaam = "zwierlijn zonder baan.png";
+        d.titel = Tekst(ZW_ZIN("Beschrijving", "Zwierlijn zonder baan"));
+        d.omschrijving =
+            Tekst(ZW_ZIN("Beschrijving", "De baan van een punt onder %1 is nog niet begonnen: het lege tekenvlak %2."),
+                  {functieTekst, vlak});
+        d.onderschrift = Tekst(ZW_ZIN("Beschrijving", "%1: het tekenvlak %2"), {d.titel, vlak});
+        d.bestandsnaam = Samen({VeiligeBestandsnaam(Tekst(ZW_ZIN("Beschrijving", "zwierlijn zonder baan"))), ".png"});
         d.velden.push_back({"Tekenvlak", vlak});
         VoegStandaardToe(d, maakTijd, "Zwierlijn");
         return d;
     }
 
     const int32_t stappen = baan.IterNr() - 1;
-    const std::string stappenTekst = Samen({GeheelTekst(stappen), stappen == 1 ? " stap" : " stappen"});
+    const std::string stappenTekst = StappenTekst(stappen);
     const std::string c = CTekst(baan.A(), baan.B());
     const std::string begin = PuntMetPunt(baan.BaanX(0), baan.BaanY(0));
-    d.titel = Samen({"Zwierlijn voor c = ", c, " vanaf ", begin, ", ", stappenTekst});
-    d.omschrijving = Samen({"De baan van het punt ", begin, " onder ", functieTekst, " voor c = ", c, ": ",
-                            stappenTekst, ", getekend in het tekenvlak ", vlak,
-                            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one sentence over two lines
-                            ". Elk punt is met een lijn verbonden met het punt dat erop volgt; het laatst berekende "
-                            "punt is rood."});
+    d.titel = Tekst(ZW_ZIN("Beschrijving", "Zwierlijn voor c = %1 vanaf %2, %3"), {c, begin, stappenTekst});
+    d.omschrijving = Samen(
+        {Tekst(
+             ZW_ZIN("Beschrijving", "De baan van het punt %1 onder %2 voor c = %3: %4, getekend in het tekenvlak %5."),
+             {begin, functieTekst, c, stappenTekst, vlak}),
+         " ",
+         Tekst(ZW_ZIN("Beschrijving", "Elk punt is met een lijn verbonden met het punt dat erop volgt; het laatst "
+                                      "berekende punt is rood."))});
     if (!baan.TekenAan()) {
-        if (baan.IterNr() >= Baan::Capaciteit)
-            d.omschrijving +=
-                Samen({" Meer dan ", GeheelTekst(Baan::Capaciteit - 1), " stappen bewaart het programma niet."});
-        else
-            d.omschrijving += Samen({" Het laatste punt ligt buiten het grootste tekenvlak ", Vierkant(1000000), "."});
+        const std::string waarom =
+            baan.IterNr() >= Baan::Capaciteit
+                ? Tekst(ZW_ZIN("Beschrijving", "Meer dan %1 stappen bewaart het programma niet."),
+                        {GeheelTekst(Baan::Capaciteit - 1)})
+                : Tekst(ZW_ZIN("Beschrijving", "Het laatste punt ligt buiten het grootste tekenvlak %1."),
+                        {Vierkant(1000000)});
+        d.omschrijving += Samen({" ", waarom});
     }
-    d.onderschrift = Samen({d.titel, "; tekenvlak ", vlak});
-    d.bestandsnaam =
-        Samen({VeiligeBestandsnaam(Samen({"zwierlijn ", CInNaam(baan.A(), baan.B()), " ", stappenTekst})), ".png"});
+    d.onderschrift = Tekst(ZW_ZIN("Beschrijving", "%1; tekenvlak %2"), {d.titel, vlak});
+    d.bestandsnaam = Samen({VeiligeBestandsnaam(Tekst(ZW_ZIN("Beschrijving", "zwierlijn %1 %2"),
+                                                      {CInNaam(baan.A(), baan.B()), stappenTekst})),
+                            ".png"});
 
     std::string punten;
     for (int32_t i = 0; i < baan.IterNr(); ++i) {
@@ -348,11 +401,21 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
 
 std::string KeerTekst(int32_t aantal)
 {
-    static const char* const woorden[] = {"\u00E9\u00E9n", "twee", "drie",  "vier", "vijf", "zes",
-                                          "zeven",         "acht", "negen", "tien", "elf",  "twaalf"};
-    if (aantal >= 1 && aantal <= 12)
-        return Samen({woorden[aantal - 1], " keer"});
-    return Samen({GeheelTekst(aantal), " keer"});
+    switch (aantal) {
+    case 1: return Tekst(ZW_ZIN("Omschrijving", "\u00E9\u00E9n keer"));
+    case 2: return Tekst(ZW_ZIN("Omschrijving", "twee keer"));
+    case 3: return Tekst(ZW_ZIN("Omschrijving", "drie keer"));
+    case 4: return Tekst(ZW_ZIN("Omschrijving", "vier keer"));
+    case 5: return Tekst(ZW_ZIN("Omschrijving", "vijf keer"));
+    case 6: return Tekst(ZW_ZIN("Omschrijving", "zes keer"));
+    case 7: return Tekst(ZW_ZIN("Omschrijving", "zeven keer"));
+    case 8: return Tekst(ZW_ZIN("Omschrijving", "acht keer"));
+    case 9: return Tekst(ZW_ZIN("Omschrijving", "negen keer"));
+    case 10: return Tekst(ZW_ZIN("Omschrijving", "tien keer"));
+    case 11: return Tekst(ZW_ZIN("Omschrijving", "elf keer"));
+    case 12: return Tekst(ZW_ZIN("Omschrijving", "twaalf keer"));
+    default: return Tekst(ZW_ZIN("Omschrijving", "%1 keer"), {GeheelTekst(aantal)});
+    }
 }
 
 std::string CSchermTekst(double a, double b)
@@ -362,48 +425,55 @@ std::string CSchermTekst(double a, double b)
 
 std::string OmschrijfRand(const RandBeeld& beeld, int32_t kolom, int32_t rij)
 {
-    std::string tekst;
-    if (!beeld.beeldGetekend) {
-        tekst = "nog geen beeld: de assen en de eenheidscirkel";
-    } else {
-        tekst = CSchermTekst(beeld.beeldA, beeld.beeldB);
-        if (beeld.aantalZoom == 0)
-            tekst += ", niet ingezoomd";
-        else
-            tekst += Samen(
-                {", ", KeerTekst(beeld.aantalZoom), " ingezoomd, centrum ", PuntTekst(beeld.centrumX, beeld.centrumY)});
-        if (!beeld.beeldVolledig)
-            tekst += ", onvolledig";
-    }
-    return Samen({tekst, ", kruis op ", PuntTekst(beeld.KolomNaarX(kolom), beeld.RijNaarY(rij))});
+    const std::string kruis = PuntTekst(beeld.KolomNaarX(kolom), beeld.RijNaarY(rij));
+    if (!beeld.beeldGetekend)
+        return Tekst(ZW_ZIN("Omschrijving", "nog geen beeld: de assen en de eenheidscirkel, kruis op %1"), {kruis});
+    const std::string c = CSchermTekst(beeld.beeldA, beeld.beeldB);
+    if (beeld.aantalZoom == 0)
+        return beeld.beeldVolledig
+                   ? Tekst(ZW_ZIN("Omschrijving", "%1, niet ingezoomd, kruis op %2"), {c, kruis})
+                   : Tekst(ZW_ZIN("Omschrijving", "%1, niet ingezoomd, onvolledig, kruis op %2"), {c, kruis});
+    const std::string keer = KeerTekst(beeld.aantalZoom);
+    const std::string centrum = PuntTekst(beeld.centrumX, beeld.centrumY);
+    return beeld.beeldVolledig
+               ? Tekst(ZW_ZIN("Omschrijving", "%1, %2 ingezoomd, centrum %3, kruis op %4"), {c, keer, centrum, kruis})
+               : Tekst(ZW_ZIN("Omschrijving", "%1, %2 ingezoomd, centrum %3, onvolledig, kruis op %4"),
+                       {c, keer, centrum, kruis});
 }
 
 std::string OmschrijfBaan(const Baan& baan, int32_t kolom, int32_t rij)
 {
     const std::string schaal = GeheelTekst(baan.Schaal());
-    std::string tekst;
-    if (baan.IterNr() < 1) {
-        tekst = Samen({"nog geen baan, schaal ", schaal});
-    } else {
-        tekst = Samen({"baan met ", GeheelTekst(baan.IterNr()), baan.IterNr() == 1 ? " punt" : " punten",
-                       ", laatste punt ", PuntTekst(baan.X(), baan.Y()), ", schaal ", schaal});
-        if (!baan.TekenAan())
-            tekst +=
-                baan.IterNr() >= Baan::Capaciteit ? ", de baan is vol" : ", het laatste punt ligt buiten het tekenvlak";
-    }
-    return Samen({tekst, ", kruis op ", PuntTekst(PixelNaarX(kolom, baan.Schaal()), PixelNaarY(rij, baan.Schaal()))});
+    const std::string kruis = PuntTekst(PixelNaarX(kolom, baan.Schaal()), PixelNaarY(rij, baan.Schaal()));
+    if (baan.IterNr() < 1)
+        return Tekst(ZW_ZIN("Omschrijving", "nog geen baan, schaal %1, kruis op %2"), {schaal, kruis});
+    const std::string punten = baan.IterNr() == 1
+                                   ? Tekst(ZW_ZIN("Omschrijving", "1 punt"))
+                                   : Tekst(ZW_ZIN("Omschrijving", "%1 punten"), {GeheelTekst(baan.IterNr())});
+    const std::string laatste = PuntTekst(baan.X(), baan.Y());
+    if (baan.TekenAan())
+        return Tekst(ZW_ZIN("Omschrijving", "baan met %1, laatste punt %2, schaal %3, kruis op %4"),
+                     {punten, laatste, schaal, kruis});
+    if (baan.IterNr() >= Baan::Capaciteit)
+        return Tekst(ZW_ZIN("Omschrijving", "baan met %1, laatste punt %2, schaal %3, de baan is vol, kruis op %4"),
+                     {punten, laatste, schaal, kruis});
+    return Tekst(ZW_ZIN("Omschrijving", "baan met %1, laatste punt %2, schaal %3, het laatste punt ligt buiten het "
+                                        "tekenvlak, kruis op %4"),
+                 {punten, laatste, schaal, kruis});
 }
 
 std::string OmschrijfKaart(const KaartToestand& kaart)
 {
-    std::string tekst = "nog geen c gekozen";
-    if (kaart.Gekozen()) {
-        tekst = Samen({"gekozen ", KeuzeTekst(kaart.A(), kaart.B())});
-        int32_t kolom = 0, rij = 0;
-        if (!kaart.KeuzePixel(kolom, rij))
-            tekst += ", buiten beeld";
-    }
-    if (kaart.Beeld().aantalZoom > 0)
-        tekst += Samen({", kaart ", KeerTekst(kaart.Beeld().aantalZoom), " ingezoomd"});
-    return tekst;
+    const int32_t zoom = kaart.Beeld().aantalZoom;
+    const std::string keer = zoom > 0 ? KeerTekst(zoom) : std::string();
+    if (!kaart.Gekozen())
+        return zoom > 0 ? Tekst(ZW_ZIN("Omschrijving", "nog geen c gekozen, kaart %1 ingezoomd"), {keer})
+                        : Tekst(ZW_ZIN("Omschrijving", "nog geen c gekozen"));
+    const std::string c = KeuzeTekst(kaart.A(), kaart.B());
+    int32_t kolom = 0, rij = 0;
+    if (kaart.KeuzePixel(kolom, rij))
+        return zoom > 0 ? Tekst(ZW_ZIN("Omschrijving", "gekozen %1, kaart %2 ingezoomd"), {c, keer})
+                        : Tekst(ZW_ZIN("Omschrijving", "gekozen %1"), {c});
+    return zoom > 0 ? Tekst(ZW_ZIN("Omschrijving", "gekozen %1, buiten beeld, kaart %2 ingezoomd"), {c, keer})
+                    : Tekst(ZW_ZIN("Omschrijving", "gekozen %1, buiten beeld"), {c});
 }

@@ -7,6 +7,11 @@
 // Numbers are written as the program shows them (general number text, at most 15 significant
 // digits) but always with a decimal point, whatever the user's decimal separator: the file's texts
 // are read by other programs and by grensveld. Every text is plain ASCII.
+//
+// The words are in the language of the translation the program has set (taal.h), Dutch without
+// one: the title, the description, the caption, the suggested file name and the values of the
+// program's own fields; the fields' keywords ("Title", "Venster", ...) are always the same. Each
+// sentence is translated whole, its values put in its places.
 #pragma once
 
 #include "randbeeld.h"
@@ -75,10 +80,12 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd);
 
 // What a drawing surface shows now, as a screen reader reads it to the user of the window: short
 // texts in the program's number texts with the user's decimal separator, like the window's own
-// labels (not the file texts above; these may hold letters beyond ASCII). (kolom, rij) is the
+// labels (not the file texts above; these may hold letters beyond ASCII), and in the language of
+// the translation set, like them. (kolom, rij) is the
 // pixel of the keyboard's cross, the point a press there takes.
 //
-// A number of times: "één keer", "twee keer" ... "twaalf keer", then "13 keer" in integer text.
+// A number of times: "één keer", "twee keer" ... "twaalf keer", then "13 keer" in integer text (in
+// English "once", "twice", "three times" ... "twelve times", "13 times").
 std::string KeerTekst(int32_t aantal);
 // c = a + bi as "c = -0,7269 + 0,1889i" (a negative b as "- 0,1889i"), in general number text.
 std::string CSchermTekst(double a, double b);

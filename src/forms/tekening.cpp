@@ -3,6 +3,7 @@
 
 #include "naamiconen.h"
 #include "toolkit.h"
+#include "vertaling.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,7 +53,8 @@ QString KiesBestand(QWidget* venster, const QString& voorstel)
 {
     if (BestandHook())
         return BestandHook()(voorstel);
-    QFileDialog dialoog(venster, "Tekening opslaan", QFileInfo(voorstel).absolutePath(), "PNG-afbeelding (*.png)");
+    QFileDialog dialoog(venster, Vertaald(ZW_ZIN("Tekening", "Tekening opslaan")), QFileInfo(voorstel).absolutePath(),
+                        Vertaald(ZW_ZIN("Tekening", "PNG-afbeelding (*.png)")));
     dialoog.setObjectName("ZwOpslaan");
     dialoog.setAcceptMode(QFileDialog::AcceptSave);
     dialoog.setFileMode(QFileDialog::AnyFile);
@@ -65,13 +69,20 @@ QString KiesBestand(QWidget* venster, const QString& voorstel)
     return dialoog.selectedFiles().front();
 }
 
+// An error report in the current language, its values put in.
+void MeldFout(Zin zin, std::vector<std::string> waarden)
+{
+    zin.waarden = std::move(waarden);
+    ToonFoutRapport(VertaaldStd(zin));
+}
+
 bool KiesPrinter(QWidget* venster, QPrinter& printer)
 {
     if (AfdrukHook())
         return AfdrukHook()(printer);
     QPrintDialog dialoog(&printer, venster);
     dialoog.setObjectName("ZwAfdrukken");
-    dialoog.setWindowTitle("Tekening afdrukken");
+    dialoog.setWindowTitle(Vertaald(ZW_ZIN("Tekening", "Tekening afdrukken")));
     AlleenOpNaam(&dialoog);
     const bool gekozen = dialoog.exec() == QDialog::Accepted;
     RekenModusHerstellen();
@@ -129,9 +140,9 @@ bool TekeningOpslaanAls(const QImage& beeld, const QString& pad)
     }
     if (reden.isEmpty())
         return true;
-    ToonFoutRapport("De tekening is niet opgeslagen: \"" + QDir::toNativeSeparators(pad).toStdString() +
-                    "\" kan niet worden geschreven (" + BestandsReden(reden).toStdString() +
-                    "). Kies een andere map of een andere naam.");
+    MeldFout(ZW_ZIN("Tekening", "De tekening is niet opgeslagen: \"%1\" kan niet worden geschreven (%2). Kies een "
+                                "andere map of een andere naam."),
+             {QDir::toNativeSeparators(pad).toStdString(), BestandsReden(reden).toStdString()});
     return false;
 }
 
@@ -162,12 +173,13 @@ void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& bes
     if (TekeningAfdrukkenOp(printer, beeld, beschrijving.onderschrift))
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        ToonFoutRapport("De tekening is niet afgedrukt: \"" +
-                        QDir::toNativeSeparators(printer.outputFileName()).toStdString() +
-                        "\" kan niet worden geschreven. Kies een andere map of een andere naam.");
+        MeldFout(ZW_ZIN("Tekening", "De tekening is niet afgedrukt: \"%1\" kan niet worden geschreven. Kies een "
+                                    "andere map of een andere naam."),
+                 {QDir::toNativeSeparators(printer.outputFileName()).toStdString()});
     else
-        ToonFoutRapport("De tekening is niet afgedrukt: de printer \"" + printer.printerName().toStdString() +
-                        "\" kan niet worden gebruikt. Kies een andere printer of druk af naar een bestand.");
+        MeldFout(ZW_ZIN("Tekening", "De tekening is niet afgedrukt: de printer \"%1\" kan niet worden gebruikt. "
+                                    "Kies een andere printer of druk af naar een bestand."),
+                 {printer.printerName().toStdString()});
 }
 
 AfdrukIndeling Indeling(const QSizeF& pagina, const QSize& beeld, qreal regelHoogte)

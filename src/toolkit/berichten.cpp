@@ -181,25 +181,25 @@ QString BestandsReden(const QString& systeemReden)
         const char* tekst;
     };
     static const Reden redenen[] = {
-        {ENOENT, ZW_TEKST("Kern", "het bestand of de map bestaat niet")},
-        {EACCES, ZW_TEKST("Kern", "geen toestemming")},
-        {EPERM, ZW_TEKST("Kern", "geen toestemming")},
-        {EROFS, ZW_TEKST("Kern", "het bestandssysteem is alleen te lezen")},
-        {ENOSPC, ZW_TEKST("Kern", "de schijf is vol")},
-        {EDQUOT, ZW_TEKST("Kern", "de schijfruimte die u mag gebruiken is op")},
-        {EISDIR, ZW_TEKST("Kern", "dit is een map")},
-        {ENOTDIR, ZW_TEKST("Kern", "een deel van het pad is geen map")},
-        {ENAMETOOLONG, ZW_TEKST("Kern", "de naam is te lang")},
-        {EIO, ZW_TEKST("Kern", "invoer- of uitvoerfout")},
+        {ENOENT, ZW_TEKST("Bestandsreden", "het bestand of de map bestaat niet")},
+        {EACCES, ZW_TEKST("Bestandsreden", "geen toestemming")},
+        {EPERM, ZW_TEKST("Bestandsreden", "geen toestemming")},
+        {EROFS, ZW_TEKST("Bestandsreden", "het bestandssysteem is alleen te lezen")},
+        {ENOSPC, ZW_TEKST("Bestandsreden", "de schijf is vol")},
+        {EDQUOT, ZW_TEKST("Bestandsreden", "de schijfruimte die u mag gebruiken is op")},
+        {EISDIR, ZW_TEKST("Bestandsreden", "dit is een map")},
+        {ENOTDIR, ZW_TEKST("Bestandsreden", "een deel van het pad is geen map")},
+        {ENAMETOOLONG, ZW_TEKST("Bestandsreden", "de naam is te lang")},
+        {EIO, ZW_TEKST("Bestandsreden", "invoer- of uitvoerfout")},
     };
     // Qt gives the system's reason as qt_error_string does, in the language of the program's
-    // translations; ours are short and in the program's language.
+    // translations.
     for (const Reden& r : redenen)
         if (systeemReden == qt_error_string(r.fout))
-            return Vertaald(KernContext, r.tekst);
+            return Vertaald("Bestandsreden", r.tekst);
     // Qt's own reason when the name is that of a folder.
     if (systeemReden == QCoreApplication::translate("QSaveFile", "Filename refers to a directory"))
-        return Vertaald(KernContext, ZW_TEKST("Kern", "dit is een map"));
+        return Vertaald(ZW_ZIN("Bestandsreden", "dit is een map"));
     return systeemReden;
 }
 

@@ -40,9 +40,9 @@ bool Bevestig(const std::string& vraag);
 void ToonFoutRapport(const std::string& melding);
 
 // Why a file could not be written, for an error report: the system's reason (as Qt gives it) in
-// Dutch for the common causes (no such file or folder, no permission, read-only file system, disk
-// full, quota, a folder, not a folder, name too long, input/output error); any other reason as the
-// system gives it.
+// the program's language for the common causes (no such file or folder, no permission, read-only
+// file system, disk full, quota, a folder, not a folder, name too long, input/output error); any
+// other reason as the system gives it.
 QString BestandsReden(const QString& systeemReden);
 
 // The full-stop rule of the error report: the message followed by ".", unless it is empty or

@@ -274,10 +274,9 @@ void TPaintBox::BeschrijvingBijwerken()
 {
     if (!OnBeschrijving)
         return;
-    if (!vasteBeschrijvingGelezen_) {
-        vasteBeschrijvingGelezen_ = true;
+    // The layout's own text, at first and after the layout set it again.
+    if (accessibleDescription() != gezetteBeschrijving_)
         vasteBeschrijving_ = accessibleDescription();
-    }
     QString tekst;
     try {
         tekst = QString::fromStdString(OnBeschrijving());
@@ -287,6 +286,7 @@ void TPaintBox::BeschrijvingBijwerken()
     if (!vasteBeschrijving_.isEmpty())
         tekst = tekst.isEmpty() ? vasteBeschrijving_ : tekst + ". " + vasteBeschrijving_;
     // (Qt tells a screen reader of the change.)
+    gezetteBeschrijving_ = tekst;
     if (tekst != accessibleDescription())
         setAccessibleDescription(tekst);
 }

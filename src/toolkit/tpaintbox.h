@@ -114,6 +114,8 @@ public:
     // Puts the cross on a pixel, kept on the surface.
     void ZetKruis(QPoint pixel);
     // Makes the description again from OnBeschrijving (AllesTonen does this after every handler).
+    // When the layout has set its own description since (as it does in a new language), that one
+    // follows from now on.
     void BeschrijvingBijwerken();
 
     // The forced full repaint: clears the surface to the paint box's colour, sets the brush to that
@@ -160,8 +162,8 @@ private:
     bool kruisAan_ = false;
     bool kruisGezet_ = false; // moved from the centre
     QPoint kruis_;
-    bool vasteBeschrijvingGelezen_ = false;
-    QString vasteBeschrijving_; // the layout's accessibleDescription
+    QString vasteBeschrijving_;   // the layout's accessibleDescription
+    QString gezetteBeschrijving_; // the description last set from OnBeschrijving
 };
 
 // Runs a whole picture on the paint box with the busy cursor: `tekenen` draws it on the surface

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -485,4 +487,146 @@ TEST(Omschrijving, TheMapWithItsChosenC)
     ASSERT_TRUE(kaart.InZoomen());
     EXPECT_EQ(OmschrijfKaart(kaart), "gekozen " + KeuzeTekst(kaart.A(), kaart.B()) + ", kaart twee keer ingezoomd");
     EXPECT_NE(KeuzeTekst(kaart.A(), kaart.B()).find(','), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The texts in another language: every word through the translation the program sets, the values
+// in the places the translation gives them.
+
+namespace {
+
+// Every text in braces, so that what did not go through the translation shows; a few sentences
+// in English, with their places in another order.
+std::string TestVertaling(const char* /*context*/, const char* tekst)
+{
+    static const std::map<std::string, std::string> engels = {
+        {"Grensveld voor c = %1, %2 ingezoomd (onvolledig)", "Incomplete, zoomed in %2: Grensveld for c = %1"},
+        {"%1 keer", "%1 times"},
+        {"%1, %2 ingezoomd, centrum %3, kruis op %4", "cross at %4; %1, zoomed in %2 around %3"},
+        {"twee keer", "twice"},
+        {"%1 en %2", "%1 and %2"},
+    };
+    const auto gevonden = engels.find(tekst);
+    return "{" + (gevonden != engels.end() ? gevonden->second : std::string(tekst)) + "}";
+}
+
+// Sets the test's translation, and the program's own language again at the end.
+struct MetTestVertaling {
+    MetTestVertaling() { VertalerZetten(TestVertaling); }
+    ~MetTestVertaling() { VertalerZetten(nullptr); }
+};
+
+// The text without its translated parts (between braces, however deep).
+std::string Onvertaald(const std::string& tekst)
+{
+    std::string rest;
+    int diepte = 0;
+    for (const char c : tekst) {
+        if (c == '{')
+            ++diepte;
+        else if (c == '}')
+            --diepte;
+        else if (diepte == 0)
+            rest += c;
+    }
+    EXPECT_EQ(diepte, 0) << tekst;
+    return rest;
+}
+
+bool MetLetters(const std::string& tekst)
+{
+    return std::any_of(tekst.begin(), tekst.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+// Title, description, caption and file name: nothing but the joins between whole translated
+// sentences outside the translation; the keywords as without it.
+void AllesVertaald(const Beschrijving& d, const Beschrijving& nederlands)
+{
+    for (const std::string* tekst : {&d.titel, &d.omschrijving, &d.onderschrift})
+        EXPECT_FALSE(MetLetters(Onvertaald(*tekst))) << *tekst;
+    ASSERT_GE(d.bestandsnaam.size(), 4u);
+    EXPECT_EQ(d.bestandsnaam.substr(d.bestandsnaam.size() - 4), ".png");
+    EXPECT_FALSE(MetLetters(Onvertaald(d.bestandsnaam.substr(0, d.bestandsnaam.size() - 4)))) << d.bestandsnaam;
+    ASSERT_EQ(d.velden.size(), nederlands.velden.size());
+    for (size_t i = 0; i < d.velden.size(); ++i)
+        EXPECT_EQ(d.velden[i].sleutel, nederlands.velden[i].sleutel);
+    EXPECT_EQ(d.Veld("Title"), d.titel);
+    EXPECT_EQ(d.Veld("Description"), d.omschrijving);
+}
+
+} // namespace
+
+TEST(Vertaling, EveryWordOfTheDescriptionsGoesThroughTheTranslation)
+{
+    StilVenster venster;
+    Baan leeg(venster), stap(venster), vol(venster), buiten(venster);
+    Stappen(leeg, venster, "-0.5", "0.55", 0, 0);
+    Stappen(stap, venster, "-0.5", "0.55", 0, 2);
+    Stappen(vol, venster, "0", "0", 0, Baan::Capaciteit);
+    Stappen(buiten, venster, "2", "0", 0, 1);
+    while (buiten.TekenAan())
+        buiten.TekenButtonClick();
+    RandBeeld onvolledig = Getekend(0.25, 0, {{0, 0}, {300, 225}, {450, 100}});
+    onvolledig.BeeldBegonnen(0.25, 0);
+    const std::vector<RandBeeld> randen = {RandBeeld(), Getekend(-0.75, 0.1, {}), Getekend(-0.75, 0.1, {{1, 449}}),
+                                           onvolledig};
+    KaartToestand kaart;
+    ASSERT_TRUE(kaart.Kies(394, 150));
+    ASSERT_TRUE(kaart.InZoomen());
+    const std::vector<ZoomDruk> kaartPad = {{394, 150}};
+
+    std::vector<Beschrijving> nederlands;
+    std::vector<std::string> nederlandsOmschreven;
+    const auto alles = [&](std::vector<Beschrijving>& beschrijvingen, std::vector<std::string>& omschrijvingen) {
+        for (const RandBeeld& r : randen) {
+            beschrijvingen.push_back(BeschrijfRand(r, tijd));
+            omschrijvingen.push_back(OmschrijfRand(r, 300, 225));
+        }
+        for (const Baan* b : {&leeg, &stap, &vol, &buiten}) {
+            beschrijvingen.push_back(BeschrijfBaan(*b, tijd));
+            omschrijvingen.push_back(OmschrijfBaan(*b, 300, 300));
+        }
+        beschrijvingen.push_back(BeschrijfKaart(KaartToestand().Beeld(), {}, tijd));
+        beschrijvingen.push_back(BeschrijfKaart(kaart.Beeld(), kaartPad, tijd, std::pair{-0.5, 0.5}));
+        omschrijvingen.push_back(OmschrijfKaart(KaartToestand()));
+        omschrijvingen.push_back(OmschrijfKaart(kaart));
+        for (int32_t keer : {1, 5, 12, 13})
+            omschrijvingen.push_back(KeerTekst(keer));
+    };
+    alles(nederlands, nederlandsOmschreven);
+
+    std::vector<Beschrijving> vertaald;
+    std::vector<std::string> omschreven;
+    {
+        const MetTestVertaling vertaling;
+        alles(vertaald, omschreven);
+
+        // The values where the translation puts them.
+        EXPECT_EQ(BeschrijfRand(onvolledig, tijd).titel,
+                  "{Incomplete, zoomed in {3 times}: Grensveld for c = 0.25 + 0i}");
+        EXPECT_NE(BeschrijfRand(onvolledig, tijd).omschrijving.find("(0, 0), (300, 225) and (450, 100)"),
+                  std::string::npos);
+        EXPECT_EQ(OmschrijfRand(Getekend(-0.75, 0.1, {{450, 100}, {300, 225}}), 300, 225),
+                  "{cross at (1, 0.833333333333333); c = -0.75 + 0.1i, zoomed in {twice} around (1, "
+                  "0.833333333333333)}");
+    }
+    ASSERT_EQ(vertaald.size(), nederlands.size());
+    for (size_t i = 0; i < vertaald.size(); ++i) {
+        SCOPED_TRACE(nederlands[i].titel);
+        AllesVertaald(vertaald[i], nederlands[i]);
+        // The values of the program's own fields with words in them.
+        if (nederlands[i].Veld("Zoompad") == "geen") {
+            EXPECT_EQ(vertaald[i].Veld("Zoompad"), "{geen}");
+        }
+        if (nederlands[i].Veld("Venster") == "Kaart van c") {
+            EXPECT_EQ(vertaald[i].Veld("Venster"), "{Kaart van c}");
+        }
+    }
+    ASSERT_EQ(omschreven.size(), nederlandsOmschreven.size());
+    for (const std::string& tekst : omschreven)
+        EXPECT_FALSE(MetLetters(Onvertaald(tekst))) << tekst;
+
+    // Without the translation, Dutch again.
+    EXPECT_EQ(BeschrijfRand(onvolledig, tijd).titel, "Grensveld voor c = 0.25 + 0i, 3 keer ingezoomd (onvolledig)");
+    EXPECT_EQ(KeerTekst(2), "twee keer");
 }

@@ -10,6 +10,7 @@
 #include "openingform.h"
 #include "programma.h"
 #include "randform.h"
+#include "tekening.h"
 #include "testpaden.h"
 #include "toelichtingform.h"
 #include "venster_hulp.h"
@@ -18,9 +19,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <set>
 
@@ -35,7 +39,8 @@ using namespace venster_hulp;
 
 namespace {
 
-// Every translation file: each entry translated (no unfinished or empty translation).
+// Every translation file: each entry translated (no unfinished or empty translation); the texts of
+// a saved drawing (context "Beschrijving") plain ASCII in every language, as the file keeps them.
 TEST(Vertalingen, EveryEntryFinished)
 {
     const QDir map(QString::fromUtf8(testpaden::bronmap) + "/resources/translations");
@@ -45,12 +50,14 @@ TEST(Vertalingen, EveryEntryFinished)
         QFile bestand(map.filePath(naam));
         ASSERT_TRUE(bestand.open(QIODevice::ReadOnly)) << naam.toStdString();
         QXmlStreamReader xml(&bestand);
-        QString bron;
+        QString context, bron;
         int berichten = 0;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
-            if (xml.name() == u"source")
+            if (xml.name() == u"name")
+                context = xml.readElementText();
+            else if (xml.name() == u"source")
                 bron = xml.readElementText();
             else if (xml.name() == u"translation") {
                 ++berichten;
@@ -59,6 +66,10 @@ TEST(Vertalingen, EveryEntryFinished)
                 EXPECT_NE(soort, "unfinished") << naam.toStdString() << ": " << bron.toStdString();
                 EXPECT_NE(soort, "vanished") << naam.toStdString() << ": " << bron.toStdString();
                 EXPECT_FALSE(tekst.isEmpty()) << naam.toStdString() << ": " << bron.toStdString();
+                if (context == u"Beschrijving") {
+                    EXPECT_TRUE(std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.unicode() < 0x7F; }))
+                        << naam.toStdString() << ": " << tekst.toStdString();
+                }
             }
         }
         EXPECT_FALSE(xml.hasError()) << naam.toStdString() << ": " << xml.errorString().toStdString();
@@ -257,6 +268,127 @@ TEST_F(TaalTest, ReasonsOfAFailedSaveInEnglish)
     EXPECT_EQ(BestandsReden(QCoreApplication::translate("QSaveFile", "Filename refers to a directory")).toStdString(),
               "this is a folder");
     EXPECT_EQ(BestandsReden(qt_error_string(EXDEV)), qt_error_string(EXDEV));
+}
+
+// The drawings say what they show in the language of the program: what a screen reader hears of
+// the three surfaces (told again when the language changes), the saved file's title, description
+// and values under the same keywords, the print caption and the error reports of saving and
+// printing; and in Dutch again exactly as before.
+TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
+{
+    // A picture zoomed in once, an orbit of four points and a chosen c.
+    Toon(RandForm);
+    TypEnEnter(RandForm->aEdit, "-0.75");
+    TypEnEnter(RandForm->bEdit, "0.1");
+    Klik(RandForm->TekenButton);
+    Verwerk();
+    MuisKlik(RandForm->PaintBox, 450, 100);
+    Toon(BaanForm);
+    TypEnEnter(BaanForm->aEdit, "-0.5");
+    TypEnEnter(BaanForm->bEdit, "0.55");
+    for (int i = 0; i < 4; ++i)
+        Klik(BaanForm->TekenButton);
+    Toon(KaartForm);
+    MuisKlik(KaartForm->PaintBox, 206, 225);
+    Verwerk();
+
+    const auto omschrijvingen = [] {
+        return std::vector<std::string>{RandForm->PaintBox->accessibleDescription().toStdString(),
+                                        BaanForm->PaintBox->accessibleDescription().toStdString(),
+                                        KaartForm->PaintBox->accessibleDescription().toStdString()};
+    };
+    const auto sleutels = [](const Beschrijving& d) {
+        std::vector<std::string> s;
+        for (const TekstVeld& veld : d.velden)
+            s.push_back(veld.sleutel);
+        return s;
+    };
+    // The first word of a text that only Dutch uses ("" when there is none).
+    const auto nederlandsWoord = [](const std::string& tekst) {
+        static const QRegularExpression scheiding("[^\\p{L}']+");
+        for (const QString& woord : QString::fromStdString(tekst).split(scheiding, Qt::SkipEmptyParts))
+            if (nederlandseWoorden.count(woord.toLower()) ||
+                QStringList{"kruis", "ingezoomd", "centrum", "schaal", "laatste", "vergrotingsfactor", "tekenvlak",
+                            "stappen", "pijltjestoetsen", "onvolledig", "geen"}
+                    .contains(woord.toLower()))
+                return woord.toStdString();
+        return std::string();
+    };
+    const std::vector<std::string> nederlands = omschrijvingen();
+    const Beschrijving randNl = BeschrijfRand(RandForm->Beeld(), "");
+    const Beschrijving baanNl = BeschrijfBaan(BaanForm->Orbit(), "");
+    ASSERT_EQ(nederlands[0].rfind("c = -0.75 + 0.1i, \u00E9\u00E9n keer ingezoomd, centrum (", 0), 0u) << nederlands[0];
+
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    Verwerk();
+    ASSERT_EQ(HuidigeTaal(), Taal::Engels);
+
+    const std::vector<std::string> engels = omschrijvingen();
+    EXPECT_EQ(engels[0].rfind("c = -0.75 + 0.1i, zoomed in once, centre (", 0), 0u) << engels[0];
+    EXPECT_EQ(engels[1].rfind("orbit with 4 points, last point (", 0), 0u) << engels[1];
+    EXPECT_EQ(engels[2].rfind("chosen c = -1 + 0i. The arrow keys move the chosen c", 0), 0u) << engels[2];
+    for (const std::string& tekst : engels)
+        EXPECT_EQ(nederlandsWoord(tekst), "") << tekst;
+
+    const Beschrijving rand = BeschrijfRand(RandForm->Beeld(), "");
+    const Beschrijving baan = BeschrijfBaan(BaanForm->Orbit(), "");
+    EXPECT_EQ(rand.titel, "Grensveld for c = -0.75 + 0.1i, zoomed in once");
+    EXPECT_EQ(rand.onderschrift, rand.titel + "; magnification 4, centre " + rand.Veld("Coordinaten van het centrum") +
+                                     ", width 1, height 0.75");
+    EXPECT_EQ(rand.bestandsnaam, "grensveld c=-0.75+0.1i zoom 1.png");
+    EXPECT_EQ(baan.titel, "Zwierlijn for c = -0.5 + 0.55i from (0, 0), 3 steps");
+    EXPECT_EQ(baan.onderschrift, baan.titel + "; drawing area [-2, 2] x [-2, 2]");
+    EXPECT_EQ(baan.bestandsnaam, "zwierlijn c=-0.5+0.55i 3 steps.png");
+    EXPECT_EQ(sleutels(rand), sleutels(randNl));
+    EXPECT_EQ(sleutels(baan), sleutels(baanNl));
+    for (const Beschrijving* d : {&rand, &baan})
+        for (const TekstVeld& veld : d->velden) {
+            EXPECT_EQ(nederlandsWoord(veld.waarde), "") << veld.sleutel << ": " << veld.waarde;
+            EXPECT_TRUE(std::all_of(veld.waarde.begin(), veld.waarde.end(), [](char c) { return c > 0 && c < 0x7F; }))
+                << veld.waarde;
+        }
+
+    // The saved file: the same keywords, the values in English.
+    QTemporaryDir map;
+    QString keuze = map.filePath("grensveld.png");
+    SetBestandKeuzeHook([&keuze](const QString&) { return keuze; });
+    ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+    const QImage opgeslagen(keuze, "PNG");
+    QStringList verwachteSleutels;
+    for (const std::string& sleutel : sleutels(randNl))
+        verwachteSleutels << QString::fromStdString(sleutel);
+    QStringList gelezenSleutels = opgeslagen.textKeys();
+    verwachteSleutels.sort();
+    gelezenSleutels.sort();
+    EXPECT_EQ(gelezenSleutels, verwachteSleutels);
+    EXPECT_EQ(opgeslagen.text("Title").toStdString(), rand.titel);
+    EXPECT_EQ(opgeslagen.text("Description").toStdString(), rand.omschrijving);
+    EXPECT_EQ(opgeslagen.text("Zoompad").toStdString(), "(450, 100)");
+
+    // What went wrong and what to do, in English.
+    berichten.berichten.clear();
+    keuze = map.filePath("weg/x.png");
+    ASSERT_TRUE(KiesMenu(RandForm, "Opslaan1"));
+    const QString pdf = map.filePath("weg/x.pdf");
+    SetAfdrukKeuzeHook([&pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    ASSERT_TRUE(KiesMenu(BaanForm, "Afdrukken1"));
+    EXPECT_EQ(Fouten(), (std::vector<std::string>{
+                            "The drawing was not saved: \"" + keuze.toStdString() +
+                                "\" cannot be written (the file or folder does not exist). Choose another folder or "
+                                "another name.",
+                            "The drawing was not printed: \"" + pdf.toStdString() +
+                                "\" cannot be written. Choose another folder or another name."}));
+
+    // And Dutch again, as it was.
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    Verwerk();
+    EXPECT_EQ(omschrijvingen(), nederlands);
+    EXPECT_EQ(BeschrijfRand(RandForm->Beeld(), "").velden, randNl.velden);
+    EXPECT_EQ(BeschrijfBaan(BaanForm->Orbit(), "").onderschrift, baanNl.onderschrift);
 }
 
 // The language of the user's settings: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
