@@ -10,7 +10,7 @@
 const char* ZwierlijnVersie();
 
 // What `PROGRAMMA --version` prints: the name and version, the owner line of the About box and
-// the licence, each line ended by a newline.
+// the licence (in the language of the texts, Tekst), each line ended by a newline.
 std::string VersieTekst(std::string_view programma);
 
 // The name the program gives itself, whatever its executable is called: on X11 the class of its
