@@ -1107,8 +1107,8 @@ Zwierlijn shows what happens when the complex function f(z)=z^2+c is applied
 again and again. The program starts with its opening window, whose buttons lead
 to the windows Zwierlijn (the orbit of a point, step by step), Grensveld (the
 plane coloured by where the orbit of each point goes), Map of c (every value of
-c coloured by where the orbit of 0 goes) and Explanation (what the program
-shows, explained). The Help menu holds the windows Help (how Zwierlijn and
+c coloured by where the orbit of 0 goes) and Explanation (notes on what the
+program shows). The Help menu holds the windows Help (how Zwierlijn and
 Grensveld work) and About (name, version and owner).
 
   --help     show this help
