@@ -1078,4 +1078,194 @@ There is NO WARRANTY, to the extent permitted by law.
 </translation>
     </message>
 </context>
+<context>
+    <name>grensveld</name>
+    <message>
+        <source>Gebruik: grensveld [--zoom KOLOM,RIJ]... [--info] A B BESTAND
+         grensveld --kaart [--zoom KOLOM,RIJ]... [--baan A,B] [--info] BESTAND
+
+Tekent het eerste beeld van het grensveld voor c = A + Bi (600 x 450 pixels binnen het
+kader, het vlak [-2, 2] x [-1.5, 1.5]) en zoomt daarna bij elke --zoom in op die pixel van
+het beeld, zoals een klik op de tekening in het venster Grensveld. Het bestand toont het
+hele tekenvlak van 601 x 451 pixels zoals het venster het daarna laat zien.
+</source>
+        <translation>Usage: grensveld [--zoom COLUMN,ROW]... [--info] A B FILE
+       grensveld --kaart [--zoom COLUMN,ROW]... [--baan A,B] [--info] FILE
+
+Draws the first boundary picture for c = A + Bi (600 x 450 pixels inside the frame,
+showing the plane [-2, 2] x [-1.5, 1.5]), then zooms in on the given pixel of the
+picture at each --zoom, as a click on the drawing in the window Grensveld does. The
+file shows the whole drawing area of 601 x 451 pixels as the window shows it then.
+</translation>
+    </message>
+    <message>
+        <source>  --zoom KOLOM,RIJ  zoom 4 keer in rond pixel (KOLOM, RIJ); KOLOM 0 tot en met 600,
+                    RIJ 0 tot en met 450 (0,0 is linksboven); mag vaker voorkomen
+  --info            schrijf de gegevens van het getekende beeld, een per regel: aantal keer
+                    ingezoomd, vergrotingsfactor, coordinaten van het centrum, breedte en
+                    hoogte van het beeldvenster
+  --kaart           teken de kaart van c (het venster Kaart van c): elke pixel is een c,
+                    gekleurd naar de baan van 0; beginbeeld rond -0.5 + 0i, 3.2 breed en
+                    2.4 hoog; --zoom kiest de c van die pixel (KOLOM 1 tot en met 599, RIJ 1
+                    tot en met 449) en zoomt er 4 keer op in
+  --baan A,B        (met --kaart) teken over de kaart de baan van 0 voor c = A + Bi: de
+                    punten verbonden door lijnen, gekleurd naar het stapnummer (stap 1-4
+                    zwart, 5-16 wit, 17-64 groen, 65-256 paars)
+  --help            deze uitleg
+  --version         versie en licentie
+  --                einde van de opties
+</source>
+        <translation>  --zoom COLUMN,ROW  zoom in 4 times around pixel (COLUMN, ROW); COLUMN 0 to 600,
+                     ROW 0 to 450 (0,0 is the top left); may be given more than once
+  --info             print the values of the picture drawn, one per line: times zoomed
+                     in, magnification, coordinates of the centre, width and height
+                     of the view
+  --kaart            draw the map of c (the window Map of c): every pixel is a c,
+                     coloured by the orbit of 0; the first view is centred on
+                     -0.5 + 0i, 3.2 wide and 2.4 high; --zoom chooses the c of that
+                     pixel (COLUMN 1 to 599, ROW 1 to 449) and zooms in on it 4 times
+  --baan A,B         (with --kaart) draw the orbit of 0 for c = A + Bi over the map:
+                     its points joined by lines, coloured by the number of the step
+                     (steps 1-4 black, 5-16 white, 17-64 green, 65-256 purple)
+  --help             show this help
+  --version          show the version and the licence
+  --                 end of the options
+</translation>
+    </message>
+    <message>
+        <source>A en B zijn getallen met een punt als decimaalteken; negatieve getallen mogen gewoon
+(grensveld -0.75 0 beeld.png). BESTAND eindigt op .png (PNG) of .ppm (binaire PPM).
+Rood: de baan gaat naar oneindig; blauw: de baan eindigt in een punt; geel: geen van beide.
+</source>
+        <translation>A and B are numbers with a point as the decimal separator; negative numbers are
+fine as they are (grensveld -0.75 0 picture.png). FILE ends in .png (PNG) or .ppm
+(binary PPM). Red: the orbit runs off to infinity; blue: the orbit comes to rest on
+a point; yellow: neither.
+</translation>
+    </message>
+    <message>
+        <source>Afsluitcodes: 0 gelukt; 2 fout argument of bestand niet te schrijven (er blijft dan geen
+bestand achter); 3 rekenfout: overloop, deling door nul of ongeldige bewerking, elk met
+een eigen melding (&quot;Floating point overflow.&quot;, &quot;Floating point division by zero.&quot;,
+&quot;Invalid floating point operation.&quot;); 4 verder inzoomen kan niet.
+</source>
+        <translation>Exit status: 0 success; 2 a wrong argument, or the file cannot be written (no file is
+left behind then); 3 an arithmetic error: overflow, division by zero or an invalid
+operation, each with a message of its own ("Floating point overflow.", "Floating
+point division by zero.", "Invalid floating point operation."); 4 no further zoom is
+possible.
+</translation>
+    </message>
+    <message>
+        <source>De voorkeuzen van het venster Grensveld (A B):</source>
+        <translation>The recommended values of the window Grensveld (A B):</translation>
+    </message>
+    <message>
+        <source>ongeldige --zoom &apos;%1&apos;: verwacht KOLOM,RIJ met KOLOM 0 tot en met 600 en RIJ 0 tot en met 450</source>
+        <translation>invalid --zoom '%1': expected COLUMN,ROW with COLUMN 0 to 600 and ROW 0 to 450</translation>
+    </message>
+    <message>
+        <source>--baan mist A,B</source>
+        <translation>--baan is missing A,B</translation>
+    </message>
+    <message>
+        <source>--zoom mist KOLOM,RIJ</source>
+        <translation>--zoom is missing COLUMN,ROW</translation>
+    </message>
+    <message>
+        <source>onbekende optie &apos;%1&apos; (zie grensveld --help)</source>
+        <translation>unknown option '%1' (see grensveld --help)</translation>
+    </message>
+    <message>
+        <source>%1 van --baan is geen getal: &apos;%2&apos;</source>
+        <translation>%1 of --baan is not a number: '%2'</translation>
+    </message>
+    <message>
+        <source>%1 is geen getal: &apos;%2&apos;</source>
+        <translation>%1 is not a number: '%2'</translation>
+    </message>
+    <message>
+        <source>kan &apos;%1&apos; niet schrijven: %2</source>
+        <translation>cannot write '%1': %2</translation>
+    </message>
+    <message>
+        <source>BESTAND moet eindigen op .png of .ppm: &apos;%1&apos;</source>
+        <translation>FILE must end in .png or .ppm: '%1'</translation>
+    </message>
+    <message>
+        <source>te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)</source>
+        <translation>too few arguments: expected --kaart FILE (see grensveld --help)</translation>
+    </message>
+    <message>
+        <source>te veel argumenten: verwacht --kaart BESTAND (zie grensveld --help)</source>
+        <translation>too many arguments: expected --kaart FILE (see grensveld --help)</translation>
+    </message>
+    <message>
+        <source>ongeldige --zoom &apos;%1,%2&apos;: op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449</source>
+        <translation>invalid --zoom '%1,%2': on the map COLUMN 1 to 599 and ROW 1 to 449</translation>
+    </message>
+    <message>
+        <source>ongeldige --baan &apos;%1&apos;: verwacht A,B, bijvoorbeeld --baan -0.12,0.75</source>
+        <translation>invalid --baan '%1': expected A,B, for example --baan -0.12,0.75</translation>
+    </message>
+    <message>
+        <source>--baan hoort bij --kaart (zie grensveld --help)</source>
+        <translation>--baan works only with --kaart (see grensveld --help)</translation>
+    </message>
+    <message>
+        <source>te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)</source>
+        <translation>too few arguments: expected A B FILE (see grensveld --help)</translation>
+    </message>
+    <message>
+        <source>te veel argumenten: verwacht A B BESTAND (zie grensveld --help)</source>
+        <translation>too many arguments: expected A B FILE (see grensveld --help)</translation>
+    </message>
+</context>
+<context>
+    <name>zwierlijn</name>
+    <message>
+        <source>Gebruik: zwierlijn [--help | --version]
+
+Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds
+opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen
+naar de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld
+(het vlak gekleurd naar waar de baan van elk punt heen gaat), Kaart van c (elke
+waarde van c gekleurd naar waar de baan van 0 heen gaat) en Toelichting (uitleg
+bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe
+Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).
+
+  --help     deze uitleg
+  --version  versie en licentie
+
+Verder neemt zwierlijn geen argumenten; de opties van Qt (zoals -platform en
+-style) werken wel. Het decimaalteken volgt de taalinstellingen (LC_NUMERIC).
+Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).
+</source>
+        <translation>Usage: zwierlijn [--help | --version]
+
+Zwierlijn shows what happens when the complex function f(z)=z^2+c is applied
+again and again. The program starts with its opening window, whose buttons lead
+to the windows Zwierlijn (the orbit of a point, step by step), Grensveld (the
+plane coloured by where the orbit of each point goes), Map of c (every value of
+c coloured by where the orbit of 0 goes) and Explanation (notes on what the
+program shows). The Help menu holds the windows Help (how Zwierlijn and
+Grensveld work) and About (name, version and owner).
+
+  --help     show this help
+  --version  show the version and the licence
+
+zwierlijn takes no other arguments, but Qt's own options (such as -platform and
+-style) do work. The decimal separator follows the locale (LC_NUMERIC).
+Pictures without a display: grensveld --help. See also zwierlijn(1).
+</translation>
+    </message>
+    <message>
+        <source>onbekend argument &apos;%1&apos; (zie zwierlijn --help)</source>
+        <translation>unknown argument '%1' (see zwierlijn --help)</translation>
+    </message>
+    <message>
+        <source>de optie &apos;%1&apos; van Qt mist haar waarde (zie zwierlijn --help)</source>
+        <translation>Qt's option '%1' is missing its value (see zwierlijn --help)</translation>
+    </message>
+</context>
 </TS>

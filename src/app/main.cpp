@@ -2,8 +2,10 @@
 // The program: sets up the forms layer, creates the seven windows and runs until the opening window
 // is closed or "Afsluiten" is confirmed.
 #include "openingform.h"
+#include "taal.h"
 #include "toolkit.h"
 #include "versie.h"
+#include "vertaling.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -14,22 +16,33 @@
 
 namespace {
 
-const char* const gebruik = "Gebruik: zwierlijn [--help | --version]\n"
-                            "\n"
-                            "Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds\n"
-                            "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen\n"
-                            "naar de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld\n"
-                            "(het vlak gekleurd naar waar de baan van elk punt heen gaat), Kaart van c (elke\n"
-                            "waarde van c gekleurd naar waar de baan van 0 heen gaat) en Toelichting (uitleg\n"
-                            "bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe\n"
-                            "Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).\n"
-                            "\n"
-                            "  --help     deze uitleg\n"
-                            "  --version  versie en licentie\n"
-                            "\n"
-                            "Verder neemt zwierlijn geen argumenten; de opties van Qt (zoals -platform en\n"
-                            "-style) werken wel. Het decimaalteken volgt de taalinstellingen (LC_NUMERIC).\n"
-                            "Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).\n";
+// The usage, for --help.
+std::string Gebruik()
+{
+    return Tekst(ZW_ZIN("zwierlijn", "Gebruik: zwierlijn [--help | --version]\n"
+                                     "\n"
+                                     "Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds\n"
+                                     "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen\n"
+                                     "naar de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld\n"
+                                     "(het vlak gekleurd naar waar de baan van elk punt heen gaat), Kaart van c (elke\n"
+                                     "waarde van c gekleurd naar waar de baan van 0 heen gaat) en Toelichting (uitleg\n"
+                                     "bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe\n"
+                                     "Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).\n"
+                                     "\n"
+                                     "  --help     deze uitleg\n"
+                                     "  --version  versie en licentie\n"
+                                     "\n"
+                                     "Verder neemt zwierlijn geen argumenten; de opties van Qt (zoals -platform en\n"
+                                     "-style) werken wel. Het decimaalteken volgt de taalinstellingen (LC_NUMERIC).\n"
+                                     "Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).\n"));
+}
+
+// The message for an argument the program does not take, one line.
+std::string OnbekendArgument(const std::string& argument)
+{
+    return "zwierlijn: " + Tekst(ZW_ZIN("zwierlijn", "onbekend argument '%1' (zie zwierlijn --help)"), {argument}) +
+           "\n";
+}
 
 // The command-line options of Qt itself (QGuiApplication, QApplication and the X11 platform), which
 // Qt takes out of the arguments. Qt reads them with one dash or two; an option with a value takes
@@ -85,9 +98,11 @@ std::string ArgumentFout(int argc, char** argv)
             metIs = is != nullptr;
         }
         if (!gevonden)
-            return std::string("zwierlijn: onbekend argument '") + arg + "' (zie zwierlijn --help)\n";
+            return OnbekendArgument(arg);
         if (gevonden->waarde && !metIs && ++i == argc)
-            return std::string("zwierlijn: de optie '") + arg + "' van Qt mist haar waarde (zie zwierlijn --help)\n";
+            return "zwierlijn: " +
+                   Tekst(ZW_ZIN("zwierlijn", "de optie '%1' van Qt mist haar waarde (zie zwierlijn --help)"), {arg}) +
+                   "\n";
     }
     return {};
 }
@@ -96,10 +111,15 @@ std::string ArgumentFout(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The language chosen last in the program, otherwise the user's language settings; the
+    // command line answers in it too.
+    const Taal taal = StartTaal();
+    TaalVoorDeOpdrachtregelZetten(taal);
+
     // --help and --version answer without a display, before Qt looks for one.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(gebruik, stdout);
+            std::fputs(Gebruik().c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
         if (std::strcmp(argv[i], "--version") == 0) {
@@ -126,13 +146,11 @@ int main(int argc, char** argv)
     // given to another, such as -title off X11) is refused all the same.
     const QStringList rest = app.arguments().mid(1);
     if (!rest.isEmpty()) {
-        std::fprintf(stderr, "zwierlijn: onbekend argument '%s' (zie zwierlijn --help)\n",
-                     rest.first().toLocal8Bit().constData());
+        std::fputs(OnbekendArgument(rest.first().toLocal8Bit().toStdString()).c_str(), stderr);
         return 2;
     }
     ToolkitStarten();
-    // The language chosen last in the program, otherwise the user's language settings.
-    TaalZetten(StartTaal());
+    TaalZetten(taal);
     MaakVensters();
     const int code = Application::Run();
     RuimVenstersOp();

@@ -31,6 +31,27 @@ std::string CoreVertaling(const char* context, const char* tekst)
     return QCoreApplication::translate(context, tekst).toStdString();
 }
 
+// The English translation for the command line, read once; never freed, since the command line
+// answers until the program ends.
+QTranslator* EngelsZonderApplicatie()
+{
+    static QTranslator* const vertaling = [] {
+        auto* v = new QTranslator;
+        if (!v->load(QStringLiteral(":/i18n/zwierlijn_en.qm"))) {
+            delete v;
+            v = nullptr;
+        }
+        return v;
+    }();
+    return vertaling;
+}
+
+std::string EngelsVoorDeOpdrachtregel(const char* context, const char* tekst)
+{
+    const QString vertaald = EngelsZonderApplicatie()->translate(context, tekst);
+    return vertaald.isEmpty() ? std::string(tekst) : vertaald.toStdString();
+}
+
 QSettings Instellingen()
 {
     return QSettings(QStringLiteral("zwierlijn"), QStringLiteral("zwierlijn"));
@@ -74,6 +95,11 @@ void TaalZetten(Taal taal)
         QEvent gebeurtenis(QEvent::LanguageChange);
         QCoreApplication::sendEvent(qApp, &gebeurtenis);
     }
+}
+
+void TaalVoorDeOpdrachtregelZetten(Taal taal)
+{
+    VertalerZetten(taal == Taal::Engels && EngelsZonderApplicatie() ? EngelsVoorDeOpdrachtregel : nullptr);
 }
 
 Taal StartTaal()

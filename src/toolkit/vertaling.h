@@ -20,6 +20,10 @@ void TaalZetten(Taal taal);
 Taal StartTaal();
 // Switches to the other language and remembers the choice for the next start.
 void TaalWisselen();
+// The core's sentences (Tekst) in this language already before there is an application: for the
+// answers on the command line, which come before Qt starts. The translation is read straight from
+// the program's resource; TaalZetten later puts Qt's own translation in its place.
+void TaalVoorDeOpdrachtregelZetten(Taal taal);
 
 // A text marked with ZW_TEKST in the current language.
 QString Vertaald(const char* context, const char* tekst);

@@ -8,6 +8,7 @@
 #include "rand.h"
 #include "randbeeld.h"
 #include "randverloop.h"
+#include "taal.h"
 #include "versie.h"
 
 #include <cerrno>
@@ -25,45 +26,49 @@
 
 namespace {
 
-const char* const gebruik =
-    "Gebruik: grensveld [--zoom KOLOM,RIJ]... [--info] A B BESTAND\n"
-    "         grensveld --kaart [--zoom KOLOM,RIJ]... [--baan A,B] [--info] BESTAND\n"
-    "\n"
-    "Tekent het eerste beeld van het grensveld voor c = A + Bi (600 x 450 pixels binnen het\n"
-    "kader, het vlak [-2, 2] x [-1.5, 1.5]) en zoomt daarna bij elke --zoom in op die pixel van\n"
-    "het beeld, zoals een klik op de tekening in het venster Grensveld. Het bestand toont het\n"
-    "hele tekenvlak van 601 x 451 pixels zoals het venster het daarna laat zien.\n"
-    "\n"
-    "  --zoom KOLOM,RIJ  zoom 4 keer in rond pixel (KOLOM, RIJ); KOLOM 0 tot en met 600,\n"
-    "                    RIJ 0 tot en met 450 (0,0 is linksboven); mag vaker voorkomen\n"
-    "  --info            schrijf de gegevens van het getekende beeld, een per regel: aantal keer\n"
-    "                    ingezoomd, vergrotingsfactor, coordinaten van het centrum, breedte en\n"
-    "                    hoogte van het beeldvenster\n"
-    "  --kaart           teken de kaart van c (het venster Kaart van c): elke pixel is een c,\n"
-    "                    gekleurd naar de baan van 0; beginbeeld rond -0.5 + 0i, 3.2 breed en\n"
-    "                    2.4 hoog; --zoom kiest de c van die pixel (KOLOM 1 tot en met 599, RIJ 1\n"
-    "                    tot en met 449) en zoomt er 4 keer op in\n"
-    "  --baan A,B        (met --kaart) teken over de kaart de baan van 0 voor c = A + Bi: de\n"
-    "                    punten verbonden door lijnen, gekleurd naar het stapnummer (stap 1-4\n"
-    "                    zwart, 5-16 wit, 17-64 groen, 65-256 paars)\n"
-    "  --help            deze uitleg\n"
-    "  --version         versie en licentie\n"
-    "  --                einde van de opties\n"
-    "\n"
-    "A en B zijn getallen met een punt als decimaalteken; negatieve getallen mogen gewoon\n"
-    "(grensveld -0.75 0 beeld.png). BESTAND eindigt op .png (PNG) of .ppm (binaire PPM).\n"
-    "Rood: de baan gaat naar oneindig; blauw: de baan eindigt in een punt; geel: geen van beide.\n"
-    "\n"
-    "Afsluitcodes: 0 gelukt; 2 fout argument of bestand niet te schrijven (er blijft dan geen\n"
-    "bestand achter); 3 rekenfout: overloop, deling door nul of ongeldige bewerking, elk met\n"
-    "een eigen melding (\"Floating point overflow.\", \"Floating point division by zero.\",\n"
-    "\"Invalid floating point operation.\"); 4 verder inzoomen kan niet.\n";
-
-// The usage text, with the values of the window's preset list as examples of A and B.
+// The usage text, in whole paragraphs for the translation, and the values of the window's preset
+// list as examples of A and B.
 std::string Gebruik()
 {
-    std::string tekst = gebruik;
-    tekst += "\nDe voorkeuzen van het venster Grensveld (A B):\n";
+    std::string tekst = Tekst(ZW_ZIN(
+        "grensveld", "Gebruik: grensveld [--zoom KOLOM,RIJ]... [--info] A B BESTAND\n"
+                     "         grensveld --kaart [--zoom KOLOM,RIJ]... [--baan A,B] [--info] BESTAND\n"
+                     "\n"
+                     "Tekent het eerste beeld van het grensveld voor c = A + Bi (600 x 450 pixels binnen het\n"
+                     "kader, het vlak [-2, 2] x [-1.5, 1.5]) en zoomt daarna bij elke --zoom in op die pixel van\n"
+                     "het beeld, zoals een klik op de tekening in het venster Grensveld. Het bestand toont het\n"
+                     "hele tekenvlak van 601 x 451 pixels zoals het venster het daarna laat zien.\n"));
+    tekst += "\n";
+    tekst += Tekst(ZW_ZIN(
+        "grensveld", "  --zoom KOLOM,RIJ  zoom 4 keer in rond pixel (KOLOM, RIJ); KOLOM 0 tot en met 600,\n"
+                     "                    RIJ 0 tot en met 450 (0,0 is linksboven); mag vaker voorkomen\n"
+                     "  --info            schrijf de gegevens van het getekende beeld, een per regel: aantal keer\n"
+                     "                    ingezoomd, vergrotingsfactor, coordinaten van het centrum, breedte en\n"
+                     "                    hoogte van het beeldvenster\n"
+                     "  --kaart           teken de kaart van c (het venster Kaart van c): elke pixel is een c,\n"
+                     "                    gekleurd naar de baan van 0; beginbeeld rond -0.5 + 0i, 3.2 breed en\n"
+                     "                    2.4 hoog; --zoom kiest de c van die pixel (KOLOM 1 tot en met 599, RIJ 1\n"
+                     "                    tot en met 449) en zoomt er 4 keer op in\n"
+                     "  --baan A,B        (met --kaart) teken over de kaart de baan van 0 voor c = A + Bi: de\n"
+                     "                    punten verbonden door lijnen, gekleurd naar het stapnummer (stap 1-4\n"
+                     "                    zwart, 5-16 wit, 17-64 groen, 65-256 paars)\n"
+                     "  --help            deze uitleg\n"
+                     "  --version         versie en licentie\n"
+                     "  --                einde van de opties\n"));
+    tekst += "\n";
+    tekst += Tekst(ZW_ZIN(
+        "grensveld", "A en B zijn getallen met een punt als decimaalteken; negatieve getallen mogen gewoon\n"
+                     "(grensveld -0.75 0 beeld.png). BESTAND eindigt op .png (PNG) of .ppm (binaire PPM).\n"
+                     "Rood: de baan gaat naar oneindig; blauw: de baan eindigt in een punt; geel: geen van beide.\n"));
+    tekst += "\n";
+    tekst += Tekst(ZW_ZIN("grensveld",
+                          "Afsluitcodes: 0 gelukt; 2 fout argument of bestand niet te schrijven (er blijft dan geen\n"
+                          "bestand achter); 3 rekenfout: overloop, deling door nul of ongeldige bewerking, elk met\n"
+                          "een eigen melding (\"Floating point overflow.\", \"Floating point division by zero.\",\n"
+                          "\"Invalid floating point operation.\"); 4 verder inzoomen kan niet.\n"));
+    tekst += "\n";
+    tekst += Tekst(ZW_ZIN("grensveld", "De voorkeuzen van het venster Grensveld (A B):"));
+    tekst += "\n";
     for (int i = 1; i < AantalRandKeuzes; ++i)
         tekst += "  " + GetalTekst(RandKeuzes[i].a) + " " + GetalTekst(RandKeuzes[i].b) + "\n";
     return tekst;
@@ -108,8 +113,10 @@ ZoomDruk Zoom(const std::string& tekst)
 {
     const size_t komma = tekst.find(',');
     const auto fout = [&] {
-        return FouteInvoer("ongeldige --zoom '" + tekst +
-                           "': verwacht KOLOM,RIJ met KOLOM 0 tot en met 600 en RIJ 0 tot en met 450");
+        return FouteInvoer(
+            Tekst(ZW_ZIN("grensveld", "ongeldige --zoom '%1': verwacht KOLOM,RIJ met KOLOM 0 tot en met 600 en RIJ 0 "
+                                      "tot en met 450"),
+                  {tekst}));
     };
     if (komma == std::string::npos)
         throw fout();
@@ -148,18 +155,18 @@ Opdracht Lees(const std::vector<std::string>& args)
                 o.kaart = true;
             } else if (arg == "--baan") {
                 if (k + 1 >= args.size())
-                    throw FouteInvoer("--baan mist A,B");
+                    throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "--baan mist A,B")));
                 o.baan = args[++k];
             } else if (arg.rfind("--baan=", 0) == 0) {
                 o.baan = arg.substr(7);
             } else if (arg == "--zoom") {
                 if (k + 1 >= args.size())
-                    throw FouteInvoer("--zoom mist KOLOM,RIJ");
+                    throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "--zoom mist KOLOM,RIJ")));
                 o.zooms.push_back(Zoom(args[++k]));
             } else if (arg.rfind("--zoom=", 0) == 0) {
                 o.zooms.push_back(Zoom(arg.substr(7)));
             } else {
-                throw FouteInvoer("onbekende optie '" + arg + "' (zie grensveld --help)");
+                throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "onbekende optie '%1' (zie grensveld --help)"), {arg}));
             }
         } else {
             o.waarden.push_back(arg);
@@ -183,16 +190,31 @@ bool EindigtOp(const std::string& tekst, const std::string& staart)
 }
 
 // A typed number as the window reads it: EConvertError becomes a wrong argument, while a number
-// beyond the double range raises EOverflow, as storing it does in the window.
-double Getal(const std::string& naam, const std::string& tekst)
+// beyond the double range raises EOverflow, as storing it does in the window. `naam` is A or B, of
+// the picture's c or, `vanBaan`, of --baan.
+double Getal(const std::string& naam, const std::string& tekst, bool vanBaan = false)
 {
     Extended waarde;
     try {
         waarde = TekstNaarGetal(tekst);
     } catch (const EConvertError&) {
-        throw FouteInvoer(naam + " is geen getal: '" + tekst + "'");
+        throw FouteInvoer(Tekst(vanBaan ? ZW_ZIN("grensveld", "%1 van --baan is geen getal: '%2'")
+                                        : ZW_ZIN("grensveld", "%1 is geen getal: '%2'"),
+                                {naam, tekst}));
     }
     return NaarDouble(waarde);
+}
+
+// The message for a file that cannot be written, with the system's reason.
+std::string NietTeSchrijven(const std::string& bestand, const std::string& reden)
+{
+    return Tekst(ZW_ZIN("grensveld", "kan '%1' niet schrijven: %2"), {bestand, reden});
+}
+
+// The message for a file name that asks for neither format.
+std::string GeenPngOfPpm(const std::string& bestand)
+{
+    return Tekst(ZW_ZIN("grensveld", "BESTAND moet eindigen op .png of .ppm: '%1'"), {bestand});
 }
 
 // A file written next to its destination under a temporary name and renamed when it is complete,
@@ -204,7 +226,7 @@ public:
         std::string sjabloon = doel + ".tmp-XXXXXX";
         fd_ = mkstemp(sjabloon.data());
         if (fd_ < 0)
-            throw FouteInvoer("kan '" + doel + "' niet schrijven: " + std::strerror(errno));
+            throw FouteInvoer(NietTeSchrijven(doel, std::strerror(errno)));
         pad_ = sjabloon;
         // The permissions a newly created file would get, not the private ones of mkstemp.
         const mode_t masker = umask(0);
@@ -227,7 +249,7 @@ public:
     {
         std::FILE* bestand = fdopen(fd_, "wb");
         if (!bestand)
-            throw FouteInvoer("kan '" + doel_ + "' niet schrijven: " + std::strerror(errno));
+            throw FouteInvoer(NietTeSchrijven(doel_, std::strerror(errno)));
         fd_ = -1;
         std::string reden;
         const bool gelukt = schrijven(bestand, reden);
@@ -237,14 +259,14 @@ public:
         if (!gelukt || schrijffout || !gesloten) {
             if (schrijffout || !gesloten || reden.empty())
                 reden = std::strerror(schrijffout ? fouttal : errno);
-            throw FouteInvoer("kan '" + doel_ + "' niet schrijven: " + reden);
+            throw FouteInvoer(NietTeSchrijven(doel_, reden));
         }
     }
 
     void Vastleggen()
     {
         if (std::rename(pad_.c_str(), doel_.c_str()) != 0)
-            throw FouteInvoer("kan '" + doel_ + "' niet schrijven: " + std::strerror(errno));
+            throw FouteInvoer(NietTeSchrijven(doel_, std::strerror(errno)));
         pad_.clear();
     }
 
@@ -307,6 +329,12 @@ private:
     bool begonnen_ = false;
 };
 
+// The core's message for a zoom beyond the precision, in the language of the texts.
+std::string ZoomGeweigerd()
+{
+    return Tekst(Zin{KernContext, BerichtZoomGeweigerd.c_str(), {}});
+}
+
 std::string TijdTekst(const GrensveldWerkwijze& werkwijze)
 {
     return MaakTijdTekst(werkwijze.maakTijd ? *werkwijze.maakTijd : std::time(nullptr));
@@ -324,23 +352,27 @@ void SchrijfInfo(const Vlakzicht& beeld, std::ostream& uit)
 int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, const GrensveldWerkwijze& werkwijze)
 {
     if (o.waarden.size() != 1)
-        throw FouteInvoer(o.waarden.empty() ? "te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)"
-                                            : "te veel argumenten: verwacht --kaart BESTAND (zie grensveld --help)");
+        throw FouteInvoer(
+            Tekst(o.waarden.empty()
+                      ? ZW_ZIN("grensveld", "te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)")
+                      : ZW_ZIN("grensveld", "te veel argumenten: verwacht --kaart BESTAND (zie grensveld --help)")));
     const std::string& bestand = o.waarden[0];
     const bool png = EindigtOp(bestand, ".png");
     if (!png && !EindigtOp(bestand, ".ppm"))
-        throw FouteInvoer("BESTAND moet eindigen op .png of .ppm: '" + bestand + "'");
+        throw FouteInvoer(GeenPngOfPpm(bestand));
     for (const auto& [kolom, rij] : o.zooms)
         if (kolom < 1 || kolom > 2 * RandMidKolom - 1 || rij < 1 || rij > 2 * RandMidRij - 1)
-            throw FouteInvoer("ongeldige --zoom '" + std::to_string(kolom) + "," + std::to_string(rij) +
-                              "': op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449");
+            throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "ongeldige --zoom '%1,%2': op de kaart KOLOM 1 tot en met 599 "
+                                                        "en RIJ 1 tot en met 449"),
+                                    {std::to_string(kolom), std::to_string(rij)}));
 
     std::optional<std::pair<double, double>> baan;
     if (o.baan) {
         const size_t komma = o.baan->find(',');
         if (komma == std::string::npos)
-            throw FouteInvoer("ongeldige --baan '" + *o.baan + "': verwacht A,B, bijvoorbeeld --baan -0.12,0.75");
-        baan = {Getal("A van --baan", o.baan->substr(0, komma)), Getal("B van --baan", o.baan->substr(komma + 1))};
+            throw FouteInvoer(Tekst(
+                ZW_ZIN("grensveld", "ongeldige --baan '%1': verwacht A,B, bijvoorbeeld --baan -0.12,0.75"), {*o.baan}));
+        baan = {Getal("A", o.baan->substr(0, komma), true), Getal("B", o.baan->substr(komma + 1), true)};
     }
 
     TijdelijkBestand tijdelijk(bestand);
@@ -348,7 +380,7 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, con
     Doek doek;
     KaartToestand kaart;
     if (KaartVerloop(doek, kaart, o.zooms) != RandAfloop::Getekend) {
-        fout << BerichtZoomGeweigerd << "\n";
+        fout << ZoomGeweigerd() << "\n";
         return GrensveldGeweigerd;
     }
     if (baan)
@@ -384,14 +416,16 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         if (o.kaart)
             return KaartUitvoeren(o, uit, fout, werkwijze);
         if (o.baan)
-            throw FouteInvoer("--baan hoort bij --kaart (zie grensveld --help)");
+            throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "--baan hoort bij --kaart (zie grensveld --help)")));
         if (o.waarden.size() != 3)
-            throw FouteInvoer(o.waarden.size() < 3 ? "te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)"
-                                                   : "te veel argumenten: verwacht A B BESTAND (zie grensveld --help)");
+            throw FouteInvoer(
+                Tekst(o.waarden.size() < 3
+                          ? ZW_ZIN("grensveld", "te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)")
+                          : ZW_ZIN("grensveld", "te veel argumenten: verwacht A B BESTAND (zie grensveld --help)")));
         const std::string& bestand = o.waarden[2];
         const bool png = EindigtOp(bestand, ".png");
         if (!png && !EindigtOp(bestand, ".ppm"))
-            throw FouteInvoer("BESTAND moet eindigen op .png of .ppm: '" + bestand + "'");
+            throw FouteInvoer(GeenPngOfPpm(bestand));
         const double a = Getal("A", o.waarden[0]);
         const double b = Getal("B", o.waarden[1]);
 
@@ -400,7 +434,7 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
         Doek doek;
         RandBeeld beeld;
         if (RandVerloop(doek, beeld, a, b, true, o.zooms, werkwijze.eersteBeeld) == RandAfloop::Geweigerd) {
-            fout << BerichtZoomGeweigerd << "\n";
+            fout << ZoomGeweigerd() << "\n";
             return GrensveldGeweigerd;
         }
         Schrijf(doek.Tekenvlak(), BeschrijfRand(beeld, TijdTekst(werkwijze)), png, tijdelijk);

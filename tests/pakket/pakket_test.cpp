@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package as a distribution would check it: built into a temporary folder, lintian with
-// nothing beyond the agreed list, the files a package must hold, both manual pages rendering with
-// every option of --help in them, both programs answering --version and --help without a display,
-// the changelog of this release, metadata that validates, and the desktop entry naming the class of
+// nothing beyond the agreed list, the files a package must hold, both manual pages in Dutch and in
+// English rendering with every option of --help in that language in them, both programs answering
+// --version and --help without a display in either language, the changelog of this release,
+// metadata that validates and speaks English and Dutch, and the desktop entry naming the class of
 // the windows.
 #include "proces.h"
 
@@ -125,6 +126,8 @@ TEST_F(Pakketten, HoldsWhatADistributionExpects)
              "usr/share/doc/zwierlijn/changelog.gz",
              "usr/share/man/man1/zwierlijn.1.gz",
              "usr/share/man/man1/grensveld.1.gz",
+             "usr/share/man/en/man1/zwierlijn.1.gz",
+             "usr/share/man/en/man1/grensveld.1.gz",
              "usr/share/bash-completion/completions/grensveld",
              "usr/share/applications/nl.zwierlijn.zwierlijn.desktop",
              "usr/share/metainfo/nl.zwierlijn.zwierlijn.metainfo.xml",
@@ -170,19 +173,29 @@ TEST_F(Pakketten, TheChangelogIsThisReleaseCompressedWithoutNameOrTime)
 TEST_F(Pakketten, BothProgramsAnswerWithoutADisplay)
 {
     const std::string eigenaar = Regels(LeesBestand(bron + "/resources/texts/about-owner.txt")).at(0);
+    const std::string owner = Regels(LeesBestand(bron + "/resources/texts/en/about-owner.txt")).at(0);
     struct Geval {
         const char* programma;
         const char* argument;
         std::string eersteRegel;
+        std::string taal = "";                       // the language settings
+        const std::string* eigenaarsregel = nullptr; // the About box's owner line in that language
     };
     const Geval gevallen[] = {
-        {"zwierlijn", "--version", "zwierlijn " + versie}, {"grensveld", "--version", "grensveld " + versie},
-        {"zwierlijn", "--help", "Gebruik: zwierlijn "},    {"grensveld", "--help", "Gebruik: grensveld "},
+        {"zwierlijn", "--version", "zwierlijn " + versie, "", &eigenaar},
+        {"grensveld", "--version", "grensveld " + versie, "", &eigenaar},
+        {"zwierlijn", "--help", "Gebruik: zwierlijn "},
+        {"grensveld", "--help", "Gebruik: grensveld "},
         {"zwierlijn", "-h", "Gebruik: zwierlijn "},
+        {"zwierlijn", "--version", "zwierlijn " + versie, "LANG=en_GB.UTF-8", &owner},
+        {"grensveld", "--version", "grensveld " + versie, "LANG=en_GB.UTF-8", &owner},
+        {"zwierlijn", "--help", "Usage: zwierlijn ", "LANG=en_GB.UTF-8"},
+        {"grensveld", "--help", "Usage: grensveld ", "LANGUAGE=en"},
+        {"zwierlijn", "-h", "Usage: zwierlijn ", "LC_MESSAGES=en_US.UTF-8"},
     };
     for (const Geval& g : gevallen) {
         // No DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM: nothing that leads Qt to a screen.
-        const Uitkomst u = Voer("env -i PATH=/usr/bin:/bin HOME=/nonexistent " +
+        const Uitkomst u = Voer("env -i PATH=/usr/bin:/bin HOME=/nonexistent " + g.taal + " " +
                                 Aanhalen(pakket->wortel + "/usr/bin/" + g.programma) + " " + g.argument);
         EXPECT_EQ(u.code, 0) << g.programma << " " << g.argument << "\n" << u.fout;
         EXPECT_EQ(u.fout, "") << g.programma << " " << g.argument;
@@ -193,7 +206,7 @@ TEST_F(Pakketten, BothProgramsAnswerWithoutADisplay)
             const std::vector<std::string> r = Regels(u.uit);
             ASSERT_GE(r.size(), 3u);
             EXPECT_EQ(r[0], g.eersteRegel);
-            EXPECT_EQ(r[1], eigenaar);
+            EXPECT_EQ(r[1], *g.eigenaarsregel) << g.taal;
             EXPECT_NE(u.uit.find("GPL"), std::string::npos);
         }
     }
@@ -204,27 +217,42 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
     struct Geval {
         const char* programma;
         std::vector<std::string> koppen; // sections the page must have
+        std::string map = "man1";        // below usr/share/man
+        std::string taal = "";           // the language settings that give --help in the page's language
     };
     const Geval gevallen[] = {
         {"zwierlijn",
-         {"NAAM", "OVERZICHT", "BESCHRIJVING", "VENSTERS", "MENU'S", "OPTIES", "BESTANDEN", "OMGEVING", "ZIE OOK"}},
+         {"NAAM", "OVERZICHT", "BESCHRIJVING", "VENSTERS", "MENU'S", "TAALKEUZE", "OPTIES", "BESTANDEN", "OMGEVING",
+          "ZIE OOK"}},
         {"grensveld",
-         {"NAAM", "OVERZICHT", "BESCHRIJVING", "OPTIES", "BESTANDSFORMATEN", "AFSLUITCODES", "VOORBEELDEN", "ZIE OOK"}},
+         {"NAAM", "OVERZICHT", "BESCHRIJVING", "OPTIES", "BESTANDSFORMATEN", "AFSLUITCODES", "OMGEVING", "VOORBEELDEN",
+          "ZIE OOK"}},
+        {"zwierlijn",
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "WINDOWS", "MENUS", "CHOOSING THE LANGUAGE", "OPTIONS", "FILES",
+          "ENVIRONMENT", "SEE ALSO"},
+         "en/man1",
+         "LANG=en_GB.UTF-8"},
+        {"grensveld",
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "FILE FORMATS", "EXIT STATUS", "ENVIRONMENT", "EXAMPLES",
+          "SEE ALSO"},
+         "en/man1",
+         "LANG=en_GB.UTF-8"},
     };
     for (const Geval& g : gevallen) {
-        const std::string pagina = pakket->wortel + "/usr/share/man/man1/" + g.programma + ".1.gz";
+        const std::string pagina = pakket->wortel + "/usr/share/man/" + g.map + "/" + g.programma + ".1.gz";
         const Uitkomst u = Voer(Samen("MANWIDTH=80 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l ", Aanhalen(pagina)));
         ASSERT_EQ(u.code, 0) << g.programma << ": " << u.fout;
         EXPECT_EQ(u.fout, "") << g.programma << ": the formatter warns";
         const std::vector<std::string> regels = Regels(u.uit);
         const std::set<std::string> aanwezig(regels.begin(), regels.end());
         for (const std::string& kop : g.koppen)
-            EXPECT_TRUE(aanwezig.count(kop)) << g.programma << "(1) lacks the section " << kop;
+            EXPECT_TRUE(aanwezig.count(kop)) << g.map << "/" << g.programma << "(1) lacks the section " << kop;
         EXPECT_NE(u.uit.find("Zwierlijn " + versie), std::string::npos) << g.programma << "(1) is not of this version";
 
         // Every option that --help lists (lines "  --optie ..." or "  -x, ...") is in the page.
-        const Uitkomst hulp =
-            Voer(Samen("env -i PATH=/usr/bin:/bin ", Aanhalen(pakket->wortel + "/usr/bin/" + g.programma)) + " --help");
+        const Uitkomst hulp = Voer(Samen("env -i PATH=/usr/bin:/bin HOME=/nonexistent ", g.taal, " ",
+                                         Aanhalen(pakket->wortel + "/usr/bin/" + g.programma)) +
+                                   " --help");
         ASSERT_EQ(hulp.code, 0);
         const std::regex optie(R"(^  (-[-A-Za-z0-9]*).*$)");
         int gevonden = 0;
@@ -237,7 +265,8 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
             const std::regex inPagina(
                 Samen("(^|[^-A-Za-z0-9])", std::regex_replace(m[1].str(), std::regex("-"), "\\-")) +
                 "([^-A-Za-z0-9]|$)");
-            EXPECT_TRUE(std::regex_search(u.uit, inPagina)) << g.programma << "(1) does not describe " << m[1];
+            EXPECT_TRUE(std::regex_search(u.uit, inPagina))
+                << g.map << "/" << g.programma << "(1) does not describe " << m[1];
         }
         EXPECT_GE(gevonden, 2) << g.programma << " --help lists no options";
 
@@ -250,29 +279,45 @@ TEST_F(Pakketten, ManualPagesRenderAndNameEveryOptionOfHelp)
             woorden.insert((*w)[2].str());
         for (const std::string& woord : woorden)
             EXPECT_TRUE(std::regex_search(u.uit, std::regex("(^|[^A-Za-z0-9_])" + woord + "([^A-Za-z0-9_]|$)")))
-                << g.programma << " --help says " << woord << ", " << g.programma << "(1) does not";
+                << g.programma << " --help says " << woord << ", " << g.map << "/" << g.programma << "(1) does not";
     }
 }
 
 TEST_F(Pakketten, GrensveldsManualPageGivesTheZoomPixelsItAccepts)
 {
-    const std::string pagina = pakket->wortel + "/usr/share/man/man1/grensveld.1.gz";
-    const Uitkomst u = Voer(Samen("MANWIDTH=80 LC_ALL=C.UTF-8 man -E UTF-8 -l ", Aanhalen(pagina)));
-    ASSERT_EQ(u.code, 0) << u.fout;
-    const std::string tekst = std::regex_replace(u.uit, std::regex(R"(\s+)"), " ");
-    // The ranges as grensveld states them when it refuses a pixel, for the boundary picture and for
-    // the map of c (whose pixels lie inside the frame).
-    const std::string grensveld = Aanhalen(pakket->wortel + "/usr/bin/grensveld");
-    const std::regex bereik(R"(KOLOM (\d+) tot en met (\d+) en RIJ (\d+) tot en met (\d+))");
-    for (const char* argumenten : {"--zoom 601,0 0 0 x.png", "--kaart --zoom 0,0 x.png"}) {
-        const Uitkomst weigering = Voer(Samen("cd ", Aanhalen(pakket->map.Pad()), " && ", grensveld, " ", argumenten));
-        EXPECT_EQ(weigering.code, 2) << argumenten;
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(weigering.fout, m, bereik)) << argumenten << ": " << weigering.fout;
-        for (const std::string& vanTot :
-             {m[1].str() + " tot en met " + m[2].str(), m[3].str() + " tot en met " + m[4].str()})
-            EXPECT_NE(tekst.find("van " + vanTot), std::string::npos)
-                << "grensveld(1) does not say that with " << argumenten << " a pixel lies in " << vanTot;
+    struct Geval {
+        std::string map;             // of the page, below usr/share/man
+        std::string taal;            // the language settings of grensveld in the page's language
+        std::string melding, pagina; // how the message and the page give a range, as regular expressions
+    };
+    const Geval gevallen[] = {
+        {"man1", "LANG=nl_NL.UTF-8", R"(KOLOM (\d+) tot en met (\d+) en RIJ (\d+) tot en met (\d+))",
+         "van $1 tot en met $2"},
+        {"en/man1", "LANG=en_GB.UTF-8", R"(COLUMN (\d+) to (\d+) and ROW (\d+) to (\d+))", "from $1 to $2"},
+    };
+    for (const Geval& g : gevallen) {
+        const std::string pagina = pakket->wortel + "/usr/share/man/" + g.map + "/grensveld.1.gz";
+        const Uitkomst u = Voer(Samen("MANWIDTH=80 LC_ALL=C.UTF-8 man -E UTF-8 -l ", Aanhalen(pagina)));
+        ASSERT_EQ(u.code, 0) << u.fout;
+        const std::string tekst = std::regex_replace(u.uit, std::regex(R"(\s+)"), " ");
+        // The ranges as grensveld states them when it refuses a pixel, for the boundary picture and
+        // for the map of c (whose pixels lie inside the frame).
+        const std::string grensveld =
+            Samen("env -i PATH=/usr/bin:/bin ", g.taal, " ", Aanhalen(pakket->wortel + "/usr/bin/grensveld"));
+        const std::regex bereik(g.melding);
+        for (const char* argumenten : {"--zoom 601,0 0 0 x.png", "--kaart --zoom 0,0 x.png"}) {
+            const Uitkomst weigering =
+                Voer(Samen("cd ", Aanhalen(pakket->map.Pad()), " && ", grensveld, " ", argumenten));
+            EXPECT_EQ(weigering.code, 2) << argumenten;
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(weigering.fout, m, bereik)) << argumenten << ": " << weigering.fout;
+            for (const auto& [van, tot] : {std::pair{m[1].str(), m[2].str()}, std::pair{m[3].str(), m[4].str()}}) {
+                const std::string zin = std::regex_replace(std::regex_replace(g.pagina, std::regex(R"(\$1)"), van),
+                                                           std::regex(R"(\$2)"), tot);
+                EXPECT_NE(tekst.find(zin), std::string::npos)
+                    << g.map << "/grensveld(1) does not say that with " << argumenten << " a pixel lies " << zin;
+            }
+        }
     }
 }
 
@@ -301,6 +346,36 @@ TEST_F(Pakketten, DesktopEntryAndMetainfoValidate)
     }
 }
 
+// The metadata that software centres show speak English, with Dutch beside it: each text that has a
+// Dutch version has its English one (without a language), and the other way round; the package's
+// own description is English, as Debian's are.
+TEST_F(Pakketten, MetadataInEnglishWithDutchBeside)
+{
+    const std::string share = pakket->wortel + "/usr/share";
+    const std::string metainfo = LeesBestand(share + "/metainfo/nl.zwierlijn.zwierlijn.metainfo.xml");
+    for (const char* element : {"name", "summary", "p", "caption"}) {
+        const auto tel = [&](const std::string& patroon) {
+            const std::regex r(patroon);
+            return std::distance(std::sregex_iterator(metainfo.begin(), metainfo.end(), r), std::sregex_iterator());
+        };
+        const auto engels = tel(Samen("<", element, ">"));
+        EXPECT_GT(engels, 0) << element;
+        EXPECT_EQ(tel(Samen("<", element, R"( xml:lang="nl">)")), engels) << element;
+    }
+    const std::string entry = LeesBestand(share + "/applications/nl.zwierlijn.zwierlijn.desktop");
+    for (const char* sleutel : {"Name", "GenericName", "Comment", "Keywords"}) {
+        EXPECT_TRUE(std::regex_search(entry, std::regex(Samen("(^|\\n)", sleutel, "=")))) << sleutel;
+        EXPECT_TRUE(std::regex_search(entry, std::regex(Samen("(^|\\n)", sleutel, "\\[nl\\]=")))) << sleutel;
+    }
+    // The synopsis and the long description: no Dutch word that English lacks.
+    std::smatch veld;
+    ASSERT_TRUE(std::regex_search(pakket->velden, veld, std::regex(R"(Description: [^\n]*(\n [^\n]*)+)")))
+        << pakket->velden;
+    const std::string beschrijving = veld.str();
+    for (const char* woord : {" het ", " de ", " een ", " van ", " en ", " wordt ", " naar "})
+        EXPECT_EQ(beschrijving.find(woord), std::string::npos) << woord << " in " << beschrijving;
+}
+
 TEST_F(Pakketten, TheDesktopEntryNamesTheClassOfTheWindows)
 {
     const std::string naam = Samen(BureaubladNaam, ".desktop");
@@ -319,7 +394,8 @@ TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
     struct Geval {
         std::string argumenten;
         int code;
-        std::string fout; // what the error message must hold
+        std::string fout;      // what the error message must hold
+        std::string taal = ""; // the language settings
     };
     const Geval gevallen[] = {
         {"--bogus", 2, "zwierlijn: onbekend argument '--bogus' (zie zwierlijn --help)"},
@@ -327,14 +403,18 @@ TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
         // Qt takes its own options out; what is left is refused all the same.
         {"-platform offscreen extra", 2, "'extra'"},
         {"-style fusion -platform offscreen --versie", 2, "'--versie'"},
-        // An option of X11 on another platform: Qt leaves it, and the program refuses it after all.
+        // An option of X11 on another platform: Qt leaves it, and the program refuses it after all,
+        // in the program's language.
         {"-platform offscreen -title Zwierlijn", 2, "zwierlijn: onbekend argument '-title'"},
+        {"-platform offscreen -title Zwierlijn", 2, "zwierlijn: unknown argument '-title' (see zwierlijn --help)",
+         "LANG=en_GB.UTF-8"},
         // --help and --version answer wherever they stand.
         {"-platform offscreen --version", 0, ""},
         {"--bogus --help", 0, ""},
     };
     for (const Geval& g : gevallen) {
-        const Uitkomst u = Voer(Samen("env -i PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen ", Aanhalen(programma)) +
+        const Uitkomst u = Voer(Samen("env -i PATH=/usr/bin:/bin HOME=/nonexistent QT_QPA_PLATFORM=offscreen ", g.taal,
+                                      " ", Aanhalen(programma)) +
                                 " " + g.argumenten);
         EXPECT_EQ(u.code, g.code) << g.argumenten << "\n" << u.fout;
         EXPECT_NE(u.fout.find(g.fout), std::string::npos) << g.argumenten << "\n" << u.fout;
