@@ -1,41 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grensveld_taal.h"
 
-#include <QString>
-#include <QTranslator>
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 
-// The English translation, read once from the resource; never freed, since a sentence may still be
-// asked for while the program ends.
-QTranslator* Engels()
+const VertaalTabel* Tabel(const char* taal)
 {
-    static QTranslator* const vertaling = [] {
-        auto* v = new QTranslator;
-        if (!v->load(QStringLiteral(":/i18n/zwierlijn_en.qm"))) {
-            delete v;
-            v = nullptr;
-        }
-        return v;
-    }();
-    return vertaling;
+    for (const VertaalTabel* t = VertaalTabellen; t->taal; ++t)
+        if (std::strcmp(t->taal, taal) == 0)
+            return t;
+    return nullptr;
 }
 
-// A marked text in English, or the text itself where the translation has none.
-std::string InHetEngels(const char* context, const char* tekst)
+const VertaalTabel* gekozen = nullptr;
+
+// A marked text in the chosen language, or the text itself where the translation has none.
+std::string Vertaal(const char* context, const char* tekst)
 {
-    const QString vertaald = Engels()->translate(context, tekst);
-    return vertaald.isEmpty() ? std::string(tekst) : vertaald.toStdString();
+    const VertaalTabel* t = gekozen;
+    if (!t)
+        return tekst;
+    const auto voor = [](const VertaalRegel& r, std::pair<const char*, const char*> sleutel) {
+        const int c = std::strcmp(r.context, sleutel.first);
+        return c < 0 || (c == 0 && std::strcmp(r.bron, sleutel.second) < 0);
+    };
+    const VertaalRegel* einde = t->regels + t->aantal;
+    const VertaalRegel* r = std::lower_bound(t->regels, einde, std::pair{context, tekst}, voor);
+    if (r != einde && std::strcmp(r->context, context) == 0 && std::strcmp(r->bron, tekst) == 0)
+        return r->vertaling;
+    return tekst;
 }
 
 } // namespace
 
 bool GrensveldTaalZetten(Taal taal)
 {
-    if (taal == Taal::Engels && Engels()) {
-        VertalerZetten(InHetEngels);
-        return true;
+    if (taal == Taal::Engels) {
+        gekozen = Tabel(TaalCode(taal));
+        VertalerZetten(gekozen ? Vertaal : nullptr);
+        return gekozen != nullptr;
     }
+    gekozen = nullptr;
     VertalerZetten(nullptr);
-    return taal == Taal::Nederlands;
+    return true;
 }

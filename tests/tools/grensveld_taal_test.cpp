@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -50,8 +53,6 @@ std::set<std::string> Woorden(const std::string& tekst)
         woorden.insert(w->str());
     return woorden;
 }
-
-} // namespace
 
 TEST_F(GrensveldTaal, EveryMessageInEnglishWithTheTranslationAndInDutchWithout)
 {
@@ -260,3 +261,45 @@ TEST_F(GrensveldTaal, TheSamePixelsInEitherLanguage)
     }
     EXPECT_EQ(LeesBeeld(Pad("en_GB.UTF-8.png")), LeesBeeld(Pad("nl_NL.UTF-8.png")));
 }
+
+// The renderer's table holds every finished translation of the translation file, found again
+// exactly as written there (characters beyond ASCII, quotes and line breaks included); a text
+// without one stays as it is.
+TEST_F(GrensveldTaal, TheTableHoldsEveryTranslationOfTheFile)
+{
+    std::ifstream bestand(std::string(testpaden::bronmap) + "/resources/translations/zwierlijn_en.ts");
+    ASSERT_TRUE(bestand);
+    const std::string ts((std::istreambuf_iterator<char>(bestand)), std::istreambuf_iterator<char>());
+    const auto ontsnapt = [](std::string t) {
+        for (const auto& [code, teken] : {std::pair<std::string, std::string>{"&lt;", "<"},
+                                          {"&gt;", ">"},
+                                          {"&quot;", "\""},
+                                          {"&apos;", "'"},
+                                          {"&amp;", "&"}})
+            for (size_t p = t.find(code); p != std::string::npos; p = t.find(code, p + teken.size()))
+                t.replace(p, code.size(), teken);
+        return t;
+    };
+    ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+    const std::regex context(R"(<context>\s*<name>([^<]*)</name>([\s\S]*?)</context>)");
+    const std::regex bericht(R"(<source>([^<]*)</source>\s*<translation>([^<]*)</translation>)");
+    int gevonden = 0;
+    bool buitenAscii = false;
+    for (std::sregex_iterator c(ts.begin(), ts.end(), context), eind; c != eind; ++c) {
+        const std::string naam = (*c)[1];
+        const std::string inhoud = (*c)[2];
+        for (std::sregex_iterator m(inhoud.begin(), inhoud.end(), bericht); m != eind; ++m) {
+            const std::string bron = ontsnapt((*m)[1]), vertaling = ontsnapt((*m)[2]);
+            EXPECT_EQ(Tekst(Zin{naam.c_str(), bron.c_str(), {}}), vertaling) << naam << ": " << bron;
+            buitenAscii =
+                buitenAscii || std::any_of(vertaling.begin(), vertaling.end(), [](char t) { return t & 0x80; });
+            ++gevonden;
+        }
+    }
+    EXPECT_GT(gevonden, 200);
+    EXPECT_TRUE(buitenAscii);
+    EXPECT_EQ(Tekst(Zin{"Kern", "Geen vertaling voor deze zin", {}}), "Geen vertaling voor deze zin");
+    EXPECT_EQ(Tekst(Zin{"GeenContext", "Kies", {}}), "Kies");
+}
+
+} // namespace
