@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Aantal iteraties: </source>
-        <translation>Number of iterations: </translation>
+        <translation>Iterations: </translation>
     </message>
     <message>
         <source>Actuele coordinaten: </source>

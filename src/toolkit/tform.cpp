@@ -487,14 +487,26 @@ void TForm::changeEvent(QEvent* gebeurtenis)
 
 void TForm::TaalVeranderd()
 {
-    // The layout's texts replace those of the edit fields too: what was typed is put back.
-    QList<QPair<QLineEdit*, QString>> velden;
-    for (QLineEdit* veld : findChildren<QLineEdit*>())
-        velden.append({veld, veld->text()});
+    // The layout's texts replace those of the edit fields too: what was typed is put back. The edit
+    // field of a list that shows its chosen item takes that item's text in the new language.
+    struct Veld {
+        QLineEdit* veld;
+        QString tekst;
+        QComboBox* lijst; // the list whose chosen item the field showed, if any
+    };
+    QList<Veld> velden;
+    for (QLineEdit* veld : findChildren<QLineEdit*>()) {
+        auto* lijst = qobject_cast<QComboBox*>(veld->parentWidget());
+        const bool itemTekst =
+            lijst && lijst->currentIndex() >= 0 && veld->text() == lijst->itemText(lijst->currentIndex());
+        velden.append({veld, veld->text(), itemTekst ? lijst : nullptr});
+    }
     Hertalen();
-    for (const auto& [veld, tekst] : velden)
-        if (veld->text() != tekst)
-            veld->setText(tekst);
+    for (const auto& [veld, tekst, lijst] : velden) {
+        const QString nieuw = lijst && lijst->currentIndex() >= 0 ? lijst->itemText(lijst->currentIndex()) : tekst;
+        if (veld->text() != nieuw)
+            veld->setText(nieuw);
+    }
     // The texts the program gave its labels, in the new language.
     for (QLabel* label : findChildren<QLabel*>()) {
         const QVariant bron = label->property("zwBron");

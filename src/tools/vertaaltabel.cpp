@@ -20,10 +20,7 @@ namespace {
 
 struct Regel {
     std::string context, bron, vertaling;
-    bool operator<(const Regel& ander) const
-    {
-        return std::tie(context, bron) < std::tie(ander.context, ander.bron);
-    }
+    bool operator<(const Regel& ander) const { return std::tie(context, bron) < std::tie(ander.context, ander.bron); }
 };
 
 // A C string literal of UTF-8 text: every byte outside printable ASCII as an octal escape, which
@@ -97,7 +94,8 @@ int main(int argc, char** argv)
         const std::string naam = "regels_" + std::to_string(i - 2);
         uit += "static const VertaalRegel " + naam + "[] = {\n";
         for (const Regel& r : regels)
-            uit += "    {" + Letterlijk(r.context) + ", " + Letterlijk(r.bron) + ", " + Letterlijk(r.vertaling) + "},\n";
+            uit +=
+                "    {" + Letterlijk(r.context) + ", " + Letterlijk(r.bron) + ", " + Letterlijk(r.vertaling) + "},\n";
         uit += "};\n\n";
         lijst += "    {" + Letterlijk(taal) + ", " + naam + ", sizeof " + naam + " / sizeof " + naam + "[0]},\n";
     }

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -114,9 +115,12 @@ protected:
                     uit.emplace_back(waar, menu->title());
                 else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
                     uit.emplace_back(waar, memo->toPlainText());
-                else if (auto* lijst = qobject_cast<QComboBox*>(w))
+                else if (auto* lijst = qobject_cast<QComboBox*>(w)) {
+                    // The items, and what the list shows (in an editable list, its edit field).
                     for (int i = 0; i < lijst->count(); ++i)
                         uit.emplace_back(waar, lijst->itemText(i));
+                    uit.emplace_back(waar, lijst->currentText());
+                }
             }
             for (QAction* actie : venster->findChildren<QAction*>())
                 uit.emplace_back(naam + "." + actie->objectName().toStdString(), actie->text());
@@ -142,6 +146,43 @@ protected:
         return gevonden;
     }
 
+    // What crowds the windows: controls with text that overlap one another (neither inside the
+    // other), and one-line labels whose text is wider than the label, each as "window: ...".
+    static std::set<std::string> Gedrang()
+    {
+        std::set<std::string> uit;
+        const std::vector<TForm*> vensters = {OpeningForm, BaanForm, RandForm,       KaartForm,
+                                              HelpForm,    AboutBox, ToelichtingForm};
+        for (TForm* venster : vensters) {
+            const std::string naam = venster->objectName().toStdString();
+            std::vector<std::pair<QWidget*, QRect>> vakken;
+            for (QWidget* w : venster->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(venster) || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                    continue;
+                auto* label = qobject_cast<QLabel*>(w);
+                if (!label && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
+                    !qobject_cast<QComboBox*>(w))
+                    continue;
+                if (label && label->text().trimmed().isEmpty())
+                    continue;
+                if (label && !label->wordWrap() && label->pixmap().isNull() &&
+                    label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width())
+                    uit.insert(naam + ": " + w->objectName().toStdString() + " too narrow");
+                vakken.emplace_back(w, QRect(w->mapTo(venster, QPoint(0, 0)), w->size()));
+            }
+            for (size_t i = 0; i < vakken.size(); ++i)
+                for (size_t j = i + 1; j < vakken.size(); ++j) {
+                    QWidget* a = vakken[i].first;
+                    QWidget* b = vakken[j].first;
+                    if (a->isAncestorOf(b) || b->isAncestorOf(a) || !vakken[i].second.intersects(vakken[j].second))
+                        continue;
+                    const auto [eerste, tweede] = std::minmax(a->objectName(), b->objectName());
+                    uit.insert(naam + ": " + eerste.toStdString() + " over " + tweede.toStdString());
+                }
+        }
+        return uit;
+    }
+
     QTemporaryDir instellingen;
 };
 
@@ -165,6 +206,7 @@ TEST_F(TaalTest, EveryWindowInOneLanguage)
     engels.erase("enter");
     for (const std::string& tekst : MetWoorden(engels))
         ADD_FAILURE() << "English in the Dutch program: " << tekst;
+    const std::set<std::string> gedrangInHetNederlands = Gedrang();
 
     TaalZetten(Taal::Engels);
     Verwerk();
@@ -172,6 +214,10 @@ TEST_F(TaalTest, EveryWindowInOneLanguage)
     EXPECT_EQ(BaanForm->TekenButton->text().toStdString(), "Draw");
     for (const std::string& tekst : MetWoorden(nederlandseWoorden))
         ADD_FAILURE() << "Dutch in the English program: " << tekst;
+    // The longer English texts fit where the Dutch ones do.
+    for (const std::string& gedrang : Gedrang())
+        if (!gedrangInHetNederlands.count(gedrang))
+            ADD_FAILURE() << "crowded in English: " << gedrang;
 
     // And back: the Dutch texts exactly as before.
     TaalZetten(Taal::Nederlands);
