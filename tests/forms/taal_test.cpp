@@ -183,6 +183,17 @@ protected:
         return uit;
     }
 
+    // Grensveld's picture for c = -0.75 + 0.1i, zoomed in once.
+    static void GrensveldIngezoomd()
+    {
+        Toon(RandForm);
+        TypEnEnter(RandForm->aEdit, "-0.75");
+        TypEnEnter(RandForm->bEdit, "0.1");
+        Klik(RandForm->TekenButton);
+        Verwerk();
+        MuisKlik(RandForm->PaintBox, 450, 100);
+    }
+
     QTemporaryDir instellingen;
 };
 
@@ -248,12 +259,7 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
     EXPECT_NE(Tekst(BaanForm->aantalIterLabel), "0 ");
 
     // A zoomed picture in Grensveld, and a value typed into the map's window.
-    Toon(RandForm);
-    TypEnEnter(RandForm->aEdit, "-0.75");
-    TypEnEnter(RandForm->bEdit, "0.1");
-    Klik(RandForm->TekenButton);
-    Verwerk();
-    MuisKlik(RandForm->PaintBox, 450, 100);
+    GrensveldIngezoomd();
     Verwerk();
     const Canvas& randVlak = RandForm->PaintBox->Canvas();
     const std::vector<uint32_t> rand(randVlak.Data(), randVlak.Data() + randVlak.Breedte() * randVlak.Hoogte());
@@ -323,12 +329,7 @@ TEST_F(TaalTest, ReasonsOfAFailedSaveInEnglish)
 TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
 {
     // A picture zoomed in once, an orbit of four points and a chosen c.
-    Toon(RandForm);
-    TypEnEnter(RandForm->aEdit, "-0.75");
-    TypEnEnter(RandForm->bEdit, "0.1");
-    Klik(RandForm->TekenButton);
-    Verwerk();
-    MuisKlik(RandForm->PaintBox, 450, 100);
+    GrensveldIngezoomd();
     Toon(BaanForm);
     TypEnEnter(BaanForm->aEdit, "-0.5");
     TypEnEnter(BaanForm->bEdit, "0.55");
