@@ -285,18 +285,18 @@ void Kaart::Tonen()
             gedragVoor_ = std::pair{a, b};
         }
     }
-    TekstenTonen();
+    GedragTonen();
+    VoorbeeldBijwerken();
     venster_.ZetIngeschakeld(KaartDeel::GrensveldButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::BaanButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::InzoomenButton, gekozen);
     venster_.ZetIngeschakeld(KaartDeel::UitzoomenButton, gekozen && toestand_.KanUitzoomen());
 }
 
-void Kaart::TekstenTonen()
+void Kaart::GedragTonen()
 {
     if (toestand_.Gekozen() && gedragVoor_)
         venster_.ZetTekst(KaartDeel::GedragLabel, GedragTekst(gedrag_, gedragKleur_));
-    VoorbeeldBijwerken();
 }
 
 void Kaart::PaintBoxMouseDown(int32_t kolom, int32_t rij)

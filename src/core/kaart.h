@@ -182,8 +182,9 @@ public:
     void AanbevolenCheckBoxClick(bool aan);
     // The orbit of 0 of the chosen c drawn over the map, or not.
     void BaanVanNulCheckBoxClick(bool aan);
-    // The texts the model gave the window, again (in the language now chosen).
-    void TekstenTonen();
+    // What the orbit of 0 of the chosen c does, in words under the map (again, in the language
+    // now chosen).
+    void GedragTonen();
 
     const KaartToestand& Toestand() const { return toestand_; }
 

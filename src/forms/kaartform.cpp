@@ -83,9 +83,11 @@ TKaartForm::~TKaartForm() = default;
 void TKaartForm::Hertalen()
 {
     ui->retranslateUi(this);
-    // The words under the map and the caption of the small picture, which the model made.
+    // The words under the map, which the model made, and the small picture's caption; the
+    // picture itself stays.
     if (kaart_)
-        kaart_->TekstenTonen();
+        kaart_->GedragTonen();
+    VoorbeeldBijschrift();
 }
 
 void TKaartForm::FormShow()
@@ -111,14 +113,23 @@ void TKaartForm::ToonVoorbeeld(bool tonen, double a, double b)
         return;
     if (tonen) {
         voorbeeld_->Teken(a, b);
-        Zin bijschrift = ZW_ZIN("Kaart", "Grensveld van %1");
-        bijschrift.waarden = {KeuzeTekst(a, b)};
-        ::ZetZin(VoorbeeldLabel, bijschrift);
+        voorbeeldC_ = std::pair{a, b};
     } else {
         voorbeeld_->Leeg();
-        ::ZetTekst(VoorbeeldLabel, "");
+        voorbeeldC_.reset();
     }
-    VoorbeeldBox->setAccessibleDescription(tonen ? VoorbeeldLabel->text() : VoorbeeldBox->toolTip());
+    VoorbeeldBijschrift();
+}
+
+void TKaartForm::VoorbeeldBijschrift()
+{
+    if (voorbeeldC_) {
+        Zin bijschrift = ZW_ZIN("Kaart", "Grensveld van %1");
+        bijschrift.waarden = {KeuzeTekst(voorbeeldC_->first, voorbeeldC_->second)};
+        ::ZetZin(VoorbeeldLabel, bijschrift);
+    } else
+        ::ZetTekst(VoorbeeldLabel, "");
+    VoorbeeldBox->setAccessibleDescription(voorbeeldC_ ? VoorbeeldLabel->text() : VoorbeeldBox->toolTip());
 }
 
 void TKaartForm::PaintBoxPaint()

@@ -14,7 +14,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace Ui {
 class KaartForm;
@@ -95,11 +97,14 @@ private:
     void TekenInGrensveld(double a, double b) override;
     void BaanVanNulInZwierlijn(double a, double b) override;
     void ToonVoorbeeld(bool tonen, double a, double b) override;
+    // The small picture's caption and description, for the c it shows (voorbeeldC_).
+    void VoorbeeldBijschrift();
 
     std::unique_ptr<Ui::KaartForm> ui;
     std::array<QWidget*, static_cast<size_t>(KaartDeel::Aantal)> besturingen_{};
     std::unique_ptr<Kaart> kaart_;
     std::unique_ptr<VoorbeeldTekenaar> voorbeeld_;
+    std::optional<std::pair<double, double>> voorbeeldC_; // the c of the small picture, if any
 };
 
 extern TKaartForm* KaartForm;

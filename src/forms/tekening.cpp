@@ -20,8 +20,6 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -67,13 +65,6 @@ QString KiesBestand(QWidget* venster, const QString& voorstel)
     if (!gekozen || dialoog.selectedFiles().isEmpty())
         return {};
     return dialoog.selectedFiles().front();
-}
-
-// An error report in the current language, its values put in.
-void MeldFout(Zin zin, std::vector<std::string> waarden)
-{
-    zin.waarden = std::move(waarden);
-    ToonFoutRapport(VertaaldStd(zin));
 }
 
 bool KiesPrinter(QWidget* venster, QPrinter& printer)
@@ -140,9 +131,10 @@ bool TekeningOpslaanAls(const QImage& beeld, const QString& pad)
     }
     if (reden.isEmpty())
         return true;
-    MeldFout(ZW_ZIN("Tekening", "De tekening is niet opgeslagen: \"%1\" kan niet worden geschreven (%2). Kies een "
-                                "andere map of een andere naam."),
-             {QDir::toNativeSeparators(pad).toStdString(), BestandsReden(reden).toStdString()});
+    ToonFoutRapport(
+        Tekst(ZW_ZIN("Tekening", "De tekening is niet opgeslagen: \"%1\" kan niet worden geschreven (%2). Kies een "
+                                 "andere map of een andere naam."),
+              {QDir::toNativeSeparators(pad).toStdString(), BestandsReden(reden).toStdString()}));
     return false;
 }
 
@@ -173,13 +165,15 @@ void TekeningAfdrukken(QWidget* venster, TPaintBox* box, const Beschrijving& bes
     if (TekeningAfdrukkenOp(printer, beeld, beschrijving.onderschrift))
         return;
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        MeldFout(ZW_ZIN("Tekening", "De tekening is niet afgedrukt: \"%1\" kan niet worden geschreven. Kies een "
-                                    "andere map of een andere naam."),
-                 {QDir::toNativeSeparators(printer.outputFileName()).toStdString()});
+        ToonFoutRapport(
+            Tekst(ZW_ZIN("Tekening", "De tekening is niet afgedrukt: \"%1\" kan niet worden geschreven. Kies een "
+                                     "andere map of een andere naam."),
+                  {QDir::toNativeSeparators(printer.outputFileName()).toStdString()}));
     else
-        MeldFout(ZW_ZIN("Tekening", "De tekening is niet afgedrukt: de printer \"%1\" kan niet worden gebruikt. "
-                                    "Kies een andere printer of druk af naar een bestand."),
-                 {printer.printerName().toStdString()});
+        ToonFoutRapport(
+            Tekst(ZW_ZIN("Tekening", "De tekening is niet afgedrukt: de printer \"%1\" kan niet worden gebruikt. "
+                                     "Kies een andere printer of druk af naar een bestand."),
+                  {printer.printerName().toStdString()}));
 }
 
 AfdrukIndeling Indeling(const QSizeF& pagina, const QSize& beeld, qreal regelHoogte)

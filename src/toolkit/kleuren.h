@@ -34,6 +34,7 @@ QColor NaarQColor(TColor kleur);
 TColor VanQColor(const QColor& kleur);
 
 // Reads a colour as the layouts write it: "$C0C0C0" (hexadecimal BBGGRR), a named constant of
-// canvas.h ("clRed", "clNavy", ...), one of the program's own above ("clDonkerTeal") or a system colour ("clBtnFace", "clBtnShadow", "clWindow",
-// "clWindowText", "clGradientInactiveCaption"). Returns false for an unknown text.
+// canvas.h ("clRed", "clNavy", ...), one of the program's own above ("clDonkerTeal") or a system
+// colour ("clBtnFace", "clBtnShadow", "clWindow", "clWindowText", "clGradientInactiveCaption").
+// Returns false for an unknown text.
 bool LeesKleur(const std::string& tekst, TColor& kleur);

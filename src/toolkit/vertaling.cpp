@@ -28,7 +28,7 @@ void Weg(QTranslator*& vertaler)
 // The core's texts through Qt's translation, like the windows' own.
 std::string CoreVertaling(const char* context, const char* tekst)
 {
-    return QCoreApplication::translate(context, tekst).toStdString();
+    return Vertaald(context, tekst).toStdString();
 }
 
 // The English translation for the command line, read once; never freed, since the command line
@@ -125,13 +125,7 @@ QString Vertaald(const char* context, const char* tekst)
 
 QString Vertaald(const Zin& zin)
 {
-    const QString sjabloon = QCoreApplication::translate(zin.context, zin.tekst);
-    return QString::fromStdString(Invullen(sjabloon.toStdString(), zin.waarden));
-}
-
-std::string VertaaldStd(const Zin& zin)
-{
-    return Vertaald(zin).toStdString();
+    return QString::fromStdString(Tekst(zin));
 }
 
 QString TaalBron(const QString& pad)

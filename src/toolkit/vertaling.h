@@ -27,9 +27,9 @@ void TaalVoorDeOpdrachtregelZetten(Taal taal);
 
 // A text marked with ZW_TEKST in the current language.
 QString Vertaald(const char* context, const char* tekst);
-// A sentence in the current language, its values put in.
+// A sentence in the current language, its values put in (Tekst, through the translation the
+// windows set).
 QString Vertaald(const Zin& zin);
-std::string VertaaldStd(const Zin& zin);
 // The resource of a text (":/texts/help.txt") in the current language: in English the one of the
 // same name under ":/texts/en/", when there is one.
 QString TaalBron(const QString& pad);

@@ -211,10 +211,14 @@ std::string NietTeSchrijven(const std::string& bestand, const std::string& reden
     return Tekst(ZW_ZIN("grensveld", "kan '%1' niet schrijven: %2"), {bestand, reden});
 }
 
-// The message for a file name that asks for neither format.
-std::string GeenPngOfPpm(const std::string& bestand)
+// Whether the file name asks for PNG (else PPM); a name that asks for neither is a wrong argument.
+bool PngGevraagd(const std::string& bestand)
 {
-    return Tekst(ZW_ZIN("grensveld", "BESTAND moet eindigen op .png of .ppm: '%1'"), {bestand});
+    if (EindigtOp(bestand, ".png"))
+        return true;
+    if (!EindigtOp(bestand, ".ppm"))
+        throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "BESTAND moet eindigen op .png of .ppm: '%1'"), {bestand}));
+    return false;
 }
 
 // A file written next to its destination under a temporary name and renamed when it is complete,
@@ -357,9 +361,7 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, con
                       ? ZW_ZIN("grensveld", "te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)")
                       : ZW_ZIN("grensveld", "te veel argumenten: verwacht --kaart BESTAND (zie grensveld --help)")));
     const std::string& bestand = o.waarden[0];
-    const bool png = EindigtOp(bestand, ".png");
-    if (!png && !EindigtOp(bestand, ".ppm"))
-        throw FouteInvoer(GeenPngOfPpm(bestand));
+    const bool png = PngGevraagd(bestand);
     for (const auto& [kolom, rij] : o.zooms)
         if (kolom < 1 || kolom > 2 * RandMidKolom - 1 || rij < 1 || rij > 2 * RandMidRij - 1)
             throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "ongeldige --zoom '%1,%2': op de kaart KOLOM 1 tot en met 599 "
@@ -423,9 +425,7 @@ int GrensveldUitvoeren(const std::vector<std::string>& argumenten, std::ostream&
                           ? ZW_ZIN("grensveld", "te weinig argumenten: verwacht A B BESTAND (zie grensveld --help)")
                           : ZW_ZIN("grensveld", "te veel argumenten: verwacht A B BESTAND (zie grensveld --help)")));
         const std::string& bestand = o.waarden[2];
-        const bool png = EindigtOp(bestand, ".png");
-        if (!png && !EindigtOp(bestand, ".ppm"))
-            throw FouteInvoer(GeenPngOfPpm(bestand));
+        const bool png = PngGevraagd(bestand);
         const double a = Getal("A", o.waarden[0]);
         const double b = Getal("B", o.waarden[1]);
 

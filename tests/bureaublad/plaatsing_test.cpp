@@ -135,6 +135,29 @@ void Sluit(TForm* v)
     Verwerk(100);
 }
 
+// Real keys to the active window, as xdotool types them (40 ms apart), and with `verwerken` 300 ms
+// of the program's events after them.
+void Typ(const QStringList& toetsen, bool verwerken = true)
+{
+    QStringList argumenten{"key", "--delay", "40"};
+    argumenten += toetsen;
+    desktop::Draai("xdotool", argumenten);
+    if (verwerken)
+        Verwerk(300);
+}
+
+// Makes the window the active one, asking again until the window manager has done it (at most 5 s).
+bool Actief(TForm* v)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!v->isActiveWindow() && t.elapsed() < 5000) {
+        v->activateWindow();
+        Verwerk(50);
+    }
+    return v->isActiveWindow();
+}
+
 TEST(Bureaublad, TheOpeningWindowIsCentredByItsFrame)
 {
     OpeningForm->Show();
@@ -300,19 +323,13 @@ TEST(Bureaublad, AnOrbitSteppedWithTheKeyboardIsNotWiped)
     BaanForm->aEdit->setFocus();
     BaanForm->aEdit->selectAll();
     Verwerk(50);
-    auto typ = [](const QStringList& toetsen) {
-        QStringList argumenten{"key", "--delay", "40"};
-        argumenten += toetsen;
-        desktop::Draai("xdotool", argumenten);
-        Verwerk(300);
-    };
-    typ({"1", "Return", "ctrl+a", "0", "Return", "ctrl+a", "0", "Return", "ctrl+a", "0", "Return"});
+    Typ({"1", "Return", "ctrl+a", "0", "Return", "ctrl+a", "0", "Return", "ctrl+a", "0", "Return"});
     ASSERT_EQ(QApplication::focusWidget(), BaanForm->TekenButton);
     // 0, 1, 2, 5, 26, 677, 458330, then beyond 1000000.
-    typ(QStringList(8, "Return"));
+    Typ(QStringList(8, "Return"));
     ASSERT_FALSE(BaanForm->TekenButton->isEnabled());
     const QString teller = BaanForm->aantalIterLabel->text();
-    typ({"Return", "space", "Return", "space"});
+    Typ({"Return", "space", "Return", "space"});
     EXPECT_EQ(BaanForm->aantalIterLabel->text(), teller);
     EXPECT_FALSE(BaanForm->aEdit->isEnabled()) << "the orbit was reset";
     EXPECT_NE(QApplication::focusWidget(), BaanForm->ResetButton);
@@ -324,21 +341,6 @@ TEST(Bureaublad, AnOrbitSteppedWithTheKeyboardIsNotWiped)
 // The same after Reset in Grensveld following a zoom.
 TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
 {
-    auto typ = [](const QStringList& toetsen) {
-        QStringList argumenten{"key", "--delay", "40"};
-        argumenten += toetsen;
-        desktop::Draai("xdotool", argumenten);
-        Verwerk(300);
-    };
-    auto actief = [](TForm* v) {
-        QElapsedTimer t;
-        t.start();
-        while (!v->isActiveWindow() && t.elapsed() < 5000) {
-            v->activateWindow();
-            Verwerk(50);
-        }
-        return v->isActiveWindow();
-    };
     // The message box is closed with Enter on the keyboard once it is up.
     int berichten = 0;
     venster_hulp::BijDialoog([&](QMessageBox* box) {
@@ -356,24 +358,24 @@ TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
 
     BaanForm->Show();
     Stil(BaanForm);
-    ASSERT_TRUE(actief(BaanForm));
+    ASSERT_TRUE(Actief(BaanForm));
     BaanForm->xEdit->setFocus();
     Verwerk(50);
-    typ({"a", "b", "c", "Return"});
+    Typ({"a", "b", "c", "Return"});
     WachtTot([&] { return berichten == 1 && !QApplication::activeModalWidget(); });
     EXPECT_EQ(berichten, 1);
-    ASSERT_TRUE(actief(BaanForm));
+    ASSERT_TRUE(Actief(BaanForm));
     ASSERT_EQ(QApplication::focusWidget(), BaanForm->xEdit);
-    typ({"5"});
+    Typ({"5"});
     WachtTot([] { return !BaanForm->xEdit->text().endsWith("abc"); });
     EXPECT_EQ(BaanForm->xEdit->text().toStdString(), "5");
     Sluit(BaanForm);
 
     RandForm->Show();
     Stil(RandForm);
-    ASSERT_TRUE(actief(RandForm));
+    ASSERT_TRUE(Actief(RandForm));
     ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
-    typ({"ctrl+a", "minus", "0", "period", "7", "Return", "ctrl+a", "0", "period", "1", "Return", "Return"});
+    Typ({"ctrl+a", "minus", "0", "period", "7", "Return", "ctrl+a", "0", "period", "1", "Return", "Return"});
     WachtTot([] { return RandForm->ResetButton->hasFocus(); });
     ASSERT_TRUE(RandForm->ResetButton->hasFocus()) << "Teken did not draw";
     const QPoint midden = RandForm->PaintBox->mapToGlobal(QPoint(300, 225));
@@ -381,10 +383,10 @@ TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
                                QString::number(std::lround(midden.y() * schaal)), "click", "1"});
     WachtTot([] { return !RandForm->aEdit->isEnabled() && RandForm->ResetButton->hasFocus(); });
     ASSERT_FALSE(RandForm->aEdit->isEnabled()) << "the click did not zoom";
-    typ({"space"}); // Reset, which has the focus
+    Typ({"space"}); // Reset, which has the focus
     WachtTot([] { return QApplication::focusWidget() == RandForm->aEdit; });
     ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
-    typ({"1"});
+    Typ({"1"});
     WachtTot([] { return !RandForm->aEdit->text().endsWith("0.7"); });
     EXPECT_EQ(RandForm->aEdit->text().toStdString(), "1");
     Sluit(RandForm);
@@ -395,30 +397,16 @@ TEST(Bureaublad, TypingAfterTheProgramGaveTheFocusBackReplacesTheField)
 // moved and Space for the start point, Tab on to "Teken" and Enter.
 TEST(Bureaublad, GrensveldZoomedAndZwierlijnsStartPointChosenByRealKeysAlone)
 {
-    auto typ = [](const QStringList& toetsen) {
-        QStringList argumenten{"key", "--delay", "40"};
-        argumenten += toetsen;
-        desktop::Draai("xdotool", argumenten);
-    };
-    auto actief = [](TForm* v) {
-        QElapsedTimer t;
-        t.start();
-        while (!v->isActiveWindow() && t.elapsed() < 5000) {
-            v->activateWindow();
-            Verwerk(50);
-        }
-        return v->isActiveWindow();
-    };
-
     RandForm->Show();
     Stil(RandForm);
-    ASSERT_TRUE(actief(RandForm));
+    ASSERT_TRUE(Actief(RandForm));
     ASSERT_EQ(QApplication::focusWidget(), RandForm->aEdit);
-    typ({"ctrl+a", "minus", "0", "period", "7", "2", "6", "9", "Return", "ctrl+a", "0", "period", "1", "8", "8", "9",
-         "Return", "Return"});
+    Typ({"ctrl+a", "minus", "0", "period", "7", "2", "6", "9", "Return", "ctrl+a", "0", "period", "1", "8", "8", "9",
+         "Return", "Return"},
+        false);
     WachtTot([] { return RandForm->ResetButton->hasFocus(); });
     ASSERT_TRUE(RandForm->ResetButton->hasFocus()) << "Teken did not draw";
-    typ({"shift+Tab"});
+    Typ({"shift+Tab"}, false);
     WachtTot([] { return RandForm->PaintBox->hasFocus(); });
     ASSERT_TRUE(RandForm->PaintBox->hasFocus()) << "Shift+Tab did not reach the picture";
     const QStringList zooms[] = {
@@ -427,7 +415,7 @@ TEST(Bureaublad, GrensveldZoomedAndZwierlijnsStartPointChosenByRealKeysAlone)
         {"shift+Down", "shift+Down", "Left", "Return"},
     };
     for (int i = 0; i < 3; ++i) {
-        typ(zooms[i]);
+        Typ(zooms[i], false);
         WachtTot([i] { return RandForm->Beeld().aantalZoom == i + 1 && !QApplication::overrideCursor(); });
         ASSERT_EQ(RandForm->Beeld().aantalZoom, i + 1) << "zoom " << i + 1;
     }
@@ -439,21 +427,21 @@ TEST(Bureaublad, GrensveldZoomedAndZwierlijnsStartPointChosenByRealKeysAlone)
 
     BaanForm->Show();
     Stil(BaanForm);
-    ASSERT_TRUE(actief(BaanForm));
+    ASSERT_TRUE(Actief(BaanForm));
     BaanForm->xEdit->setFocus();
     Verwerk(50);
-    typ({"shift+Tab", "shift+Tab", "shift+Tab"});
+    Typ({"shift+Tab", "shift+Tab", "shift+Tab"}, false);
     WachtTot([] { return BaanForm->PaintBox->hasFocus(); });
     ASSERT_TRUE(BaanForm->PaintBox->hasFocus()) << "Shift+Tab did not reach the plot";
     QStringList pijlen;
     for (int i = 0; i < 15; ++i)
         pijlen << "shift+Right"
                << "shift+Up";
-    typ(pijlen + QStringList{"space"});
+    Typ(pijlen + QStringList{"space"}, false);
     WachtTot([] { return BaanForm->coordLabel->text() == "(1, 1) "; });
     EXPECT_EQ(BaanForm->coordLabel->text().toStdString(), "(1, 1) ");
     EXPECT_EQ(BaanForm->xEdit->text().toStdString(), "1.00");
-    typ({"Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
+    Typ({"Tab", "Tab", "Tab", "Tab", "Tab", "Return"}, false);
     WachtTot([] { return BaanForm->Orbit().IterNr() == 1; });
     EXPECT_EQ(BaanForm->Orbit().IterNr(), 1);
     EXPECT_EQ(BaanForm->Orbit().BaanX(0), 1.0);

@@ -41,6 +41,19 @@ protected:
             c.LineTo(59, 39);
         };
     }
+    // The window shown and active, the box in the Tab order with the keyboard cross on, and a
+    // button beside it to take the focus away; the button is returned.
+    QPushButton* MetKruisEnAndereKnop()
+    {
+        auto* anders = new QPushButton("Anders", venster.centralWidget());
+        anders->setGeometry(76, 56, 20, 20);
+        venster.show();
+        QApplication::setActiveWindow(&venster);
+        box->setFocusPolicy(Qt::TabFocus);
+        box->ZetToetsenbordKruis(true);
+        return anders;
+    }
+
     QMainWindow venster;
     TPaintBox* box = nullptr;
     int geschilderd = 0;
@@ -375,12 +388,7 @@ TEST_F(PaintBoxTest, TheKeyboardCrossMovesByArrowsAndPressesWithEnterOrSpace)
 // is saved, copied and printed, never has it. Without the focus the screen is the surface again.
 TEST_F(PaintBoxTest, TheCrossIsDrawnOnTheScreenOnlyAndOnlyWithTheFocus)
 {
-    auto* anders = new QPushButton("Anders", venster.centralWidget());
-    anders->setGeometry(76, 56, 20, 20);
-    venster.show();
-    QApplication::setActiveWindow(&venster);
-    box->setFocusPolicy(Qt::TabFocus);
-    box->ZetToetsenbordKruis(true);
+    QPushButton* anders = MetKruisEnAndereKnop();
     box->LeegEnHerteken();
     Bewaak([this] {
         for (int y = 0; y < 40; ++y)
@@ -439,12 +447,7 @@ TEST_F(PaintBoxTest, TheCrossIsDrawnOnTheScreenOnlyAndOnlyWithTheFocus)
 // handler's choice.
 TEST_F(PaintBoxTest, APressByAKeyKeepsTheFocusOnTheBox)
 {
-    auto* anders = new QPushButton("Anders", venster.centralWidget());
-    anders->setGeometry(76, 56, 20, 20);
-    venster.show();
-    QApplication::setActiveWindow(&venster);
-    box->setFocusPolicy(Qt::TabFocus);
-    box->ZetToetsenbordKruis(true);
+    QPushButton* anders = MetKruisEnAndereKnop();
     int drukken = 0;
     box->OnMouseDown = [&](TMouseButton, TShiftState, int, int) {
         ++drukken;
