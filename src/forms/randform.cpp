@@ -248,7 +248,7 @@ void TRandForm::WisVlak()
     PaintBox->Canvas().Clear(PaintBox->Color());
 }
 
-void TRandForm::Rekenen(const std::function<void(const RandVoortgang&)>& tekenen)
+void TRandForm::Rekenen(const std::function<void(const Voortgang&)>& tekenen)
 {
     TekenMetVoortgang(PaintBox, tekenen);
 }

@@ -94,7 +94,7 @@ private:
     void HertekenVlak() override;
     void WisVlak() override;
     // Busy cursor, the rows shown while they come in.
-    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override;
+    void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override;
 
     QWidget* Besturing(RandDeel deel) const;
     std::array<QWidget*, static_cast<size_t>(RandDeel::Aantal)> besturingen_{};

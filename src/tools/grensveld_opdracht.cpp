@@ -3,7 +3,7 @@
 
 #include "beschrijving.h"
 #include "kaart.h"
-#include "kaartverloop.h"
+#include "kaart.h"
 #include "pngschrijven.h"
 #include "rand.h"
 #include "randbeeld.h"
@@ -306,7 +306,7 @@ void Schrijf(const Canvas& canvas, const Beschrijving& beschrijving, bool png, T
 // The renderer's drawing surface: a plain canvas that shows the decorations of the boundary
 // window's initial view until it is cleared, as the shown windows' surfaces do. They are drawn
 // when the surface is first drawn on, so a surface that is cleared first never has them.
-class Doek : public KaartTekenvlak {
+class Doek : public VlakTekenvlak {
 public:
     Canvas& Tekenvlak() override
     {
@@ -326,7 +326,7 @@ public:
         WisVlak();
         PaintBoxPaint(canvas_, RandBeeld());
     }
-    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override { tekenen({}); }
+    void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override { tekenen({}); }
 
 private:
     Canvas canvas_{RandBreedte, RandHoogte, clSilver};
@@ -346,7 +346,7 @@ std::string TijdTekst(const GrensveldWerkwijze& werkwijze)
 
 void SchrijfInfo(const Vlakzicht& beeld, std::ostream& uit)
 {
-    const RandPaneel p = PaneelTeksten(beeld);
+    const ZoomPaneel p = PaneelTeksten(beeld);
     uit << p.aantal << "\n" << p.vergroting << "\n" << p.coord << "\n" << p.breedte << "\n" << p.hoogte << "\n";
 }
 

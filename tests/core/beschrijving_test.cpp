@@ -220,7 +220,7 @@ TEST(BeschrijfRand, TitleFileNameAndFieldsSayWhatTheSurfaceShows)
 TEST(BeschrijfRand, PanelFieldsAreThePanelTextsWithADecimalPointWhateverTheSeparator)
 {
     const RandBeeld v = Getekend(-0.122561, 0.744862, {{450, 100}, {300, 225}});
-    const RandPaneel punt = PaneelTeksten(v);
+    const ZoomPaneel punt = PaneelTeksten(v);
     const auto velden = Velden(BeschrijfRand(v, tijd));
     EXPECT_EQ(velden.at("Aantal keer ingezoomd"), "2");
     EXPECT_EQ(velden.at("Vergrotingsfactor"), "16");

@@ -75,7 +75,7 @@ public:
         log.push_back("wis");
         vlak.Clear(Achtergrond);
     }
-    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override
+    void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override
     {
         log.push_back("rekenen");
         rijen = 0;

@@ -2,7 +2,7 @@
 // The sequences of the boundary pictures and of the map: "Teken" and the presses on a surface that
 // logs what is asked of it, which pictures it draws and when it leaves the first one out, and what
 // it leaves on the surface against the plain loops.
-#include "kaartverloop.h"
+#include "kaart.h"
 #include "oppervlak_hulp.h"
 #include "randeenvoudig.h"
 #include "randverloop.h"
@@ -20,7 +20,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // A plain surface that starts with the decorations of the initial view, as the shown window does.
-class LogVlak : public KaartTekenvlak {
+class LogVlak : public VlakTekenvlak {
 public:
     LogVlak() { PaintBoxPaint(vlak, RandBeeld()); }
     Canvas& Tekenvlak() override { return vlak; }
@@ -35,7 +35,7 @@ public:
         log.push_back("wis");
         vlak.Clear(clSilver);
     }
-    void Rekenen(const std::function<void(const RandVoortgang&)>& tekenen) override
+    void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override
     {
         log.push_back("rekenen");
         tekenen({});

@@ -266,7 +266,7 @@ protected:
             EXPECT_TRUE(Getoond(Tekst(v->AantalLabel) + " " + Tekst(v->VergrotingLabel) + " " + Tekst(v->CoordLabel) +
                                     " " + Tekst(v->BreedteLabel) + " " + Tekst(v->HoogteLabel),
                                 [&] {
-                                    const RandPaneel p = PaneelTeksten(b);
+                                    const ZoomPaneel p = PaneelTeksten(b);
                                     return p.aantal + " " + p.vergroting + " " + p.coord + " " + p.breedte + " " +
                                            p.hoogte;
                                 }))

@@ -153,7 +153,7 @@ void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, d
     canvas.SetPixel(beeld.XNaarKolom(x), beeld.YNaarRij(y), kleur);
 }
 
-void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const RandVoortgang& voortgang)
+void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const Voortgang& voortgang)
 {
     const bool reeel = b == 0;
     const int i0 = reeel ? 0 : -(RandMidKolom - 1);
@@ -225,7 +225,7 @@ void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double
     });
 }
 
-void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const RandVoortgang& voortgang)
+void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const Voortgang& voortgang)
 {
     RandRooster rooster;
     rooster.L = ZoomStapGrens;

@@ -4,7 +4,6 @@
 #include "assenstelsel.h"
 #include "baangedrag.h"
 #include "kaartrekenen.h"
-#include "kaartverloop.h"
 #include "randbeeld.h"
 #include "uitkomst.h"
 
@@ -402,4 +401,23 @@ void Kaart::BaanVanNulCheckBoxClick(bool aan)
 {
     baanVanNul_ = aan;
     Tonen();
+}
+
+RandAfloop KaartVerloop(VlakTekenvlak& vlak, KaartToestand& toestand, const std::vector<ZoomDruk>& drukken)
+{
+    for (const ZoomDruk& druk : drukken) {
+        toestand.Kies(druk.kolom, druk.rij);
+        if (!toestand.Gekozen())
+            return RandAfloop::Genegeerd;
+        if (!toestand.InZoomen())
+            return RandAfloop::Geweigerd;
+    }
+    if (toestand.Beeld().aantalZoom == 0) {
+        vlak.HertekenVlak();
+    } else {
+        vlak.WisVlak();
+        TekenKader(vlak.Tekenvlak());
+    }
+    vlak.Rekenen([&](const Voortgang& voortgang) { toestand.Berekenen(vlak.Tekenvlak(), voortgang); });
+    return RandAfloop::Getekend;
 }

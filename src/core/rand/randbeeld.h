@@ -55,9 +55,6 @@ struct RandBeeld : Vlakzicht {
     bool InZoomen(int32_t kolom, int32_t rij);
 };
 
-// The texts of the window's zoom panel.
-using RandPaneel = ZoomPaneel;
-
 // The paint handler's decorations on a surface whose font and brush the caller has set: the black
 // frame, the blue axes, the green tick marks, the six axis labels and the unit circle.
 void PaintBoxPaint(Canvas& canvas, const RandBeeld& beeld);
@@ -74,19 +71,16 @@ TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b);
 // Sets the pixel (XNaarKolom(x), YNaarRij(y)) to kleur.
 void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, double y);
 
-// Called on the drawing thread after each finished row of a picture: rows done, rows in all.
-using RandVoortgang = Voortgang;
-
 // The first picture for c = a + bi, using the symmetry of f: every pixel inside the frame. The
 // pixels reach the surface in the order of the loops (top and bottom rows towards the middle);
 // the orbits are computed on all cores ahead of the painting. An overflow ends the picture at the
 // first point where it happens in that order: EOverflow, with the pixels before it painted.
 void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
-                        const RandVoortgang& voortgang = {});
+                        const Voortgang& voortgang = {});
 // Row r of a picture computed on the view's grid (pixel row r + 1, columns 1 to `kolommen`) in its
 // outcomes' colours, then the progress told. An overflow among them raises EOverflow, with the
 // pixels before it painted.
 void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, int kolommen, const Voortgang& voortgang,
                        int rijen);
 // The zoomed picture of the current view, row by row from the top, every pixel computed.
-void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const RandVoortgang& voortgang = {});
+void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const Voortgang& voortgang = {});

@@ -8,7 +8,7 @@ bool RandEersteBeeldKanFoutGeven(double a, double b)
     return !(std::fabs(a) <= 2 && std::fabs(b) <= 2);
 }
 
-RandAfloop RandVerloop(RandTekenvlak& vlak, RandBeeld& beeld, double a, double b, bool teken,
+RandAfloop RandVerloop(VlakTekenvlak& vlak, RandBeeld& beeld, double a, double b, bool teken,
                        const std::vector<ZoomDruk>& drukken, RandEersteBeeld eerste,
                        const std::function<void()>& ingezoomd, const std::function<void()>& gewist)
 {
@@ -17,7 +17,7 @@ RandAfloop RandVerloop(RandTekenvlak& vlak, RandBeeld& beeld, double a, double b
         // Covered by the zoomed picture when presses follow: then it only matters for its errors.
         if (eerste == RandEersteBeeld::Altijd || drukken.empty() || RandEersteBeeldKanFoutGeven(a, b))
             vlak.Rekenen(
-                [&](const RandVoortgang& voortgang) { EersteBeeldTekenen(vlak.Tekenvlak(), beeld, a, b, voortgang); });
+                [&](const Voortgang& voortgang) { EersteBeeldTekenen(vlak.Tekenvlak(), beeld, a, b, voortgang); });
         beeld.BeeldVoltooid();
         beeld.zoomToegestaan = true;
     }
@@ -35,7 +35,7 @@ RandAfloop RandVerloop(RandTekenvlak& vlak, RandBeeld& beeld, double a, double b
     TekenKader(vlak.Tekenvlak());
     if (gewist)
         gewist();
-    vlak.Rekenen([&](const RandVoortgang& voortgang) { ZoomBeeldTekenen(vlak.Tekenvlak(), beeld, a, b, voortgang); });
+    vlak.Rekenen([&](const Voortgang& voortgang) { ZoomBeeldTekenen(vlak.Tekenvlak(), beeld, a, b, voortgang); });
     beeld.BeeldVoltooid();
     return RandAfloop::Getekend;
 }

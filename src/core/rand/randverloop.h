@@ -13,9 +13,6 @@
 #include <functional>
 #include <vector>
 
-// The surface the sequence draws on: the window's drawing surface, or a plain canvas.
-using RandTekenvlak = VlakTekenvlak;
-
 // How the presses ended.
 enum class RandAfloop {
     Getekend,  // the picture of the last view is drawn (also when there was no press)
@@ -47,6 +44,6 @@ bool RandEersteBeeldKanFoutGeven(double a, double b);
 // on it. Ignored when zooming is not allowed; a refused press ends the presses there, with the view zoomed by the presses before it
 // and nothing drawn. An arithmetic error in a picture goes on to the caller, with the pixels
 // before it drawn and the picture begun but not complete (RandBeeld::beeldVolledig).
-RandAfloop RandVerloop(RandTekenvlak& vlak, RandBeeld& beeld, double a, double b, bool teken,
+RandAfloop RandVerloop(VlakTekenvlak& vlak, RandBeeld& beeld, double a, double b, bool teken,
                        const std::vector<ZoomDruk>& drukken, RandEersteBeeld eerste = RandEersteBeeld::Altijd,
                        const std::function<void()>& ingezoomd = {}, const std::function<void()>& gewist = {});

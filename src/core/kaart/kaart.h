@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The initial view: centre (-0.5, 0), 3.2 wide and 2.4 high, so that the whole set fits with a
 // margin and one pixel is as wide as it is high (1/187.5 of a unit).
@@ -116,6 +117,20 @@ private:
     std::unique_ptr<Canvas> plaatje_; // the last computed picture
 };
 
+// The map's picture as one sequence, for the map's window model and the renderer alike: each press
+// chooses the c of its pixel and zooms in four times around it (KaartToestand::Kies, InZoomen);
+// then the view is drawn as the window draws it, the initial view over the decorations of the
+// boundary window's initial view, a zoomed view on a cleared surface with its frame, and computed
+// (KaartToestand::Berekenen). The window runs it without presses whenever its view changes (its
+// presses come one at a time, from the map and the zoom buttons); the renderer runs it with all of
+// its presses.
+//
+// The presses in order, then the picture of the view. A press outside the picture chooses nothing.
+// Ignored (Genegeerd, nothing drawn) when a press comes with nothing chosen; a refused zoom ends
+// the presses there (Geweigerd, nothing drawn), the view zoomed by the presses before it. An
+// arithmetic error in the picture goes on to the caller.
+RandAfloop KaartVerloop(VlakTekenvlak& vlak, KaartToestand& toestand, const std::vector<ZoomDruk>& drukken = {});
+
 // The parts of the map's window that the model writes, enables or focuses.
 enum class KaartDeel {
     PaintBox,
@@ -128,10 +143,6 @@ enum class KaartDeel {
     GedragLabel,
     Aantal
 };
-
-// The map's drawing surface: that of every picture of the plane (vlak.h), with its forced full
-// repaint. The map's sequence of presses and picture is kaartverloop.h.
-using KaartTekenvlak = VlakTekenvlak;
 
 // What the model needs of its window, besides what every picture of the plane needs.
 class KaartVenster : public VlakVenster {
