@@ -3,7 +3,6 @@
 
 #include "beschrijving.h"
 #include "kaart.h"
-#include "kaart.h"
 #include "pngschrijven.h"
 #include "rand.h"
 #include "randbeeld.h"

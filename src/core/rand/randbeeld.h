@@ -75,8 +75,7 @@ void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, d
 // pixels reach the surface in the order of the loops (top and bottom rows towards the middle);
 // the orbits are computed on all cores ahead of the painting. An overflow ends the picture at the
 // first point where it happens in that order: EOverflow, with the pixels before it painted.
-void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b,
-                        const Voortgang& voortgang = {});
+void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const Voortgang& voortgang = {});
 // Row r of a picture computed on the view's grid (pixel row r + 1, columns 1 to `kolommen`) in its
 // outcomes' colours, then the progress told. An overflow among them raises EOverflow, with the
 // pixels before it painted.
