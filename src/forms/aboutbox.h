@@ -3,14 +3,9 @@
 #pragma once
 
 #include "tform.h"
+#include "ui_AboutBox.h"
 
-#include <memory>
-
-namespace Ui {
-class AboutBox;
-}
-
-class TAboutBox : public TForm {
+class TAboutBox : public TForm, public Ui::AboutBox {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* ouder = nullptr);
@@ -23,7 +18,8 @@ protected:
     void Hertalen() override;
 
 private:
-    std::unique_ptr<Ui::AboutBox> ui;
+    // The owner line and the comment in the current language.
+    void TekstenTonen();
 };
 
 extern TAboutBox* AboutBox;

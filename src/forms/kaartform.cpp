@@ -5,100 +5,61 @@
 #include "navigatie.h"
 #include "overdracht.h"
 #include "toolkit.h"
-#include "ui_KaartForm.h"
 #include "voorbeeldtekenaar.h"
-#include "zoompaneel.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCursor>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
 
 TKaartForm* KaartForm = nullptr;
 
-TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder), ui(new Ui::KaartForm)
+TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder)
 {
-    ui->setupUi(this);
+    setupUi(this);
     LayoutToepassen();
-
-    PaintBox = ui->PaintBox;
-    keuzePanel = ui->keuzePanel;
-    cLabel = ui->cLabel;
-    GrensveldButton = ui->GrensveldButton;
-    BaanButton = ui->BaanButton;
-    UitlegMemo = ui->UitlegMemo;
-    AanbevolenCheckBox = ui->AanbevolenCheckBox;
-    InzoomenButton = ui->InzoomenButton;
-    UitzoomenButton = ui->UitzoomenButton;
-    ResetButton = ui->ResetButton;
-    Panel1 = ui->Panel1;
-    AantalLabel = ui->AantalLabel;
-    VergrotingLabel = ui->VergrotingLabel;
-    CoordLabel = ui->CoordLabel;
-    BreedteLabel = ui->BreedteLabel;
-    HoogteLabel = ui->HoogteLabel;
-    BaanVanNulCheckBox = ui->BaanVanNulCheckBox;
-    LegendaLabel = ui->LegendaLabel;
-    GedragLabel = ui->GedragLabel;
-    VoorbeeldBox = ui->VoorbeeldBox;
-    VoorbeeldLabel = ui->VoorbeeldLabel;
+    Koppelen(PaintBox,
+             {PaintBox, cLabel, GrensveldButton, BaanButton, InzoomenButton, UitzoomenButton, ResetButton, GedragLabel,
+              LegendaLabel},
+             Panel1);
     voorbeeld_ = std::make_unique<VoorbeeldTekenaar>(VoorbeeldBox);
-    besturingen_ = {PaintBox,       cLabel,          GrensveldButton, BaanButton,
-                    InzoomenButton, UitzoomenButton, ResetButton,     GedragLabel};
-    kaart_ = std::make_unique<Kaart>(static_cast<KaartVenster&>(*this), AanbevolenCheckBox->isChecked());
 
-    VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
-                            {ui->Grensveld1, Naar::Grensveld},
-                            {ui->Toelichting1, Naar::Toelichting},
-                            {ui->Sluiten1, Naar::Sluiten},
-                            {ui->Afsluiten1, Naar::Afsluiten},
-                            {ui->Help2, Naar::Help},
-                            {ui->About1, Naar::About}});
-
+    VerbindNavigatie(this);
     Verbind(GrensveldButton, &QPushButton::clicked, [this] { GrensveldButtonClick(); });
     Verbind(BaanButton, &QPushButton::clicked, [this] { BaanButtonClick(); });
     Verbind(InzoomenButton, &QPushButton::clicked, [this] { InzoomenButtonClick(); });
     Verbind(UitzoomenButton, &QPushButton::clicked, [this] { UitzoomenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(AanbevolenCheckBox, &QCheckBox::toggled, [this] { AanbevolenCheckBoxClick(); });
-    Verbind(BaanVanNulCheckBox, &QCheckBox::toggled, [this] {
-        LegendaLabel->setVisible(BaanVanNulCheckBox->isChecked());
-        kaart_->BaanVanNulCheckBoxClick(BaanVanNulCheckBox->isChecked());
-    });
+    Verbind(BaanVanNulCheckBox, &QCheckBox::toggled, [this] { BaanVanNulCheckBoxClick(); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
-    PaintBox->OnMouseMove = [this](TShiftState, int x, int y) { kaart_->PaintBoxMouseMove(x, y); };
+    PaintBox->OnMouseMove = [this](TShiftState, int x, int y) { Model().BijMuisBeweging(x, y); };
     PaintBox->installEventFilter(this);
     // The arrow keys move the chosen c itself, which is the cross: Enter or Space presses there.
     PaintBox->OnPijl = [this](int dx, int dy) { PaintBoxPijl(dx, dy); };
     PaintBox->ZetToetsenbordKruis(true);
-    PaintBox->OnBeschrijving = [this] { return OmschrijfKaart(Model()); };
+    PaintBox->OnBeschrijving = [this] { return OmschrijfKaart(Model().Toestand()); };
 }
 
 TKaartForm::~TKaartForm() = default;
 
 void TKaartForm::Hertalen()
 {
-    ui->retranslateUi(this);
+    retranslateUi(this);
     // The words under the map, which the model made, and the small picture's caption; the
     // picture itself stays.
-    if (kaart_)
-        kaart_->GedragTonen();
+    Model().GedragTonen();
     VoorbeeldBijschrift();
 }
 
 void TKaartForm::FormShow()
 {
-    kaart_->FormShow();
+    Model().BijTonen();
 }
 
 bool TKaartForm::eventFilter(QObject* object, QEvent* gebeurtenis)
 {
     if (object == PaintBox && gebeurtenis->type() == QEvent::Leave)
-        Bewaak([&] { kaart_->PaintBoxMouseLeave(); });
+        Bewaak([&] { Model().BijMuisWeg(); });
     return TForm::eventFilter(object, gebeurtenis);
 }
 
@@ -134,122 +95,63 @@ void TKaartForm::VoorbeeldBijschrift()
 
 void TKaartForm::PaintBoxPaint()
 {
-    kaart_->PaintBoxPaint(PaintBox->Canvas());
+    Model().TekenAchtergrond(PaintBox->Canvas());
 }
 
 void TKaartForm::PaintBoxMouseDown(int x, int y)
 {
-    kaart_->PaintBoxMouseDown(x, y);
+    Model().BijDruk(x, y);
 }
 
 void TKaartForm::PaintBoxPijl(int dx, int dy)
 {
-    kaart_->PaintBoxPijl(dx, dy);
+    Model().BijPijl(dx, dy);
 }
 
 void TKaartForm::GrensveldButtonClick()
 {
-    kaart_->GrensveldButtonClick();
+    Model().BijGrensveld();
 }
 
 void TKaartForm::BaanButtonClick()
 {
-    kaart_->BaanButtonClick();
+    Model().BijBaan();
 }
 
 void TKaartForm::InzoomenButtonClick()
 {
-    kaart_->InzoomenButtonClick();
+    Model().BijInzoomen();
 }
 
 void TKaartForm::UitzoomenButtonClick()
 {
-    kaart_->UitzoomenButtonClick();
+    Model().BijUitzoomen();
 }
 
 void TKaartForm::ResetButtonClick()
 {
-    kaart_->ResetButtonClick();
+    Model().BijReset();
 }
 
 void TKaartForm::AanbevolenCheckBoxClick()
 {
-    kaart_->AanbevolenCheckBoxClick(AanbevolenCheckBox->isChecked());
+    Model().BijAanbevolen(AanbevolenCheckBox->isChecked());
+}
+
+void TKaartForm::BaanVanNulCheckBoxClick()
+{
+    Model().BijBaanVanNul(BaanVanNulCheckBox->isChecked());
 }
 
 // ---------------------------------------------------------------------------------------------
 // What the model asks of the window
 
-QWidget* TKaartForm::Besturing(KaartDeel deel) const
-{
-    return besturingen_.at(static_cast<size_t>(deel));
-}
-
-Canvas& TKaartForm::Tekenvlak()
-{
-    return PaintBox->Canvas();
-}
-
-void TKaartForm::ZetTekst(KaartDeel deel, const std::string& tekst)
-{
-    ZetBesturingTekst(Besturing(deel), tekst);
-}
-
-void TKaartForm::ZetIngeschakeld(KaartDeel deel, bool aan)
-{
-    Besturing(deel)->setEnabled(aan);
-}
-
-bool TKaartForm::HeeftFocus(KaartDeel deel)
-{
-    return Besturing(deel)->hasFocus();
-}
-
-void TKaartForm::ZetFocus(KaartDeel deel)
-{
-    VraagFocus(Besturing(deel));
-}
-
-void TKaartForm::ZetPaneel(const ZoomPaneel& paneel)
-{
-    ZoomPaneelTonen(Panel1, paneel);
-}
-
-void TKaartForm::Bericht(const std::string& tekst)
-{
-    ShowMessage(tekst);
-}
-
-void TKaartForm::HertekenVlak()
-{
-    PaintBox->LeegEnHerteken();
-}
-
-void TKaartForm::WisVlak()
-{
-    PaintBox->Canvas().Clear(PaintBox->Color());
-}
-
-void TKaartForm::ToonVlak()
-{
-    PaintBox->Invalidate();
-    // The cross is on the chosen c, or in the centre when none is in view.
-    int32_t kolom = 0, rij = 0;
-    const bool inBeeld = Model().KeuzePixel(kolom, rij);
-    PaintBox->ZetKruis(inBeeld ? QPoint(kolom, rij) : QPoint(RandMidKolom, RandMidRij));
-}
-
-void TKaartForm::Rekenen(const std::function<void(const Voortgang&)>& tekenen)
-{
-    TekenMetVoortgang(PaintBox, tekenen);
-}
-
 void TKaartForm::TekenInGrensveld(double a, double b)
 {
-    ::TekenInGrensveld(this, a, b);
+    NaarGrensveld(this, a, b);
 }
 
 void TKaartForm::BaanVanNulInZwierlijn(double a, double b)
 {
-    ::BaanVanNulInZwierlijn(this, a, b);
+    NaarZwierlijnVanNul(this, a, b);
 }

@@ -5,6 +5,11 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QVariant>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 void AfsluitenNaBevestiging()
 {
@@ -28,13 +33,38 @@ void Navigeer(TForm* venster, Naar doel)
     }
 }
 
-void VerbindNavigatie(TForm* venster, std::initializer_list<NavigatieRegel> regels)
+namespace {
+
+// The commands by the names the layouts give them.
+constexpr std::pair<const char*, Naar> commandos[] = {
+    {"Opening", Naar::Opening},     {"Zwierlijn", Naar::Zwierlijn},
+    {"Grensveld", Naar::Grensveld}, {"Toelichting", Naar::Toelichting},
+    {"Help", Naar::Help},           {"Kaart", Naar::Kaart},
+    {"About", Naar::About},         {"Sluiten", Naar::Sluiten},
+    {"Afsluiten", Naar::Afsluiten},
+};
+
+// The command of a menu item or button, when its layout gives it one.
+std::optional<Naar> Commando(const QObject* object)
 {
-    for (const NavigatieRegel& regel : regels) {
-        const Naar doel = regel.doel;
-        if (regel.actie)
-            Verbind(regel.actie, &QAction::triggered, [venster, doel] { Navigeer(venster, doel); });
-        else if (regel.knop)
-            Verbind(regel.knop, &QPushButton::clicked, [venster, doel] { Navigeer(venster, doel); });
-    }
+    const QVariant naam = object->property("naar");
+    if (!naam.isValid())
+        return std::nullopt;
+    for (const auto& [tekst, doel] : commandos)
+        if (naam.toString() == QLatin1String(tekst))
+            return doel;
+    throw std::invalid_argument("unknown command \"" + naam.toString().toStdString() + "\" of " +
+                                object->objectName().toStdString());
+}
+
+} // namespace
+
+void VerbindNavigatie(TForm* venster)
+{
+    for (QAction* actie : venster->findChildren<QAction*>())
+        if (const auto doel = Commando(actie))
+            Verbind(actie, &QAction::triggered, [venster, doel = *doel] { Navigeer(venster, doel); });
+    for (QPushButton* knop : venster->findChildren<QPushButton*>())
+        if (const auto doel = Commando(knop))
+            Verbind(knop, &QPushButton::clicked, [venster, doel = *doel] { Navigeer(venster, doel); });
 }

@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Navigation between the windows: every menu item and button that opens, closes or ends something
-// is connected here from one table per window, so that no window needs to know the others.
-//
-//   VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
-//                           {ui->Sluiten1, Naar::Sluiten},
-//                           {ui->Afsluiten1, Naar::Afsluiten}});
+// says so in its window's layout, with the dynamic property "naar" (the name of a command below:
+// "Zwierlijn", "Sluiten", ...), and is connected here, so that no window needs to know the others.
 #pragma once
 
-#include <initializer_list>
-
-class QAction;
-class QPushButton;
 class TForm;
 
 // What a navigation command does.
@@ -26,19 +19,11 @@ enum class Naar {
     Afsluiten,   // asks "Weet U zeker dat U wilt afsluiten?" and ends the program on Yes
 };
 
-// A menu item or a button and the command it runs.
-struct NavigatieRegel {
-    NavigatieRegel(QAction* item, Naar opdracht) : actie(item), doel(opdracht) {}
-    NavigatieRegel(QPushButton* button, Naar opdracht) : knop(button), doel(opdracht) {}
-    QAction* actie = nullptr;
-    QPushButton* knop = nullptr;
-    Naar doel;
-};
-
-// Connects each item or button of the table to its command, run under the guard. Opening a window
-// goes as TForm::OpenVenster does: from the main window the target is shown and the main window
-// stays; from any other window this one is hidden first.
-void VerbindNavigatie(TForm* venster, std::initializer_list<NavigatieRegel> regels);
+// Connects each menu item and button of the window whose layout gives it a command ("naar") to that
+// command, run under the guard. Opening a window goes as TForm::OpenVenster does: from the main
+// window the target is shown and the main window stays; from any other window this one is hidden
+// first. A command the program does not know is a fault of the layout: std::invalid_argument.
+void VerbindNavigatie(TForm* venster);
 
 // Runs one command as if from the window `venster`.
 void Navigeer(TForm* venster, Naar doel);

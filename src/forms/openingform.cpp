@@ -3,54 +3,42 @@
 
 #include "aboutbox.h"
 #include "baanform.h"
-#include "helpform.h"
 #include "kaartform.h"
 #include "navigatie.h"
 #include "randform.h"
-#include "toelichtingform.h"
+#include "tekstform.h"
 #include "toolkit.h"
-#include "ui_OpeningForm.h"
 
 #include <QPixmap>
 
 TOpeningForm* OpeningForm = nullptr;
 
-TOpeningForm::TOpeningForm(QWidget* ouder) : TForm(ouder), ui(new Ui::OpeningForm)
+TOpeningForm::TOpeningForm(QWidget* ouder) : TForm(ouder)
 {
-    ui->setupUi(this);
+    setupUi(this);
     // The picture is drawn at its own size in the control's top-left corner; what it leaves free
     // shows the window's background.
-    ui->Illustratie->setPixmap(QPixmap(":/pictures/opening.bmp"));
+    Illustratie->setPixmap(QPixmap(":/pictures/opening.bmp"));
     LayoutToepassen();
 
-    VerbindNavigatie(this, {{ui->Programma1, Naar::Zwierlijn},
-                            {ui->Grensveld1, Naar::Grensveld},
-                            {ui->Uitleg1, Naar::Toelichting},
-                            {ui->Afsluiten1, Naar::Afsluiten},
-                            {ui->Help2, Naar::Help},
-                            {ui->About1, Naar::About},
-                            {ui->btToelichting, Naar::Toelichting},
-                            {ui->BaanButton, Naar::Zwierlijn},
-                            {ui->RandButton, Naar::Grensveld},
-                            {ui->Kaart1, Naar::Kaart},
-                            {ui->KaartButton, Naar::Kaart}});
+    VerbindNavigatie(this);
 }
 
 TOpeningForm::~TOpeningForm() = default;
 
 void TOpeningForm::Hertalen()
 {
-    ui->retranslateUi(this);
+    retranslateUi(this);
 }
 
 void MaakVensters()
 {
     OpeningForm = new TOpeningForm;
     TForm::SetMainForm(OpeningForm);
-    ToelichtingForm = new TToelichtingForm;
+    ToelichtingForm = new TTekstForm(TTekstForm::Soort::Toelichting);
     BaanForm = new TBaanForm;
     AboutBox = new TAboutBox;
-    HelpForm = new THelpForm;
+    HelpForm = new TTekstForm(TTekstForm::Soort::Help);
     RandForm = new TRandForm;
     KaartForm = new TKaartForm;
 }

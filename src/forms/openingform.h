@@ -4,14 +4,9 @@
 #pragma once
 
 #include "tform.h"
+#include "ui_OpeningForm.h"
 
-#include <memory>
-
-namespace Ui {
-class OpeningForm;
-}
-
-class TOpeningForm : public TForm {
+class TOpeningForm : public TForm, public Ui::OpeningForm {
     Q_OBJECT
 public:
     explicit TOpeningForm(QWidget* ouder = nullptr);
@@ -19,9 +14,6 @@ public:
 
 protected:
     void Hertalen() override;
-
-private:
-    std::unique_ptr<Ui::OpeningForm> ui;
 };
 
 extern TOpeningForm* OpeningForm;

@@ -5,7 +5,7 @@
 #include "randform.h"
 #include "toolkit.h"
 
-void TekenInGrensveld(TForm* van, double a, double b)
+void NaarGrensveld(TForm* van, double a, double b)
 {
     TRandForm* rand = RandForm;
     if (!rand)
@@ -14,7 +14,7 @@ void TekenInGrensveld(TForm* van, double a, double b)
     rand->Model().TekenVoor(a, b);
 }
 
-void BaanVanNulInZwierlijn(TForm* van, double a, double b)
+void NaarZwierlijnVanNul(TForm* van, double a, double b)
 {
     TBaanForm* baan = BaanForm;
     if (!baan)
@@ -23,7 +23,7 @@ void BaanVanNulInZwierlijn(TForm* van, double a, double b)
     baan->Model().BaanVanNul(a, b);
 }
 
-void BaanInZwierlijn(double a, double b, double x, double y)
+void NaarZwierlijnVanPunt(double a, double b, double x, double y)
 {
     TBaanForm* baan = BaanForm;
     if (!baan)

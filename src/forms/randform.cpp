@@ -2,76 +2,45 @@
 #include "randform.h"
 
 #include "beschrijving.h"
+#include "keuzelijst.h"
 #include "navigatie.h"
 #include "overdracht.h"
 #include "tekening.h"
 #include "toolkit.h"
-#include "ui_RandForm.h"
-#include "zoompaneel.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <ctime>
 
 TRandForm* RandForm = nullptr;
 
-TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
+TRandForm::TRandForm(QWidget* ouder) : TForm(ouder)
 {
-    ui->setupUi(this);
+    setupUi(this);
     LayoutToepassen();
+    Koppelen(PaintBox, {aEdit, bEdit, abKeuzeComboBox, ResetABButton, TekenButton, ResetButton, ZoomLabel, Panel1},
+             Panel1);
 
-    PaintBox = ui->PaintBox;
-    invulPanel = ui->invulPanel;
-    aEdit = ui->aEdit;
-    bEdit = ui->bEdit;
-    abKeuzeComboBox = ui->abKeuzeComboBox;
-    ResetABButton = ui->ResetABButton;
-    UitlegMemo = ui->UitlegMemo;
-    TekenButton = ui->TekenButton;
-    ResetButton = ui->ResetButton;
-    ZoomLabel = ui->ZoomLabel;
-    Panel1 = ui->Panel1;
-    AantalLabel = ui->AantalLabel;
-    VergrotingLabel = ui->VergrotingLabel;
-    CoordLabel = ui->CoordLabel;
-    BreedteLabel = ui->BreedteLabel;
-    HoogteLabel = ui->HoogteLabel;
-    BaanCheckBox = ui->BaanCheckBox;
-    besturingen_ = {aEdit, bEdit, abKeuzeComboBox, ResetABButton, TekenButton, ResetButton, ZoomLabel, Panel1};
-
-    for (const RandKeuze& keuze : RandKeuzes)
-        abKeuzeComboBox->addItem(Vertaald(KernContext, keuze.tekst));
+    KeuzeLijstVullen(abKeuzeComboBox, RandKeuzes);
     // The preset list completes typed text itself (see LijstAanvullen).
     abKeuzeComboBox->setCompleter(nullptr);
 
-    VerbindNavigatie(this, {{ui->Zwierlijn1, Naar::Zwierlijn},
-                            {ui->Toelichting1, Naar::Toelichting},
-                            {ui->Kaart1, Naar::Kaart},
-                            {ui->Sluiten1, Naar::Sluiten},
-                            {ui->Afsluiten1, Naar::Afsluiten},
-                            {ui->Help2, Naar::Help},
-                            {ui->About1, Naar::About}});
-
+    VerbindNavigatie(this);
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
-    VerbindTekening(this, PaintBox, ui->Opslaan1, ui->Kopieren1, ui->Afdrukken1,
-                    [this] { return BeschrijfRand(Beeld(), MaakTijdTekst(std::time(nullptr))); });
+    VerbindTekening(this, PaintBox, Opslaan1, Kopieren1, Afdrukken1,
+                    [this] { return BeschrijfRand(Model().Beeld(), MaakTijdTekst(std::time(nullptr))); });
     // Enter in a or b reads and checks the value.
-    OnEnter(aEdit, [this] { rand_.aEditEnter(); });
-    OnEnter(bEdit, [this] { rand_.bEditEnter(); });
+    OnEnter(aEdit, [this] { Model().BijEnterA(); });
+    OnEnter(bEdit, [this] { Model().BijEnterB(); });
     OnSelect(abKeuzeComboBox, [this] { abKeuzeComboBoxSelect(); });
     QObject::connect(abKeuzeComboBox->lineEdit(), &QLineEdit::textEdited, this,
                      [this](const QString& tekst) { Bewaak([&] { LijstAanvullen(tekst); }); });
-    Verbind(BaanCheckBox, &QCheckBox::toggled, [this] { rand_.BaanCheckBoxClick(BaanCheckBox->isChecked()); });
+    Verbind(BaanCheckBox, &QCheckBox::toggled, [this] { Model().BijBaanKeuze(BaanCheckBox->isChecked()); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
     // The keyboard zooms at the cross, as a click there does.
@@ -81,12 +50,12 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder), ui(new Ui::RandForm)
         if (toets != Qt::Key_B)
             return false;
         const QPoint kruis = PaintBox->Kruis();
-        rand_.PaintBoxBaan(kruis.x(), kruis.y());
+        Model().BaanVanPixel(kruis.x(), kruis.y());
         return true;
     };
     PaintBox->OnBeschrijving = [this] {
         const QPoint kruis = PaintBox->Kruis();
-        return OmschrijfRand(Beeld(), kruis.x(), kruis.y());
+        return OmschrijfRand(Model().Beeld(), kruis.x(), kruis.y());
     };
 }
 
@@ -94,19 +63,18 @@ TRandForm::~TRandForm() = default;
 
 void TRandForm::Hertalen()
 {
-    ui->retranslateUi(this);
-    for (int i = 0; i < abKeuzeComboBox->count() && i < int(RandKeuzes.size()); ++i)
-        abKeuzeComboBox->setItemText(i, Vertaald(KernContext, RandKeuzes[size_t(i)].tekst));
+    retranslateUi(this);
+    KeuzeLijstHertalen(abKeuzeComboBox, RandKeuzes);
 }
 
 void TRandForm::FormShow()
 {
-    rand_.FormShow();
+    Model().BijTonen();
 }
 
 void TRandForm::abKeuzeComboBoxSelect()
 {
-    rand_.abKeuzeComboBoxSelect(abKeuzeComboBox->currentIndex());
+    Model().BijKeuze(abKeuzeComboBox->currentIndex());
 }
 
 // Typing in the list's field completes to the first item that begins with the typed text (in any
@@ -138,92 +106,31 @@ void TRandForm::LijstAanvullen(const QString& getypt)
 
 void TRandForm::TekenButtonClick()
 {
-    rand_.TekenButtonClick();
+    Model().BijTeken();
 }
 
 void TRandForm::ResetButtonClick()
 {
-    rand_.ResetButtonClick();
+    Model().BijReset();
 }
 
 void TRandForm::ResetABButtonClick()
 {
-    rand_.ResetABButtonClick();
+    Model().BijResetAB();
 }
 
-// Zooms around the pixel the press carries. That point is the centre of the new view, and the
-// keyboard's cross goes with it.
 void TRandForm::PaintBoxMouseDown(int x, int y)
 {
-    const size_t zooms = Beeld().zoomPad.size();
-    const auto kruisMee = qScopeGuard([&] {
-        if (Beeld().zoomPad.size() > zooms)
-            PaintBox->ZetKruis(QPoint(RandMidKolom, RandMidRij));
-    });
-    rand_.PaintBoxMouseDown(x, y);
+    Model().BijDruk(x, y);
 }
 
 void TRandForm::PaintBoxPaint()
 {
-    rand_.PaintBoxPaint(PaintBox->Canvas());
+    Model().TekenAchtergrond(PaintBox->Canvas());
 }
 
 // ---------------------------------------------------------------------------------------------
 // What the model asks of the window
-
-QWidget* TRandForm::Besturing(RandDeel deel) const
-{
-    return besturingen_.at(static_cast<size_t>(deel));
-}
-
-Canvas& TRandForm::Tekenvlak()
-{
-    return PaintBox->Canvas();
-}
-
-std::string TRandForm::Tekst(RandDeel deel)
-{
-    return BesturingTekst(Besturing(deel));
-}
-
-void TRandForm::ZetTekst(RandDeel deel, const std::string& tekst)
-{
-    // An edit field is emptied with clear(), so that the user can still undo it.
-    if (auto* veld = qobject_cast<QLineEdit*>(Besturing(deel)); veld && tekst.empty())
-        veld->clear();
-    else
-        ZetBesturingTekst(Besturing(deel), tekst);
-}
-
-void TRandForm::ZetIngeschakeld(RandDeel deel, bool aan)
-{
-    Besturing(deel)->setEnabled(aan);
-}
-
-void TRandForm::ZetZichtbaar(RandDeel deel, bool zichtbaar)
-{
-    Besturing(deel)->setVisible(zichtbaar);
-}
-
-void TRandForm::ZetFocus(RandDeel deel)
-{
-    VraagFocus(Besturing(deel));
-}
-
-void TRandForm::KiesItem(int index)
-{
-    abKeuzeComboBox->setCurrentIndex(index);
-}
-
-void TRandForm::ZetPaneel(const ZoomPaneel& paneel)
-{
-    ZoomPaneelTonen(Panel1, paneel);
-}
-
-void TRandForm::Bericht(const std::string& tekst)
-{
-    ShowMessage(tekst);
-}
 
 void TRandForm::NaarOpeningsPositie()
 {
@@ -235,20 +142,5 @@ void TRandForm::NaarOpeningsPositie()
 
 void TRandForm::BaanTonen(double a, double b, double x, double y)
 {
-    BaanInZwierlijn(a, b, x, y);
-}
-
-void TRandForm::HertekenVlak()
-{
-    PaintBox->LeegEnHerteken();
-}
-
-void TRandForm::WisVlak()
-{
-    PaintBox->Canvas().Clear(PaintBox->Color());
-}
-
-void TRandForm::Rekenen(const std::function<void(const Voortgang&)>& tekenen)
-{
-    TekenMetVoortgang(PaintBox, tekenen);
+    NaarZwierlijnVanPunt(a, b, x, y);
 }

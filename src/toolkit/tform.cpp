@@ -525,6 +525,9 @@ void TForm::TaalVeranderd()
     for (QLabel* label : findChildren<QLabel*>())
         if (!label->property("autoSize").isValid() || label->property("autoSize").toBool())
             LabelMaat(label);
+    // The lists' text fields and item lists take their labels' names in the new language.
+    for (const QLabel* label : findChildren<QLabel*>())
+        LijstDelenNoemen(label);
     // What the drawing surfaces show, told again in the new language.
     for (TPaintBox* box : findChildren<TPaintBox*>())
         box->BeschrijvingBijwerken();

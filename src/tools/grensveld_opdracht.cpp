@@ -69,7 +69,7 @@ std::string Gebruik()
     tekst += Tekst(ZW_ZIN("grensveld", "De voorkeuzen van het venster Grensveld (A B):"));
     tekst += "\n";
     for (int i = 1; i < AantalRandKeuzes; ++i)
-        tekst += "  " + GetalTekst(RandKeuzes[i].a) + " " + GetalTekst(RandKeuzes[i].b) + "\n";
+        tekst += "  " + GetalTekst(RandKeuzes[i].x) + " " + GetalTekst(RandKeuzes[i].y) + "\n";
     return tekst;
 }
 

@@ -36,13 +36,13 @@ std::vector<Geval> Voorkeuzen()
 {
     std::vector<Geval> uit;
     for (int i = 1; i < AantalRandKeuzes; ++i) {
-        const RandKeuze& k = RandKeuzes[i];
-        std::string naam = GetalTekst(k.a);
-        if (k.b > 0)
+        const LijstKeuze& k = RandKeuzes[i];
+        std::string naam = GetalTekst(k.x);
+        if (k.y > 0)
             naam += '+';
-        if (k.b != 0)
-            naam += GetalTekst(k.b) + 'i';
-        uit.push_back({naam, k.a, k.b});
+        if (k.y != 0)
+            naam += GetalTekst(k.y) + 'i';
+        uit.push_back({naam, k.x, k.y});
     }
     return uit;
 }

@@ -10,10 +10,9 @@
 //     by keys typed on the X server alone.
 #include "aboutbox.h"
 #include "baanform.h"
-#include "helpform.h"
 #include "openingform.h"
 #include "randform.h"
-#include "toelichtingform.h"
+#include "tekstform.h"
 #include "toolkit.h"
 #include "venster_hulp.h"
 #include "xserver.h"
@@ -416,10 +415,10 @@ TEST(Bureaublad, GrensveldZoomedAndZwierlijnsStartPointChosenByRealKeysAlone)
     };
     for (int i = 0; i < 3; ++i) {
         Typ(zooms[i], false);
-        WachtTot([i] { return RandForm->Beeld().aantalZoom == i + 1 && !QApplication::overrideCursor(); });
-        ASSERT_EQ(RandForm->Beeld().aantalZoom, i + 1) << "zoom " << i + 1;
+        WachtTot([i] { return RandForm->Model().Beeld().aantalZoom == i + 1 && !QApplication::overrideCursor(); });
+        ASSERT_EQ(RandForm->Model().Beeld().aantalZoom, i + 1) << "zoom " << i + 1;
     }
-    EXPECT_EQ(RandForm->Beeld().zoomPad, (std::vector<ZoomDruk>{{330, 223}, {250, 225}, {299, 245}}));
+    EXPECT_EQ(RandForm->Model().Beeld().zoomPad, (std::vector<ZoomDruk>{{330, 223}, {250, 225}, {299, 245}}));
     EXPECT_TRUE(RandForm->PaintBox->hasFocus());
     EXPECT_EQ(RandForm->PaintBox->Kruis(), QPoint(300, 225));
     EXPECT_EQ(RandForm->AantalLabel->text().toStdString(), "3");
@@ -442,10 +441,10 @@ TEST(Bureaublad, GrensveldZoomedAndZwierlijnsStartPointChosenByRealKeysAlone)
     EXPECT_EQ(BaanForm->coordLabel->text().toStdString(), "(1, 1) ");
     EXPECT_EQ(BaanForm->xEdit->text().toStdString(), "1.00");
     Typ({"Tab", "Tab", "Tab", "Tab", "Tab", "Return"}, false);
-    WachtTot([] { return BaanForm->Orbit().IterNr() == 1; });
-    EXPECT_EQ(BaanForm->Orbit().IterNr(), 1);
-    EXPECT_EQ(BaanForm->Orbit().BaanX(0), 1.0);
-    EXPECT_EQ(BaanForm->Orbit().BaanY(0), 1.0);
+    WachtTot([] { return BaanForm->Model().IterNr() == 1; });
+    EXPECT_EQ(BaanForm->Model().IterNr(), 1);
+    EXPECT_EQ(BaanForm->Model().BaanX(0), 1.0);
+    EXPECT_EQ(BaanForm->Model().BaanY(0), 1.0);
     Sluit(BaanForm);
 }
 

@@ -64,7 +64,7 @@ void Achtergrondbeeld(OpnameCanvas& c, int32_t schaal)
 // in the order it came.
 class NepVenster : public BaanVenster {
 public:
-    Canvas& Plot() override { return plot; }
+    Canvas& Tekenvlak() override { return plot; }
     std::string Tekst(BaanDeel deel) override { return teksten[deel]; }
     void ZetTekst(BaanDeel deel, const std::string& tekst) override
     {
@@ -76,14 +76,19 @@ public:
         uit[deel] = !aan;
         log.push_back((aan ? "aan " : "uit ") + Naam(deel));
     }
+    void ZetZichtbaar(BaanDeel deel, bool zichtbaar) override
+    {
+        log.push_back((zichtbaar ? "toon " : "verberg ") + Naam(deel));
+    }
+    bool HeeftFocus(BaanDeel) override { return false; }
     void ZetFocus(BaanDeel deel) override { log.push_back("focus " + Naam(deel)); }
     void PlaatsMuisLabel(int links, int boven) override
     {
         log.push_back("muislabel " + std::to_string(links) + "," + std::to_string(boven));
     }
-    void KiesItem(int index) override { log.push_back("item " + std::to_string(index)); }
+    void KiesItem(BaanDeel, int index) override { log.push_back("item " + std::to_string(index)); }
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
-    void HertekenPlot() override
+    void HertekenVlak() override
     {
         log.push_back("herteken");
         Achtergrondbeeld(plot, baan->Schaal());
@@ -102,8 +107,8 @@ protected:
     BaanTest()
     {
         venster.baan = &baan;
-        baan.FormCreate();
-        baan.ResetButtonClick();
+        baan.BijAanmaak();
+        baan.BijReset();
         venster.teksten[BaanDeel::aEdit] = "0";
         venster.teksten[BaanDeel::bEdit] = "0";
         venster.log.clear();
@@ -113,11 +118,11 @@ protected:
     {
         venster.teksten[veld] = tekst;
         switch (veld) {
-        case BaanDeel::aEdit: baan.aEditEnter(); break;
-        case BaanDeel::bEdit: baan.bEditEnter(); break;
-        case BaanDeel::xEdit: baan.xEditEnter(); break;
-        case BaanDeel::yEdit: baan.yEditEnter(); break;
-        case BaanDeel::betaEdit: baan.betaEditEnter(); break;
+        case BaanDeel::aEdit: baan.BijEnterA(); break;
+        case BaanDeel::bEdit: baan.BijEnterB(); break;
+        case BaanDeel::xEdit: baan.BijEnterX(); break;
+        case BaanDeel::yEdit: baan.BijEnterY(); break;
+        case BaanDeel::betaEdit: baan.BijEnterBeta(); break;
         default: FAIL();
         }
     }
@@ -130,7 +135,7 @@ protected:
         Typ(BaanDeel::xEdit, GetalTekst(x));
         Typ(BaanDeel::yEdit, GetalTekst(y));
         for (int i = 0; i < drukken; ++i)
-            baan.TekenButtonClick();
+            baan.BijTeken();
     }
 
     std::string Tekst(BaanDeel deel) { return venster.teksten[deel]; }
@@ -340,7 +345,7 @@ TEST_F(BaanTest, FirstAndSecondPressFromHalf)
     EXPECT_EQ(baan.IterNr(), 1);
 
     venster.log.clear();
-    baan.TekenButtonClick();
+    baan.BijTeken();
     EXPECT_EQ(venster.log, (std::vector<std::string>{"aantalIterLabel=1 ", "actCoordLabel=(0.25, 0) "}));
     EXPECT_EQ(baan.IterNr(), 2);
     EXPECT_EQ(baan.BaanX(1), 0.25);
@@ -367,7 +372,7 @@ TEST_F(BaanTest, EscapingOrbitWidensThePlotUntilTheLargest)
     Stappen("0", "0", 1.5, 0, 1);
     std::vector<int32_t> schalen;
     for (int i = 0; i < 6; ++i) {
-        baan.TekenButtonClick();
+        baan.BijTeken();
         schalen.push_back(baan.Schaal());
         EXPECT_EQ(baan.TekenAan(), i < 5) << i;
     }
@@ -379,7 +384,7 @@ TEST_F(BaanTest, EscapingOrbitWidensThePlotUntilTheLargest)
     EXPECT_EQ(venster.uit[BaanDeel::TekenButton], true);
     // a disabled button does nothing
     const auto log = venster.log;
-    baan.TekenButtonClick();
+    baan.BijTeken();
     EXPECT_EQ(venster.log, log);
     EXPECT_EQ(baan.IterNr(), 7);
 }
@@ -397,8 +402,8 @@ TEST_F(BaanTest, RescaleRedrawsTheStoredPath)
         EXPECT_EQ(Pixel(x, 300), clBlack) << x;
     EXPECT_EQ(std::get<2>(venster.plot.teksten[3]), "10");
 
-    baan.TekenButtonClick(); // 5.0625, inside
-    baan.TekenButtonClick(); // 25.63: scale 100, pixels 304, 307, 315 and the new one at 377
+    baan.BijTeken(); // 5.0625, inside
+    baan.BijTeken(); // 25.63: scale 100, pixels 304, 307, 315 and the new one at 377
     ASSERT_EQ(baan.Schaal(), 100);
     // Each blue plus drawn after the line that arrives at it and before the one that leaves it.
     std::map<int, TColor> rij = {{302, clGreen}, {303, clBlue},  {304, clBlack}, {305, clBlack}, {306, clBlue},
@@ -473,10 +478,10 @@ TEST_F(BaanTest, AstronomicallyFarPointIsDrawnAsFarAsItCrossesThePlot)
     };
     for (const Geval& g : {Geval{"1e18", "0", 1, 0}, Geval{"-1e300", "0", -1, 0}, Geval{"1e300", "1e300", 1, -1},
                            Geval{"0", "-1.5e300", 0, 1}}) {
-        baan.ResetButtonClick();
+        baan.BijReset();
         venster.plot.Clear(clWhite);
         Stappen(g.a, g.b, 0, 0, 1);
-        ASSERT_NO_THROW(baan.TekenButtonClick()) << g.a << " " << g.b;
+        ASSERT_NO_THROW(baan.BijTeken()) << g.a << " " << g.b;
         EXPECT_FALSE(baan.TekenAan());
         EXPECT_EQ(baan.IterNr(), 2);
         EXPECT_EQ(baan.Schaal(), 10);
@@ -494,7 +499,7 @@ TEST_F(BaanTest, BoundedOrbitFillsTheStoreAndStops)
     Stappen("0", "1", 0, 0, 50);
     EXPECT_TRUE(baan.TekenAan());
     venster.log.clear();
-    baan.TekenButtonClick(); // made with iterNr = 50: stores the 50th point and fills the store
+    baan.BijTeken(); // made with iterNr = 50: stores the 50th point and fills the store
     EXPECT_EQ(venster.log,
               (std::vector<std::string>{"aantalIterLabel=50 ", "actCoordLabel=(-1, 1) ", "uit TekenButton"}));
     EXPECT_EQ(baan.IterNr(), 51);
@@ -507,7 +512,7 @@ TEST_F(BaanTest, BoundedOrbitFillsTheStoreAndStops)
         EXPECT_EQ(baan.BaanY(i), p.second) << i;
     }
     venster.log.clear();
-    baan.TekenButtonClick();
+    baan.BijTeken();
     EXPECT_TRUE(venster.log.empty());
     EXPECT_EQ(baan.IterNr(), 51);
 }
@@ -525,7 +530,7 @@ TEST_F(BaanTest, FailedFirstPressLocksTheInputsUntilReset)
         {" 0.5 ", "x y", "'x y' is not a valid floating point value", 0.5},
     };
     for (const auto& g : gevallen) {
-        baan.ResetButtonClick();
+        baan.BijReset();
         venster.teksten[BaanDeel::aEdit] = g.a;
         venster.teksten[BaanDeel::bEdit] = g.b;
         venster.teksten[BaanDeel::coordLabel] = "(1, 0) ";
@@ -535,7 +540,7 @@ TEST_F(BaanTest, FailedFirstPressLocksTheInputsUntilReset)
         for (int poging = 0; poging < 2; ++poging) {
             venster.log.clear();
             try {
-                baan.TekenButtonClick();
+                baan.BijTeken();
                 ADD_FAILURE() << g.a << " " << g.b;
             } catch (const std::exception& e) {
                 EXPECT_EQ(std::string(e.what()), g.fout);
@@ -552,11 +557,11 @@ TEST_F(BaanTest, FailedFirstPressLocksTheInputsUntilReset)
             EXPECT_EQ(Tekst(BaanDeel::actCoordLabel), "--");
         }
         // Locked: a mouse press still chooses the start point.
-        baan.PaintBoxMouseDown(450, 150);
+        baan.BijDruk(450, 150);
         EXPECT_EQ(baan.BaanX(0), 1.0);
     }
     venster.log.clear();
-    baan.ResetButtonClick();
+    baan.BijReset();
     EXPECT_EQ(venster.log,
               (std::vector<std::string>{"aan aEdit", "aan bEdit", "aan xEdit", "aan yEdit", "aan ResetABButton",
                                         "aan TekenButton", "aan coordComboBox", "coordLabel=--", "aantalIterLabel=0 ",
@@ -568,7 +573,7 @@ TEST_F(BaanTest, ResetClearsTheOrbitAndTheStartPoint)
 {
     Stappen("0", "1", 0.5, 0.5, 4);
     Typ(BaanDeel::betaEdit, "90");
-    baan.ResetButtonClick();
+    baan.BijReset();
     EXPECT_EQ(baan.IterNr(), 0);
     EXPECT_EQ(baan.Schaal(), 2);
     EXPECT_EQ(baan.X(), 0.0);
@@ -583,8 +588,8 @@ TEST_F(BaanTest, ResetClearsTheOrbitAndTheStartPoint)
     Achtergrondbeeld(leeg, 2);
     EXPECT_TRUE(ZelfdeBeeld(venster.plot, leeg));
     // An orbit started now without a new start point starts, and is drawn, from (0, 0).
-    baan.TekenButtonClick();
-    baan.TekenButtonClick();
+    baan.BijTeken();
+    baan.BijTeken();
     EXPECT_EQ(Pixel(300, 300), clBlack); // the line from (0, 0) up to i covers the plus's centre
     EXPECT_EQ(Pixel(299, 300), clBlue);
     EXPECT_EQ(Pixel(300, 150), clRed);
@@ -617,7 +622,7 @@ TEST_F(BaanTest, TypedStartPoint)
          {"focus TekenButton", fout, "focus yEdit", "coordLabel=(0, 0) ", "focus TekenButton"}},
     };
     for (const auto& g : gevallen) {
-        baan.ResetButtonClick();
+        baan.BijReset();
         venster.log.clear();
         Typ(g.veld, g.tekst);
         EXPECT_EQ(venster.log, g.log) << g.tekst;
@@ -664,7 +669,7 @@ TEST_F(BaanTest, TypedParameter)
     EXPECT_EQ(baan.B(), 1000.0);
 
     venster.log.clear();
-    baan.ResetABButtonClick();
+    baan.BijResetAB();
     EXPECT_EQ(venster.log, (std::vector<std::string>{"aEdit=0", "bEdit=0", "focus aEdit"}));
     EXPECT_EQ(baan.A(), -0.75); // read again only at the next first press
 }
@@ -709,12 +714,12 @@ TEST_F(BaanTest, AngleWhileSteppingReplacesTheCurrentPoint)
     Typ(BaanDeel::betaEdit, "180");
     EXPECT_EQ(baan.IterNr(), 2);
     EXPECT_EQ(baan.BaanX(0), -1.0);
-    baan.TekenButtonClick(); // steps on from (-1, ~0), joined to the stored previous point
+    baan.BijTeken(); // steps on from (-1, ~0), joined to the stored previous point
     EXPECT_EQ(baan.BaanX(2), 1.0);
     EXPECT_EQ(baan.IterNr(), 3);
 
     // With "Teken" disabled the point is still set, but the focus stays where it is.
-    baan.ResetButtonClick();
+    baan.BijReset();
     Stappen("20", "0", 0, 0, 2);
     EXPECT_FALSE(baan.TekenAan());
     venster.log.clear();
@@ -725,11 +730,11 @@ TEST_F(BaanTest, AngleWhileSteppingReplacesTheCurrentPoint)
 
 TEST_F(BaanTest, PresetList)
 {
-    baan.coordComboBoxSelect(2);
+    baan.BijKeuze(2);
     EXPECT_EQ(venster.log, (std::vector<std::string>{"xEdit=0.866025403784439", "yEdit=0.5",
                                                      "coordLabel=(0.866025403784439, 0.5) ", "focus TekenButton"}));
     for (int i = 1; i < AantalHoekKeuzes; ++i) {
-        baan.coordComboBoxSelect(i);
+        baan.BijKeuze(i);
         EXPECT_EQ(baan.X(), HoekKeuzes[i].x);
         EXPECT_EQ(baan.BaanY(0), HoekKeuzes[i].y);
         // the table holds the doubles of our own sine and cosine, up to their last bit
@@ -740,7 +745,7 @@ TEST_F(BaanTest, PresetList)
     // "Kies" and no selection keep the current point and write it out.
     for (int index : {0, -1}) {
         venster.log.clear();
-        baan.coordComboBoxSelect(index);
+        baan.BijKeuze(index);
         EXPECT_EQ(baan.X(), HoekKeuzes[6].x);
         EXPECT_EQ(venster.log.size(), 4u);
         EXPECT_EQ(Tekst(BaanDeel::yEdit), GetalTekst(HoekKeuzes[6].y));
@@ -765,7 +770,7 @@ TEST_F(BaanTest, MouseMoveShowsTheCursorCoordinates)
     };
     for (const auto& g : gevallen) {
         venster.log.clear();
-        baan.PaintBoxMouseMove(g.kolom, g.rij);
+        baan.BijMuisBeweging(g.kolom, g.rij);
         EXPECT_EQ(venster.log, g.log) << g.kolom << "," << g.rij;
     }
     EXPECT_EQ(baan.X(), 0.0);
@@ -774,19 +779,19 @@ TEST_F(BaanTest, MouseMoveShowsTheCursorCoordinates)
 
 TEST_F(BaanTest, MousePressChoosesTheStartPointOnlyBeforeTheFirstPress)
 {
-    baan.PaintBoxMouseDown(450, 150);
-    baan.PaintBoxMouseDown(301, 301);
+    baan.BijDruk(450, 150);
+    baan.BijDruk(301, 301);
     EXPECT_EQ(Pixel(450, 150), clBlack); // every click leaves its pixel
     EXPECT_EQ(Pixel(301, 301), clBlack);
     EXPECT_EQ(baan.BaanX(0), 0.006666666666666667);
     EXPECT_EQ(baan.BaanY(0), -0x1.b4e81b4e81b4ep-8);
     EXPECT_EQ(Tekst(BaanDeel::coordLabel), "(0.00666666666666667, -0.00666666666666667) ");
 
-    baan.TekenButtonClick();
+    baan.BijTeken();
     venster.log.clear();
     OpnameCanvas voor(PlotGrootte, PlotGrootte, Achtergrond);
     std::copy(venster.plot.Data(), venster.plot.Data() + PlotGrootte * PlotGrootte, voor.Data());
-    baan.PaintBoxMouseDown(100, 100);
+    baan.BijDruk(100, 100);
     EXPECT_TRUE(venster.log.empty());
     EXPECT_TRUE(ZelfdeBeeld(venster.plot, voor));
     EXPECT_EQ(baan.X(), 0.006666666666666667);

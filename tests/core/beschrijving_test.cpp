@@ -54,15 +54,17 @@ std::map<std::string, std::string> Velden(const Beschrijving& d)
 // The orbit window as far as the orbit asks things of it: texts in a table, the rest ignored.
 class StilVenster : public BaanVenster {
 public:
-    Canvas& Plot() override { return plot; }
+    Canvas& Tekenvlak() override { return plot; }
     std::string Tekst(BaanDeel deel) override { return teksten[deel]; }
     void ZetTekst(BaanDeel deel, const std::string& tekst) override { teksten[deel] = tekst; }
     void ZetIngeschakeld(BaanDeel, bool) override {}
+    void ZetZichtbaar(BaanDeel, bool) override {}
+    bool HeeftFocus(BaanDeel) override { return false; }
     void ZetFocus(BaanDeel) override {}
     void PlaatsMuisLabel(int, int) override {}
-    void KiesItem(int) override {}
+    void KiesItem(BaanDeel, int) override {}
     void Bericht(const std::string&) override {}
-    void HertekenPlot() override {}
+    void HertekenVlak() override {}
 
     Canvas plot{601, 601, clSilver};
     std::map<BaanDeel, std::string> teksten;
@@ -71,13 +73,13 @@ public:
 // c typed into the fields, the start point from the preset list, then `drukken` presses of Teken.
 void Stappen(Baan& baan, StilVenster& venster, const std::string& a, const std::string& b, int item, int drukken)
 {
-    baan.FormCreate();
-    baan.ResetButtonClick();
+    baan.BijAanmaak();
+    baan.BijReset();
     venster.teksten[BaanDeel::aEdit] = a;
     venster.teksten[BaanDeel::bEdit] = b;
-    baan.coordComboBoxSelect(item);
+    baan.BijKeuze(item);
     for (int i = 0; i < drukken; ++i)
-        baan.TekenButtonClick();
+        baan.BijTeken();
 }
 
 const std::string tijd = "Tue, 15 Dec 2026 08:40:56 +0000";
@@ -312,7 +314,7 @@ TEST(BeschrijfBaan, AWidenedPlotAndAnOrbitThatLeftTheLargestPlotAreNamed)
     Stappen(baan, venster, "2", "0", 0, 1);
     int drukken = 1;
     while (baan.TekenAan() && drukken < 20) {
-        baan.TekenButtonClick();
+        baan.BijTeken();
         ++drukken;
         if (baan.Schaal() == 10) {
             const Beschrijving d = BeschrijfBaan(baan, tijd);
@@ -460,10 +462,10 @@ TEST(Omschrijving, TheOrbitWithItsLastPointScaleAndTheCross)
     // Widened, then beyond the largest plot.
     Stappen(baan, venster, "2", "0", 0, 1);
     while (baan.TekenAan() && baan.Schaal() < 10)
-        baan.TekenButtonClick();
+        baan.BijTeken();
     EXPECT_EQ(OmschrijfBaan(baan, 330, 300), "baan met 2 punten, laatste punt (2, 0), schaal 10, kruis op (1, 0)");
     while (baan.TekenAan())
-        baan.TekenButtonClick();
+        baan.BijTeken();
     EXPECT_NE(OmschrijfBaan(baan, 300, 300).find(", schaal 1000000, het laatste punt ligt buiten het tekenvlak, "),
               std::string::npos)
         << OmschrijfBaan(baan, 300, 300);
@@ -565,7 +567,7 @@ TEST(Vertaling, EveryWordOfTheDescriptionsGoesThroughTheTranslation)
     Stappen(vol, venster, "0", "0", 0, Baan::Capaciteit);
     Stappen(buiten, venster, "2", "0", 0, 1);
     while (buiten.TekenAan())
-        buiten.TekenButtonClick();
+        buiten.BijTeken();
     RandBeeld onvolledig = Getekend(0.25, 0, {{0, 0}, {300, 225}, {450, 100}});
     onvolledig.BeeldBegonnen(0.25, 0);
     const std::vector<RandBeeld> randen = {RandBeeld(), Getekend(-0.75, 0.1, {}), Getekend(-0.75, 0.1, {{1, 449}}),

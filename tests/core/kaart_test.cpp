@@ -243,19 +243,19 @@ TEST(Kaart, MarkeringenEnKruis)
     std::copy(c.Data(), c.Data() + RandBreedte * RandHoogte, plaatje.Data());
 
     k.Samenstellen(c, true);
-    for (const RandKeuze& w : AanbevolenWaarden()) {
+    for (const LijstKeuze& w : AanbevolenWaarden()) {
         int32_t kolom = 0, rij = 0;
-        ASSERT_TRUE(KaartPixel(k.Beeld(), w.a, w.b, kolom, rij)) << w.a << "," << w.b;
+        ASSERT_TRUE(KaartPixel(k.Beeld(), w.x, w.y, kolom, rij)) << w.x << "," << w.y;
         // Marks of values close together overlap (0.36 + 0.1i and 0.365 + 0.1i lie a pixel
         // apart), but every pixel of a mark is black or white.
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const TColor p = c.Pixel(kolom + dx, rij + dy);
-                EXPECT_TRUE(p == clBlack || p == clWhite) << w.a << "," << w.b;
+                EXPECT_TRUE(p == clBlack || p == clWhite) << w.x << "," << w.y;
             }
         // The pixel's own c is the nearest grid value to the recommended value.
         const double a = NaarDouble(Extended(-0.5) + Extended(kolom - 300) * k.Beeld().stapX);
-        EXPECT_LE(std::abs(a - w.a), k.Beeld().stapX / 2 * (1 + 1e-12));
+        EXPECT_LE(std::abs(a - w.x), k.Beeld().stapX / 2 * (1 + 1e-12));
     }
     // The last one drawn, alone in its place: white inside a black border.
     int32_t kolom = 0, rij = 0;

@@ -19,8 +19,8 @@ std::string Naam(KaartDeel deel)
 {
     static const char* const namen[] = {"PaintBox",       "cLabel",          "GrensveldButton", "BaanButton",
                                         "InzoomenButton", "UitzoomenButton", "ResetButton",     "GedragLabel",
-                                        "AantalLabel",    "VergrotingLabel", "CoordLabel",      "BreedteLabel",
-                                        "HoogteLabel"};
+                                        "LegendaLabel",   "AantalLabel",     "VergrotingLabel", "CoordLabel",
+                                        "BreedteLabel",   "HoogteLabel"};
     return namen[static_cast<int>(deel)];
 }
 
@@ -31,11 +31,17 @@ using Log = std::vector<std::string>;
 class NepVenster : public KaartVenster {
 public:
     Canvas& Tekenvlak() override { return vlak; }
+    std::string Tekst(KaartDeel deel) override { return teksten[deel]; }
     void ZetTekst(KaartDeel deel, const std::string& tekst) override
     {
         teksten[deel] = tekst;
         log.push_back(Naam(deel) + "=" + tekst);
     }
+    // Kept apart from the log: only the legend is shown and hidden.
+    void ZetZichtbaar(KaartDeel deel, bool zichtbaar) override { verborgen[deel] = !zichtbaar; }
+    void KiesItem(KaartDeel, int) override {}
+    // The keyboard's cross: where it is, not logged.
+    void ZetKruis(int32_t kolom, int32_t rij) override { kruis = {kolom, rij}; }
     void ZetIngeschakeld(KaartDeel deel, bool aan) override
     {
         uit[deel] = !aan;
@@ -58,7 +64,7 @@ public:
     {
         log.push_back("herteken");
         vlak.Clear(Achtergrond);
-        kaart->PaintBoxPaint(vlak);
+        kaart->TekenAchtergrond(vlak);
     }
     void WisVlak() override
     {
@@ -94,6 +100,8 @@ public:
     Canvas vlak{RandBreedte, RandHoogte, Achtergrond};
     std::map<KaartDeel, std::string> teksten;
     std::map<KaartDeel, bool> uit;
+    std::map<KaartDeel, bool> verborgen;
+    std::pair<int32_t, int32_t> kruis{RandMidKolom, RandMidRij};
     std::string focus;
     Log log;
     int rijen = 0;
@@ -138,7 +146,7 @@ class KaartModel : public ::testing::Test {
 protected:
     void SetUp() override { venster.kaart = &kaart; }
     NepVenster venster;
-    Kaart kaart{venster, true};
+    Kaart kaart{venster};
 };
 
 // The first showing computes the map over the decorations, shows it with nothing chosen and gives
@@ -146,41 +154,41 @@ protected:
 // and one on the frame, choose nothing.
 TEST_F(KaartModel, ShowingComputesOnceAndAPressChoosesWithinThePixel)
 {
-    kaart.PaintBoxMouseDown(300, 225);
+    kaart.BijDruk(300, 225);
     EXPECT_TRUE(venster.log.empty());
-    kaart.FormShow();
+    kaart.BijTonen();
     EXPECT_EQ(venster.log, Samen({{"herteken", "rekenen"}, Tonen(beginPaneel, "", false), {"focus PaintBox"}}));
     EXPECT_EQ(venster.rijen, 449);
     EXPECT_EQ(venster.totaalRijen, 449);
 
     venster.log.clear();
-    kaart.PaintBoxMouseDown(0, 100);
-    kaart.PaintBoxMouseDown(300, 450);
+    kaart.BijDruk(0, 100);
+    kaart.BijDruk(300, 450);
     EXPECT_TRUE(venster.log.empty());
     // Pixel (394, 150) has the point 0.00133333... + 0.4i; 0.001 lies in it.
-    kaart.PaintBoxMouseDown(394, 150);
+    kaart.BijDruk(394, 150);
     EXPECT_EQ(venster.log, Tonen(beginPaneel, "c = 0.001 + 0.4i", false));
     EXPECT_EQ(kaart.Toestand().A(), 0.001);
     EXPECT_EQ(kaart.Toestand().B(), 0.4);
 
     venster.log.clear();
-    kaart.FormShow();
+    kaart.BijTonen();
     EXPECT_EQ(venster.log, Log{"focus GrensveldButton"});
 }
 
 // The buttons hand the chosen c over as the number chosen; with nothing chosen they do nothing.
 TEST_F(KaartModel, TheButtonsHandTheChosenCOver)
 {
-    kaart.GrensveldButtonClick();
-    kaart.BaanButtonClick();
-    kaart.InzoomenButtonClick();
-    kaart.UitzoomenButtonClick();
+    kaart.BijGrensveld();
+    kaart.BijBaan();
+    kaart.BijInzoomen();
+    kaart.BijUitzoomen();
     EXPECT_TRUE(venster.log.empty());
-    kaart.FormShow();
-    kaart.PaintBoxMouseDown(150, 75);
+    kaart.BijTonen();
+    kaart.BijDruk(150, 75);
     venster.log.clear();
-    kaart.GrensveldButtonClick();
-    kaart.BaanButtonClick();
+    kaart.BijGrensveld();
+    kaart.BijBaan();
     EXPECT_EQ(venster.log, (Log{"grensveld -1.3 0.8", "zwierlijn -1.3 0.8"}));
 }
 
@@ -189,29 +197,29 @@ TEST_F(KaartModel, TheButtonsHandTheChosenCOver)
 // precision of the numbers with a message and nothing else.
 TEST_F(KaartModel, ZoomInOutResetAndTheRefusal)
 {
-    kaart.FormShow();
-    kaart.PaintBoxMouseDown(394, 150);
+    kaart.BijTonen();
+    kaart.BijDruk(394, 150);
     venster.log.clear();
-    kaart.InzoomenButtonClick();
+    kaart.BijInzoomen();
     const std::vector<std::string> paneel1 = {"1", "4", "(0.001, 0.4)", "0.8", "0.6"};
     EXPECT_EQ(venster.log, Samen({{"wis", "rekenen"}, Tonen(paneel1, "c = 0.001 + 0.4i", true)}));
     EXPECT_EQ(venster.vlak.Pixel(0, 0), clBlack) << "the frame";
 
     venster.focus = "UitzoomenButton";
     venster.log.clear();
-    kaart.UitzoomenButtonClick();
+    kaart.BijUitzoomen();
     EXPECT_EQ(
         venster.log,
         Samen({{"herteken", "rekenen"}, Tonen(beginPaneel, "c = 0.001 + 0.4i", false), {"focus InzoomenButton"}}));
 
     venster.log.clear();
-    kaart.ResetButtonClick();
+    kaart.BijReset();
     EXPECT_EQ(venster.log, Tonen(beginPaneel, "c = 0.001 + 0.4i", false));
 
     int zooms = 0;
     for (; zooms < 100; ++zooms) {
         venster.log.clear();
-        kaart.InzoomenButtonClick();
+        kaart.BijInzoomen();
         if (venster.log.front() != "wis")
             break;
     }
@@ -220,7 +228,7 @@ TEST_F(KaartModel, ZoomInOutResetAndTheRefusal)
     EXPECT_EQ(kaart.Toestand().Beeld().aantalZoom, zooms);
 
     venster.log.clear();
-    kaart.ResetButtonClick();
+    kaart.BijReset();
     EXPECT_EQ(venster.log.front(), "herteken");
     EXPECT_EQ(kaart.Toestand().Beeld(), KaartBeginBeeld());
 }
@@ -229,28 +237,28 @@ TEST_F(KaartModel, ZoomInOutResetAndTheRefusal)
 // centre. The check box takes the marks off the surface and puts them back.
 TEST_F(KaartModel, ArrowKeysAndTheMarks)
 {
-    kaart.PaintBoxPijl(1, 0);
+    kaart.BijPijl(1, 0);
     EXPECT_TRUE(venster.log.empty());
-    kaart.FormShow();
+    kaart.BijTonen();
     const auto keuze = [this] {
         int32_t kolom = 0, rij = 0;
         EXPECT_TRUE(kaart.Toestand().KeuzePixel(kolom, rij));
         return std::pair(int(kolom), int(rij));
     };
-    kaart.PaintBoxPijl(1, 0);
+    kaart.BijPijl(1, 0);
     EXPECT_EQ(keuze(), std::pair(300, 225));
-    kaart.PaintBoxPijl(-10, 10);
+    kaart.BijPijl(-10, 10);
     EXPECT_EQ(keuze(), std::pair(290, 235));
     for (int i = 0; i < 40; ++i)
-        kaart.PaintBoxPijl(10, -10);
+        kaart.BijPijl(10, -10);
     EXPECT_EQ(keuze(), std::pair(599, 1));
 
     // The mark of -0.75 + 0i (pixel 253, 225): white inside a black border.
     EXPECT_EQ(venster.vlak.Pixel(253, 225), clWhite);
     EXPECT_EQ(venster.vlak.Pixel(251, 225), clBlack);
-    kaart.AanbevolenCheckBoxClick(false);
+    kaart.BijAanbevolen(false);
     EXPECT_NE(venster.vlak.Pixel(253, 225), clWhite);
-    kaart.AanbevolenCheckBoxClick(true);
+    kaart.BijAanbevolen(true);
     EXPECT_EQ(venster.vlak.Pixel(253, 225), clWhite);
 }
 
@@ -260,29 +268,29 @@ TEST_F(KaartModel, ArrowKeysAndTheMarks)
 // colour was computed for), once per pixel; with the mouse gone it shows the chosen c, or nothing.
 TEST_F(KaartModel, TheSmallPictureFollowsTheMouse)
 {
-    kaart.PaintBoxMouseMove(300, 225); // no map yet
+    kaart.BijMuisBeweging(300, 225); // no map yet
     EXPECT_EQ(venster.voorbeeld, "geen");
-    kaart.FormShow();
+    kaart.BijTonen();
     const Vlakzicht begin = KaartBeginBeeld();
-    kaart.PaintBoxMouseMove(400, 100);
+    kaart.BijMuisBeweging(400, 100);
     EXPECT_EQ(venster.voorbeeld,
               "c " + KortsteGetalTekst(begin.RoosterX(400)) + " " + KortsteGetalTekst(begin.RoosterY(100)));
     const int tot = venster.voorbeelden;
-    kaart.PaintBoxMouseMove(400, 100);
+    kaart.BijMuisBeweging(400, 100);
     EXPECT_EQ(venster.voorbeelden, tot);
-    kaart.PaintBoxMouseLeave();
+    kaart.BijMuisWeg();
     EXPECT_EQ(venster.voorbeeld, "geen");
-    kaart.PaintBoxMouseDown(150, 225);
+    kaart.BijDruk(150, 225);
     const std::string gekozen =
         "c " + KortsteGetalTekst(kaart.Toestand().A()) + " " + KortsteGetalTekst(kaart.Toestand().B());
     EXPECT_EQ(venster.voorbeeld, gekozen); // the mouse is away: the chosen c
-    kaart.PaintBoxMouseMove(0, 100);       // on the frame: as away
+    kaart.BijMuisBeweging(0, 100);         // on the frame: as away
     EXPECT_EQ(venster.voorbeeld, gekozen);
-    kaart.PaintBoxMouseMove(1, 1);
+    kaart.BijMuisBeweging(1, 1);
     EXPECT_EQ(venster.voorbeeld,
               "c " + KortsteGetalTekst(begin.RoosterX(1)) + " " + KortsteGetalTekst(begin.RoosterY(1)));
-    kaart.PaintBoxMouseLeave();
-    kaart.PaintBoxPijl(1, 0);
+    kaart.BijMuisWeg();
+    kaart.BijPijl(1, 0);
     EXPECT_EQ(venster.voorbeeld,
               "c " + KortsteGetalTekst(kaart.Toestand().A()) + " " + KortsteGetalTekst(kaart.Toestand().B()));
 }

@@ -49,8 +49,9 @@ public:
         verborgen[deel] = !zichtbaar;
         log.push_back((zichtbaar ? "toon " : "verberg ") + Naam(deel));
     }
+    bool HeeftFocus(RandDeel) override { return false; }
     void ZetFocus(RandDeel deel) override { log.push_back("focus " + Naam(deel)); }
-    void KiesItem(int index) override { log.push_back("item " + std::to_string(index)); }
+    void KiesItem(RandDeel, int index) override { log.push_back("item " + std::to_string(index)); }
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
     void ZetPaneel(const ZoomPaneel& p) override
     {
@@ -58,6 +59,9 @@ public:
             log.push_back(regel);
     }
 
+    void ToonVlak() override {}
+    // The keyboard's cross: where it is, not logged.
+    void ZetKruis(int32_t kolom, int32_t rij) override { kruis = {kolom, rij}; }
     void NaarOpeningsPositie() override { log.push_back("positie"); }
     void BaanTonen(double a, double b, double x, double y) override
     {
@@ -68,7 +72,7 @@ public:
     {
         log.push_back("herteken");
         vlak.Clear(Achtergrond);
-        rand->PaintBoxPaint(vlak);
+        rand->TekenAchtergrond(vlak);
     }
     void WisVlak() override
     {
@@ -92,6 +96,7 @@ public:
     Log log;
     int rijen = 0;
     int totaalRijen = 0;
+    std::pair<int32_t, int32_t> kruis{RandMidKolom, RandMidRij};
     Rand* rand = nullptr;
     std::array<double, 4> baan{}; // a, b, x, y of the last orbit shown
 };
@@ -116,7 +121,7 @@ protected:
         venster.rand = &rand;
         venster.teksten[RandDeel::aEdit] = "0";
         venster.teksten[RandDeel::bEdit] = "0";
-        rand.FormShow();
+        rand.BijTonen();
         venster.log.clear();
     }
     ~RandTest() override { ZetDecimaalTeken('.'); }
@@ -125,9 +130,9 @@ protected:
     {
         venster.teksten[veld] = tekst;
         if (veld == RandDeel::aEdit)
-            rand.aEditEnter();
+            rand.BijEnterA();
         else
-            rand.bEditEnter();
+            rand.BijEnterB();
     }
 
     // c typed into the fields, then "Teken".
@@ -135,7 +140,7 @@ protected:
     {
         venster.teksten[RandDeel::aEdit] = a;
         venster.teksten[RandDeel::bEdit] = b;
-        rand.TekenButtonClick();
+        rand.BijTeken();
     }
 
     Log NeemLog()
@@ -166,12 +171,12 @@ TEST(RandKeuzes, EachValueIsTheDoubleNearestToTheNumberInItsText)
         const char* na = tekst.c_str() + tekst.find('=', a) + 1;
         const char* nb = tekst.c_str() + tekst.find('=', b) + 1;
         // strtod reads the decimal text to the nearest double, whatever follows the number.
-        EXPECT_EQ(std::strtod(na, nullptr), RandKeuzes[i].a) << tekst;
-        EXPECT_EQ(std::strtod(nb, nullptr), RandKeuzes[i].b) << tekst;
-        EXPECT_GE(RandKeuzes[i].a, -RandGrens) << tekst;
-        EXPECT_LE(RandKeuzes[i].a, RandGrens) << tekst;
-        EXPECT_GE(RandKeuzes[i].b, -RandGrens) << tekst;
-        EXPECT_LE(RandKeuzes[i].b, RandGrens) << tekst;
+        EXPECT_EQ(std::strtod(na, nullptr), RandKeuzes[i].x) << tekst;
+        EXPECT_EQ(std::strtod(nb, nullptr), RandKeuzes[i].y) << tekst;
+        EXPECT_GE(RandKeuzes[i].x, -RandGrens) << tekst;
+        EXPECT_LE(RandKeuzes[i].x, RandGrens) << tekst;
+        EXPECT_GE(RandKeuzes[i].y, -RandGrens) << tekst;
+        EXPECT_LE(RandKeuzes[i].y, RandGrens) << tekst;
     }
 }
 
@@ -191,7 +196,7 @@ TEST_F(RandTest, PickingAPresetFillsTheFieldsAndDoesNothingElse)
     };
     for (const Geval& g : gevallen) {
         ZetDecimaalTeken(g.scheiding);
-        rand.abKeuzeComboBoxSelect(g.index);
+        rand.BijKeuze(g.index);
         EXPECT_EQ(rand.A(), g.a) << g.index;
         EXPECT_EQ(rand.B(), g.b) << g.index;
         EXPECT_EQ(NeemLog(), (Log{"aEdit=" + g.aTekst, "bEdit=" + g.bTekst})) << g.index;
@@ -206,7 +211,7 @@ TEST_F(RandTest, KiesAndNoSelectionPutTheValuesHeldBackIntoTheFields)
     venster.teksten[RandDeel::aEdit] = "getypt";
     NeemLog();
     for (int index : {0, -1, AantalRandKeuzes}) {
-        rand.abKeuzeComboBoxSelect(index);
+        rand.BijKeuze(index);
         EXPECT_EQ(rand.A(), 0.25);
         EXPECT_EQ(rand.B(), -0.5);
         EXPECT_EQ(NeemLog(), (Log{"aEdit=0.25", "bEdit=-0.5"})) << index;
@@ -265,11 +270,11 @@ TEST_F(RandTest, ANumberBeyondTheDoublesEndsTheEnterAfterTheFocusMoved)
     Typ(RandDeel::bEdit, "0.25");
     NeemLog();
     venster.teksten[RandDeel::aEdit] = "1E400";
-    EXPECT_THROW(rand.aEditEnter(), EOverflow);
+    EXPECT_THROW(rand.BijEnterA(), EOverflow);
     EXPECT_EQ(NeemLog(), Log{"focus bEdit"});
     EXPECT_EQ(rand.A(), 0.5);
     venster.teksten[RandDeel::bEdit] = "-1E400";
-    EXPECT_THROW(rand.bEditEnter(), EOverflow);
+    EXPECT_THROW(rand.BijEnterB(), EOverflow);
     EXPECT_EQ(NeemLog(), Log{"focus TekenButton"});
     EXPECT_EQ(rand.B(), 0.25);
 }
@@ -324,13 +329,13 @@ TEST_F(RandTest, AnOverflowInThePictureEndsTeken)
     EXPECT_EQ(NeemLog(), Log{"rekenen"});
     EXPECT_FALSE(rand.Beeld().zoomToegestaan);
     // A press on the picture is still ignored.
-    rand.PaintBoxMouseDown(300, 225);
+    rand.BijDruk(300, 225);
     EXPECT_EQ(NeemLog(), Log{});
 }
 
 TEST_F(RandTest, APressBeforeTekenDoesNothing)
 {
-    rand.PaintBoxMouseDown(450, 100);
+    rand.BijDruk(450, 100);
     EXPECT_EQ(NeemLog(), Log{});
     EXPECT_EQ(rand.Beeld().aantalZoom, 0);
     EXPECT_TRUE(rand.InvoerAan());
@@ -341,8 +346,8 @@ TEST_F(RandTest, APressBeforeTekenDoesNothing)
 // computed for that pixel, so the plain loop on them gives the pixel's colour. Nothing else changes.
 TEST_F(RandTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInsteadOfZooming)
 {
-    rand.BaanCheckBoxClick(true);
-    rand.PaintBoxMouseDown(450, 100); // no picture yet: no colour to explain
+    rand.BijBaanKeuze(true);
+    rand.BijDruk(450, 100); // no picture yet: no colour to explain
     EXPECT_EQ(NeemLog(), Log{});
 
     Teken("-0.75", "0.1");
@@ -359,7 +364,7 @@ TEST_F(RandTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInsteadOfZooming)
     };
     auto bekijk = [&](const Geval& g) {
         SCOPED_TRACE(testing::Message() << g.kolom << "," << g.rij);
-        rand.PaintBoxMouseDown(g.kolom, g.rij);
+        rand.BijDruk(g.kolom, g.rij);
         ASSERT_EQ(NeemLog(), Log{"baan"});
         const auto [a, b, x, y] = venster.baan;
         EXPECT_EQ(a, -0.75);
@@ -377,20 +382,20 @@ TEST_F(RandTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInsteadOfZooming)
     EXPECT_EQ(venster.baan[3], -linksBoven[3]);
     EXPECT_EQ(rand.Beeld().aantalZoom, 0);
     for (auto [kolom, rij] : {std::pair{0, 100}, {600, 100}, {300, 0}, {300, 450}}) {
-        rand.PaintBoxMouseDown(kolom, rij); // the frame
+        rand.BijDruk(kolom, rij); // the frame
         EXPECT_EQ(NeemLog(), Log{});
     }
 
     // Off: a press zooms; on again: the zoomed picture's grid point.
-    rand.BaanCheckBoxClick(false);
-    rand.PaintBoxMouseDown(200, 150);
+    rand.BijBaanKeuze(false);
+    rand.BijDruk(200, 150);
     EXPECT_EQ(rand.Beeld().aantalZoom, 1);
     NeemLog();
-    rand.BaanCheckBoxClick(true);
+    rand.BijBaanKeuze(true);
     const std::vector<uint32_t> gezoomd(venster.vlak.Data(), venster.vlak.Data() + RandBreedte * RandHoogte);
     for (const Geval& g : {Geval{10, 440, ZoomStapGrens, ZoomOntsnapGrens}, Geval{599, 1, 200, 1e4}}) {
         SCOPED_TRACE(testing::Message() << g.kolom << "," << g.rij);
-        rand.PaintBoxMouseDown(g.kolom, g.rij);
+        rand.BijDruk(g.kolom, g.rij);
         ASSERT_EQ(NeemLog(), Log{"baan"});
         const auto [a, b, x, y] = venster.baan;
         EXPECT_EQ(PuntKleur(x, y, g.L, g.G, a, b), venster.vlak.Pixel(g.kolom, g.rij));
@@ -398,9 +403,9 @@ TEST_F(RandTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInsteadOfZooming)
     }
     EXPECT_EQ(rand.Beeld().aantalZoom, 1);
     // Reset takes the picture away: nothing to explain until the next one.
-    rand.ResetButtonClick();
+    rand.BijReset();
     NeemLog();
-    rand.PaintBoxMouseDown(200, 150);
+    rand.BijDruk(200, 150);
     EXPECT_EQ(NeemLog(), Log{});
 }
 
@@ -423,7 +428,7 @@ TEST_F(RandTest, PressesZoomInAndFillThePanel)
           "HoogteLabel=0.1875"}},
     };
     for (const Druk& d : drukken) {
-        rand.PaintBoxMouseDown(d.kolom, d.rij);
+        rand.BijDruk(d.kolom, d.rij);
         EXPECT_EQ(NeemLog(), Samen({invoerUit, {"wis"}, d.panel, {"toon Panel1", "rekenen", "focus ResetButton"}}));
         EXPECT_FALSE(rand.InvoerAan());
         EXPECT_TRUE(rand.Beeld().zoomToegestaan);
@@ -441,7 +446,7 @@ TEST_F(RandTest, PanelTextsFollowTheDecimalSeparator)
     ZetDecimaalTeken(',');
     Teken("-0,75", "0,1");
     NeemLog();
-    rand.PaintBoxMouseDown(450, 100);
+    rand.BijDruk(450, 100);
     const Log l = NeemLog();
     EXPECT_NE(std::find(l.begin(), l.end(), "CoordLabel=(1, 0,833333333333333)"), l.end());
     EXPECT_NE(std::find(l.begin(), l.end(), "HoogteLabel=0,75"), l.end());
@@ -452,10 +457,10 @@ TEST_F(RandTest, InTheDrawnStateNewValuesWaitForThePress)
     // Enter and the list change a and b without drawing; the next zoom uses them.
     Teken("-0.75", "0.1");
     Typ(RandDeel::aEdit, "0.25");
-    rand.abKeuzeComboBoxSelect(0);
+    rand.BijKeuze(0);
     Typ(RandDeel::bEdit, "0");
     NeemLog();
-    rand.PaintBoxMouseDown(300, 225);
+    rand.BijDruk(300, 225);
     Canvas plat(RandBreedte, RandHoogte, Achtergrond);
     TekenKader(plat);
     EenvoudigZoomBeeld(plat, rand.Beeld(), 0.25, 0);
@@ -469,7 +474,7 @@ TEST_F(RandTest, AZoomBeyondThePrecisionIsRefusedAndChangesNothing)
     for (;;) {
         NeemLog();
         const RandBeeld voor = rand.Beeld();
-        rand.PaintBoxMouseDown(420, 110);
+        rand.BijDruk(420, 110);
         if (rand.Beeld().aantalZoom == voor.aantalZoom) {
             EXPECT_EQ(NeemLog(), Log{"bericht " + BerichtZoomGeweigerd});
             EXPECT_EQ(rand.Beeld().centrumX, voor.centrumX);
@@ -481,7 +486,7 @@ TEST_F(RandTest, AZoomBeyondThePrecisionIsRefusedAndChangesNothing)
     EXPECT_GT(zooms, 10);
     // Still zoomed: inputs disabled, further presses refused the same way.
     EXPECT_FALSE(rand.InvoerAan());
-    rand.PaintBoxMouseDown(420, 110);
+    rand.BijDruk(420, 110);
     EXPECT_EQ(NeemLog(), Log{"bericht " + BerichtZoomGeweigerd});
 }
 
@@ -495,9 +500,9 @@ TEST_F(RandTest, ResetGoesBackToReadyFromEveryState)
         if (g.zooms >= 0)
             Teken("0.25", "0.25");
         for (int i = 0; i < g.zooms; ++i)
-            rand.PaintBoxMouseDown(400, 200);
+            rand.BijDruk(400, 200);
         NeemLog();
-        rand.ResetButtonClick();
+        rand.BijReset();
         EXPECT_EQ(NeemLog(), Samen({invoerAan, {"herteken", "verberg ZoomLabel", "verberg Panel1", "focus aEdit"}}))
             << g.staat;
         const RandBeeld& v = rand.Beeld();
@@ -521,9 +526,9 @@ TEST_F(RandTest, ResetGoesBackToReadyFromEveryState)
 
 TEST_F(RandTest, ResetABPutsZeroInTheFieldsButKeepsTheValues)
 {
-    rand.abKeuzeComboBoxSelect(8);
+    rand.BijKeuze(8);
     NeemLog();
-    rand.ResetABButtonClick();
+    rand.BijResetAB();
     EXPECT_EQ(NeemLog(), (Log{"aEdit=0", "bEdit=0", "item 0", "focus aEdit"}));
     EXPECT_EQ(rand.A(), -0.122561);
     EXPECT_EQ(rand.B(), 0.744862);
@@ -537,18 +542,18 @@ TEST_F(RandTest, ShowingTheWindowAgain)
         if (getekend)
             Teken("-0.75", "0.1");
         NeemLog();
-        rand.FormShow();
+        rand.BijTonen();
         EXPECT_EQ(NeemLog(), (Log{"positie", "herteken", "focus aEdit"})) << getekend;
         EXPECT_FALSE(rand.Beeld().zoomToegestaan);
-        rand.PaintBoxMouseDown(450, 100);
+        rand.BijDruk(450, 100);
         EXPECT_EQ(NeemLog(), Log{});
     }
 
     // Zoomed: back to the ready state, as Reset gives it.
     Teken("-0.75", "0.1");
-    rand.PaintBoxMouseDown(450, 100);
+    rand.BijDruk(450, 100);
     NeemLog();
-    rand.FormShow();
+    rand.BijTonen();
     EXPECT_EQ(NeemLog(),
               Samen({{"positie"}, invoerAan, {"verberg ZoomLabel", "verberg Panel1", "herteken", "focus aEdit"}}));
     EXPECT_EQ(rand.Beeld().aantalZoom, 0);
@@ -556,6 +561,6 @@ TEST_F(RandTest, ShowingTheWindowAgain)
     EXPECT_TRUE(rand.InvoerAan());
     EXPECT_EQ(rand.A(), -0.75);
     // Shown again right away: nothing more to restore.
-    rand.FormShow();
+    rand.BijTonen();
     EXPECT_EQ(NeemLog(), (Log{"positie", "herteken", "focus aEdit"}));
 }

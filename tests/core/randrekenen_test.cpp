@@ -122,7 +122,7 @@ TEST(RandRekenen, FirstPictureEqualsThePlainLoops)
     // The values of the window's preset list, and a few more.
     std::vector<C> gevallen;
     for (int i = 1; i < AantalRandKeuzes; ++i)
-        gevallen.push_back({RandKeuzes[i].a, RandKeuzes[i].b});
+        gevallen.push_back({RandKeuzes[i].x, RandKeuzes[i].y});
     gevallen.push_back({0, 0});
     gevallen.push_back({-2, 0});
     gevallen.push_back({0.2502, 0});

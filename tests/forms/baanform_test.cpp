@@ -185,8 +185,8 @@ TEST_F(BaanFormTest, TypedValuesWithEnter)
     TypEnEnter(v->bEdit, "abc");
     EXPECT_EQ(Info(), (std::vector<std::string>{"Vul een geldig getal in!"}));
     EXPECT_TRUE(v->bEdit->hasFocus());
-    EXPECT_EQ(v->Orbit().A(), -0.5);
-    EXPECT_EQ(v->Orbit().B(), 0.0);
+    EXPECT_EQ(v->Model().A(), -0.5);
+    EXPECT_EQ(v->Model().B(), 0.0);
     TypEnEnter(v->bEdit, "0.25");
     EXPECT_TRUE(v->xEdit->hasFocus());
 
@@ -216,10 +216,10 @@ TEST_F(BaanFormTest, TypedValuesWithEnter)
     TypEnEnter(v->yEdit, "1E400");
     EXPECT_EQ(Info().size(), 4u);
     EXPECT_EQ(Fouten(), (std::vector<std::string>{"Floating point overflow."}));
-    EXPECT_EQ(v->Orbit().Y(), -2.0);
+    EXPECT_EQ(v->Model().Y(), -2.0);
     EXPECT_TRUE(v->TekenButton->hasFocus());
-    EXPECT_EQ(v->Orbit().BaanX(0), 2.0);
-    EXPECT_EQ(v->Orbit().BaanY(0), -2.0);
+    EXPECT_EQ(v->Model().BaanX(0), 2.0);
+    EXPECT_EQ(v->Model().BaanY(0), -2.0);
 }
 
 TEST_F(BaanFormTest, PresetAndAngle)
@@ -246,8 +246,8 @@ TEST_F(BaanFormTest, InvalidAngleRightAfterStart)
 {
     TypEnEnter(v->betaEdit, "abc");
     EXPECT_EQ(Info(), (std::vector<std::string>{"Vul een getal in tussen -360 en +360!"}));
-    EXPECT_EQ(v->Orbit().X(), 1.0);
-    EXPECT_EQ(v->Orbit().Y(), 0.0);
+    EXPECT_EQ(v->Model().X(), 1.0);
+    EXPECT_EQ(v->Model().Y(), 0.0);
     EXPECT_EQ(Tekst(v->coordLabel), "(1, 0) ");
     EXPECT_TRUE(v->TekenButton->hasFocus());
     EXPECT_TRUE(Fouten().empty());
@@ -276,7 +276,7 @@ TEST_F(BaanFormTest, MouseOverThePlot)
     EXPECT_EQ(Tekst(v->xEdit), "2.00");
     EXPECT_EQ(Tekst(v->yEdit), "-2.00");
     // moving sets no start point
-    EXPECT_EQ(v->Orbit().X(), 0.0);
+    EXPECT_EQ(v->Model().X(), 0.0);
     EXPECT_EQ(Tekst(v->coordLabel), "--");
 
     // The handlers take the pixel the event carries, wherever the cursor is by then.
@@ -303,7 +303,7 @@ TEST_F(BaanFormTest, MousePressAfterTheFirstPressDoesNothing)
     MuisKlik(v->PaintBox, 450, 150);
     EXPECT_EQ(Beeld(), voor);
     EXPECT_EQ(Tekst(v->coordLabel), "(0.5, 0) ");
-    EXPECT_EQ(v->Orbit().BaanX(0), 0.5);
+    EXPECT_EQ(v->Model().BaanX(0), 0.5);
 }
 
 TEST_F(BaanFormTest, ResetAfterAFailedFirstPress)
@@ -319,7 +319,7 @@ TEST_F(BaanFormTest, ResetAfterAFailedFirstPress)
     EXPECT_TRUE(v->betaEdit->isEnabled());
     EXPECT_EQ(Tekst(v->aantalIterLabel), "0 ");
     EXPECT_EQ(Tekst(v->actCoordLabel), "--");
-    EXPECT_EQ(v->Orbit().IterNr(), 0);
+    EXPECT_EQ(v->Model().IterNr(), 0);
     // locked: typing into a disabled field changes nothing
     TypEnEnter(v->aEdit, "1");
     EXPECT_EQ(Tekst(v->aEdit), "abc");
@@ -364,10 +364,10 @@ TEST_F(BaanFormTest, WholeOrbitByKeysAndClicks)
         }
     }
     EXPECT_FALSE(v->TekenButton->isEnabled());
-    EXPECT_EQ(v->Orbit().IterNr(), 51);
-    EXPECT_EQ(v->Orbit().Schaal(), 2);
+    EXPECT_EQ(v->Model().IterNr(), 51);
+    EXPECT_EQ(v->Model().Schaal(), 2);
     EXPECT_EQ(Tekst(v->actCoordLabel), "(0, 0) ");
-    EXPECT_EQ(v->Orbit().BaanX(49), -1.0);
+    EXPECT_EQ(v->Model().BaanX(49), -1.0);
     EXPECT_EQ(Pixel(300, 300), clRed);   // the newest point, 0
     EXPECT_EQ(Pixel(150, 300), clBlack); // -1, under the line that leaves it
     EXPECT_EQ(Pixel(150, 299), clBlue);
@@ -376,7 +376,7 @@ TEST_F(BaanFormTest, WholeOrbitByKeysAndClicks)
     const auto voor = Beeld();
     Klik(v->TekenButton);
     EXPECT_EQ(Beeld(), voor);
-    EXPECT_EQ(v->Orbit().IterNr(), 51);
+    EXPECT_EQ(v->Model().IterNr(), 51);
 
     // The angle still sets the point, and the focus stays where it is.
     v->betaEdit->setFocus();

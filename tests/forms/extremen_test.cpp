@@ -135,12 +135,12 @@ TEST_F(Extremen, OrbitFieldsWithHugeNumbers)
         } else {
             EXPECT_TRUE(berichten.berichten.empty());
         }
-        EXPECT_EQ(v->Orbit().A(), g.a);
-        EXPECT_EQ(v->Orbit().B(), g.b);
-        EXPECT_EQ(v->Orbit().X(), g.x);
-        EXPECT_EQ(v->Orbit().Y(), g.y);
-        EXPECT_EQ(v->Orbit().BaanX(0), g.x);
-        EXPECT_EQ(v->Orbit().BaanY(0), g.y);
+        EXPECT_EQ(v->Model().A(), g.a);
+        EXPECT_EQ(v->Model().B(), g.b);
+        EXPECT_EQ(v->Model().X(), g.x);
+        EXPECT_EQ(v->Model().Y(), g.y);
+        EXPECT_EQ(v->Model().BaanX(0), g.x);
+        EXPECT_EQ(v->Model().BaanY(0), g.y);
         EXPECT_EQ(Tekst(v->coordLabel), g.coordLabel);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), g.focus);
         // the typed text stays in its field
@@ -199,9 +199,9 @@ TEST_F(Extremen, OrbitFirstPressWithHugeAOrB)
             Klik(v->TekenButton);
             EXPECT_EQ(Fouten(), std::vector<std::string>(druk + 1, g.fout));
             EXPECT_TRUE(Info().empty());
-            EXPECT_EQ(v->Orbit().IterNr(), 0);
-            EXPECT_EQ(v->Orbit().A(), g.aNa);
-            EXPECT_EQ(v->Orbit().B(), 0.5);
+            EXPECT_EQ(v->Model().IterNr(), 0);
+            EXPECT_EQ(v->Model().A(), g.aNa);
+            EXPECT_EQ(v->Model().B(), 0.5);
             EXPECT_EQ(Tekst(v->aantalIterLabel), "0 ");
             EXPECT_EQ(Tekst(v->coordLabel), coordVoor);
             EXPECT_EQ(Tekst(v->actCoordLabel), "--");
@@ -255,12 +255,12 @@ TEST_F(Extremen, OrbitWithAHugeParameterFinishesWithoutError)
         Klik(v->TekenButton);
         EXPECT_TRUE(berichten.berichten.empty());
         EXPECT_FALSE(v->TekenButton->isEnabled());
-        EXPECT_EQ(v->Orbit().IterNr(), 2);
-        EXPECT_EQ(v->Orbit().Schaal(), 10);
-        EXPECT_EQ(v->Orbit().X(), g.x);
-        EXPECT_EQ(v->Orbit().Y(), g.y);
-        EXPECT_EQ(v->Orbit().BaanX(1), g.x);
-        EXPECT_EQ(v->Orbit().BaanY(1), g.y);
+        EXPECT_EQ(v->Model().IterNr(), 2);
+        EXPECT_EQ(v->Model().Schaal(), 10);
+        EXPECT_EQ(v->Model().X(), g.x);
+        EXPECT_EQ(v->Model().Y(), g.y);
+        EXPECT_EQ(v->Model().BaanX(1), g.x);
+        EXPECT_EQ(v->Model().BaanY(1), g.y);
         EXPECT_EQ(Tekst(v->aantalIterLabel), "1 ");
         EXPECT_EQ(Tekst(v->actCoordLabel), g.act);
 
@@ -284,10 +284,10 @@ TEST_F(Extremen, OrbitWithAHugeParameterFinishesWithoutError)
 
         // further presses do nothing; Reset starts again
         Klik(v->TekenButton);
-        EXPECT_EQ(v->Orbit().IterNr(), 2);
+        EXPECT_EQ(v->Model().IterNr(), 2);
         Klik(v->ResetButton);
         EXPECT_TRUE(v->TekenButton->isEnabled());
-        EXPECT_EQ(v->Orbit().Schaal(), 2);
+        EXPECT_EQ(v->Model().Schaal(), 2);
         EXPECT_TRUE(berichten.berichten.empty());
     }
 }
@@ -331,8 +331,8 @@ TEST_F(Extremen, BoundaryFieldsWithHugeNumbers)
         TypEnEnter(v->aEdit, "0.25");
         TypEnEnter(v->bEdit, "-0.5");
         v->abKeuzeComboBox->setCurrentIndex(2);
-        ASSERT_EQ(v->A(), 0.25);
-        ASSERT_EQ(v->B(), -0.5);
+        ASSERT_EQ(v->Model().A(), 0.25);
+        ASSERT_EQ(v->Model().B(), -0.5);
         Vergeet();
 
         QLineEdit* veld = g.isA ? v->aEdit : v->bEdit;
@@ -341,12 +341,12 @@ TEST_F(Extremen, BoundaryFieldsWithHugeNumbers)
         ASSERT_EQ(berichten.berichten.size(), 1u);
         EXPECT_EQ(berichten.berichten[0].soort, g.soort);
         EXPECT_EQ(berichten.berichten[0].tekst, g.bericht);
-        EXPECT_EQ(v->A(), g.a);
-        EXPECT_EQ(v->B(), g.b);
+        EXPECT_EQ(v->Model().A(), g.a);
+        EXPECT_EQ(v->Model().B(), g.b);
         EXPECT_EQ(Tekst(veld), g.veldNa);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), g.focus);
         EXPECT_EQ(v->abKeuzeComboBox->currentIndex(), g.lijstKies ? 0 : 2);
-        EXPECT_EQ(v->Beeld().aantalZoom, 0);
+        EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
     }
 }
 
@@ -379,14 +379,14 @@ TEST_F(Extremen, BoundaryTekenWithHugeNumbersDrawsNothing)
         Klik(v->TekenButton);
         EXPECT_EQ(Fouten(), std::vector<std::string>{g.fout});
         EXPECT_TRUE(Info().empty());
-        EXPECT_EQ(v->A(), g.aNa);
-        EXPECT_EQ(v->B(), 0.25);
+        EXPECT_EQ(v->Model().A(), g.aNa);
+        EXPECT_EQ(v->Model().B(), 0.25);
         EXPECT_TRUE(Beeld(v->PaintBox) == voor);
         EXPECT_FALSE(v->ZoomLabel->isVisible());
-        EXPECT_FALSE(v->Beeld().zoomToegestaan);
+        EXPECT_FALSE(v->Model().Beeld().zoomToegestaan);
         // a press on the picture does nothing
         MuisKlik(v->PaintBox, 450, 100);
-        EXPECT_EQ(v->Beeld().aantalZoom, 0);
+        EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
         EXPECT_TRUE(Beeld(v->PaintBox) == voor);
     }
 }
@@ -405,17 +405,17 @@ TEST_F(Extremen, BoundaryFirstPictureOverflowKeepsWhatWasPainted)
     ZetIn(v->bEdit, "1E300");
     Klik(v->TekenButton);
     EXPECT_EQ(Fouten(), std::vector<std::string>{Overloop});
-    EXPECT_EQ(v->A(), 1e300);
-    EXPECT_EQ(v->B(), 1e300);
+    EXPECT_EQ(v->Model().A(), 1e300);
+    EXPECT_EQ(v->Model().B(), 1e300);
     EXPECT_TRUE(Beeld(v->PaintBox) == leeg);
-    EXPECT_FALSE(v->Beeld().zoomToegestaan);
+    EXPECT_FALSE(v->Model().Beeld().zoomToegestaan);
     Vergeet();
 
     ZetIn(v->aEdit, "-3");
     ZetIn(v->bEdit, "-1E25");
     Klik(v->TekenButton);
     EXPECT_EQ(Fouten(), std::vector<std::string>{Overloop});
-    EXPECT_FALSE(v->Beeld().zoomToegestaan);
+    EXPECT_FALSE(v->Model().Beeld().zoomToegestaan);
     EXPECT_FALSE(v->ZoomLabel->isVisible());
     // rows 1-42 and 408-449 (the rows n = 224 down to 183 and their mirrors) all red inside the
     // frame; row 43 and 407 (n = 182, whose first point overflows) and everything between as before
@@ -433,7 +433,7 @@ TEST_F(Extremen, BoundaryFirstPictureOverflowKeepsWhatWasPainted)
     }
     // the picture was not finished, so a press does not zoom
     MuisKlik(p, 300, 225);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
 }
 
 // A zoomed picture with a value of a kept after its range message (1E300): the zoom itself is
@@ -443,15 +443,15 @@ TEST_F(Extremen, BoundaryZoomedPictureOverflowAfterTheZoom)
 {
     TRandForm* v = Rand();
     Klik(v->TekenButton); // c = 0
-    ASSERT_TRUE(v->Beeld().zoomToegestaan);
+    ASSERT_TRUE(v->Model().Beeld().zoomToegestaan);
     TypEnEnter(v->aEdit, "1E300");
     EXPECT_EQ(Info(), std::vector<std::string>{"Kies a tussen -2 en 2!"});
-    EXPECT_EQ(v->A(), 1e300);
+    EXPECT_EQ(v->Model().A(), 1e300);
     Vergeet();
 
     MuisKlik(v->PaintBox, 450, 100);
     EXPECT_EQ(Fouten(), std::vector<std::string>{Overloop});
-    EXPECT_EQ(v->Beeld().aantalZoom, 1);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 1);
     EXPECT_FALSE(v->aEdit->isEnabled());
     EXPECT_FALSE(v->TekenButton->isEnabled());
     EXPECT_TRUE(v->Panel1->isVisible());
@@ -471,7 +471,7 @@ TEST_F(Extremen, BoundaryZoomedPictureOverflowAfterTheZoom)
     Klik(v->ResetButton);
     EXPECT_TRUE(v->aEdit->isEnabled());
     EXPECT_FALSE(v->Panel1->isVisible());
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
     EXPECT_EQ(Fouten().size(), 1u);
 }
 
@@ -483,31 +483,31 @@ TEST_F(Extremen, DeepestZoomIsRefusedWithAMessage)
     TRandForm* v = Rand();
     Klik(v->TekenButton);
     MuisKlik(v->PaintBox, 525, 225); // centre 1.5
-    ASSERT_EQ(v->Beeld().centrumX, 1.5);
+    ASSERT_EQ(v->Model().Beeld().centrumX, 1.5);
     int zooms = 1;
     while (Info().empty() && zooms < 100) {
-        const RandBeeld voor = v->Beeld();
+        const RandBeeld voor = v->Model().Beeld();
         const std::vector<uint32_t> beeldVoor = Beeld(v->PaintBox);
         const std::string aantalVoor = Tekst(v->AantalLabel);
         MuisKlik(v->PaintBox, 300, 225);
         if (!Info().empty()) {
             EXPECT_EQ(Info(), std::vector<std::string>{"Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt."});
-            EXPECT_EQ(v->Beeld().aantalZoom, voor.aantalZoom);
-            EXPECT_EQ(v->Beeld().halfBreedte, voor.halfBreedte);
-            EXPECT_EQ(v->Beeld().centrumX, voor.centrumX);
+            EXPECT_EQ(v->Model().Beeld().aantalZoom, voor.aantalZoom);
+            EXPECT_EQ(v->Model().Beeld().halfBreedte, voor.halfBreedte);
+            EXPECT_EQ(v->Model().Beeld().centrumX, voor.centrumX);
             EXPECT_EQ(Tekst(v->AantalLabel), aantalVoor);
             EXPECT_TRUE(Beeld(v->PaintBox) == beeldVoor);
             break;
         }
         ++zooms;
-        ASSERT_EQ(v->Beeld().aantalZoom, zooms);
+        ASSERT_EQ(v->Model().Beeld().aantalZoom, zooms);
     }
     EXPECT_TRUE(Fouten().empty());
     // 4^n times finer than 1/150 per pixel: the last accepted view still has 600 distinct columns
     // around 1.5, where doubles lie 2^-52 apart
     EXPECT_GE(zooms, 20);
     EXPECT_LE(zooms, 26);
-    const RandBeeld& b = v->Beeld();
+    const RandBeeld& b = v->Model().Beeld();
     EXPECT_LT(b.KolomNaarX(1), b.KolomNaarX(2));
     EXPECT_LT(b.KolomNaarX(598), b.KolomNaarX(599));
     EXPECT_GT(b.RijNaarY(1), b.RijNaarY(2));
@@ -516,5 +516,5 @@ TEST_F(Extremen, DeepestZoomIsRefusedWithAMessage)
     MuisKlik(v->PaintBox, 300, 225);
     EXPECT_EQ(Info().size(), 1u);
     Klik(v->ResetButton);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
 }

@@ -187,8 +187,8 @@ TEST_F(KaartFormTest, AClickChoosesCWithCrossAndLabel)
         MuisKlik(v->PaintBox, g.kolom, g.rij);
         ZetDecimaalTeken('.');
         const Vlakzicht begin = KaartBeginBeeld();
-        EXPECT_LE(fabsl(Extended(v->Model().A()) - begin.KolomNaarX(g.kolom)), Extended(begin.stapX) / 2);
-        EXPECT_LE(fabsl(Extended(v->Model().B()) - begin.RijNaarY(g.rij)), Extended(begin.stapY) / 2);
+        EXPECT_LE(fabsl(Extended(v->Model().Toestand().A()) - begin.KolomNaarX(g.kolom)), Extended(begin.stapX) / 2);
+        EXPECT_LE(fabsl(Extended(v->Model().Toestand().B()) - begin.RijNaarY(g.rij)), Extended(begin.stapY) / 2);
         if (!g.tekst.empty()) {
             EXPECT_EQ(Tekst(v->cLabel), g.tekst);
         }
@@ -197,11 +197,11 @@ TEST_F(KaartFormTest, AClickChoosesCWithCrossAndLabel)
     EXPECT_EQ(Knoppen(), (std::vector<bool>{true, true, true, false}));
     // A press on the frame chooses nothing.
     const Pixels voor = Beeld(v->PaintBox);
-    const double a = v->Model().A();
+    const double a = v->Model().Toestand().A();
     MuisKlik(v->PaintBox, 0, 100);
     MuisKlik(v->PaintBox, 300, 450);
     EXPECT_EQ(Beeld(v->PaintBox), voor);
-    EXPECT_EQ(v->Model().A(), a);
+    EXPECT_EQ(v->Model().Toestand().A(), a);
 }
 
 TEST_F(KaartFormTest, TheCheckBoxTurnsTheMarksOffAndOn)
@@ -216,9 +216,9 @@ TEST_F(KaartFormTest, TheCheckBoxTurnsTheMarksOffAndOn)
     EXPECT_TRUE(v->AanbevolenCheckBox->isChecked());
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {200, 300}));
     // Every mark is there: a white pixel in a black border where each recommended value lies.
-    for (const RandKeuze& w : AanbevolenWaarden()) {
+    for (const LijstKeuze& w : AanbevolenWaarden()) {
         int32_t kolom = 0, rij = 0;
-        ASSERT_TRUE(KaartPixel(v->Model().Beeld(), w.a, w.b, kolom, rij));
+        ASSERT_TRUE(KaartPixel(v->Model().Toestand().Beeld(), w.x, w.y, kolom, rij));
         for (int d = -2; d <= 2; ++d) {
             const TColor p = Pixel(v->PaintBox, kolom + d, rij - 2);
             EXPECT_TRUE(p == clBlack || p == clWhite);
@@ -229,14 +229,14 @@ TEST_F(KaartFormTest, TheCheckBoxTurnsTheMarksOffAndOn)
 TEST_F(KaartFormTest, ZoomInOutAndResetAroundTheChosenC)
 {
     MuisKlik(v->PaintBox, 394, 150); // c = 0.004 + 0.4i
-    const double a = v->Model().A(), b = v->Model().B();
+    const double a = v->Model().Toestand().A(), b = v->Model().Toestand().B();
     Klik(v->InzoomenButton);
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({{394, 150}}));
     EXPECT_EQ(Paneel(), (std::vector<std::string>{"1", "4", PuntTekst(a, b), "0.8", "0.6"}));
     EXPECT_EQ(Knoppen(), (std::vector<bool>{true, true, true, true}));
     // The chosen c stays and sits in the centre.
     EXPECT_EQ(Pixel(v->PaintBox, 300, 225), clBlack);
-    EXPECT_EQ(v->Model().A(), a);
+    EXPECT_EQ(v->Model().Toestand().A(), a);
 
     MuisKlik(v->PaintBox, 100, 400);
     Klik(v->InzoomenButton);
@@ -247,7 +247,7 @@ TEST_F(KaartFormTest, ZoomInOutAndResetAroundTheChosenC)
     Klik(v->UitzoomenButton);
     EXPECT_EQ(Paneel()[0], "1");
     EXPECT_EQ(Paneel()[3], "0.8");
-    EXPECT_EQ(v->Model().Beeld().centrumX, v->Model().A());
+    EXPECT_EQ(v->Model().Toestand().Beeld().centrumX, v->Model().Toestand().A());
     Klik(v->UitzoomenButton);
     // The first zoom out from the first zoom gives the initial view, and stops there.
     EXPECT_EQ(Paneel(), (std::vector<std::string>{"0", "1", "(-0.5, 0)", "3.2", "2.4"}));
@@ -263,7 +263,7 @@ TEST_F(KaartFormTest, ZoomInOutAndResetAroundTheChosenC)
     k.Berekenen(c);
     // Reset keeps the chosen c: its cross is where it lies in the initial view.
     int32_t kolom = 0, rij = 0;
-    ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+    ASSERT_TRUE(v->Model().Toestand().KeuzePixel(kolom, rij));
     EXPECT_EQ(Pixel(v->PaintBox, kolom, rij), clBlack);
     EXPECT_TRUE(Info().empty());
     EXPECT_TRUE(Fouten().empty());
@@ -303,15 +303,15 @@ TEST_F(KaartFormTest, TekenInGrensveldDrawsThePictureOfTheChosenC)
         Verwerk();
         EXPECT_FALSE(v->Visible());
         ASSERT_TRUE(RandForm->Visible());
-        EXPECT_EQ(RandForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().A()));
-        EXPECT_EQ(RandForm->bEdit->text().toStdString(), KortsteGetalTekst(v->Model().B()));
+        EXPECT_EQ(RandForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().Toestand().A()));
+        EXPECT_EQ(RandForm->bEdit->text().toStdString(), KortsteGetalTekst(v->Model().Toestand().B()));
         EXPECT_EQ(Tekst(RandForm->abKeuzeComboBox), "Kies");
         const double a = Gelezen(RandForm->aEdit), b = Gelezen(RandForm->bEdit);
-        EXPECT_EQ(RandForm->A(), a);
-        EXPECT_EQ(RandForm->B(), b);
+        EXPECT_EQ(RandForm->Model().A(), a);
+        EXPECT_EQ(RandForm->Model().B(), b);
         EXPECT_EQ(Beeld(RandForm->PaintBox), VerwachtGrensveld(a, b)) << kolom << "," << rij;
         EXPECT_TRUE(RandForm->ZoomLabel->isVisible());
-        EXPECT_TRUE(RandForm->Beeld().zoomToegestaan);
+        EXPECT_TRUE(RandForm->Model().Beeld().zoomToegestaan);
         // Zoomed in, and still open, when the map hands over the next c.
         MuisKlik(RandForm->PaintBox, 450, 100);
         EXPECT_FALSE(RandForm->TekenButton->isEnabled());
@@ -339,16 +339,16 @@ TEST_F(KaartFormTest, TheChosenCIsHandedOverExactlyAtEveryDepth)
             ASSERT_EQ(Info(), std::vector<std::string>{BerichtZoomGeweigerd}) << "never refused";
             berichten.berichten.clear();
         }
-        const Vlakzicht zicht = v->Model().Beeld();
+        const Vlakzicht zicht = v->Model().Toestand().Beeld();
         for (const auto& [kolom, rij] : pixels) {
             SCOPED_TRACE(std::to_string(kolom) + "," + std::to_string(rij));
             OpeningForm->OpenVenster(v);
             MuisKlik(v->PaintBox, kolom, rij);
-            const double a = v->Model().A(), b = v->Model().B();
+            const double a = v->Model().Toestand().A(), b = v->Model().Toestand().B();
             EXPECT_LE(fabsl(Extended(a) - zicht.KolomNaarX(kolom)), Extended(zicht.stapX) / 2);
             EXPECT_LE(fabsl(Extended(b) - zicht.RijNaarY(rij)), Extended(zicht.stapY) / 2);
             int32_t k = 0, r = 0;
-            ASSERT_TRUE(v->Model().KeuzePixel(k, r));
+            ASSERT_TRUE(v->Model().Toestand().KeuzePixel(k, r));
             EXPECT_EQ(std::pair(int(k), int(r)), std::pair(kolom, rij));
             // No number with a digit less lies in the pixel.
             const std::string aTekst = KortsteGetalTekst(a), bTekst = KortsteGetalTekst(b);
@@ -377,8 +377,8 @@ TEST_F(KaartFormTest, TheChosenCIsHandedOverExactlyAtEveryDepth)
             EXPECT_NE(Tekst(v->cLabel).find(bTekst.substr(bTekst[0] == '-' ? 1 : 0)), std::string::npos);
             EXPECT_EQ(Gelezen(RandForm->aEdit), a);
             EXPECT_EQ(Gelezen(RandForm->bEdit), b);
-            EXPECT_EQ(RandForm->A(), a);
-            EXPECT_EQ(RandForm->B(), b);
+            EXPECT_EQ(RandForm->Model().A(), a);
+            EXPECT_EQ(RandForm->Model().B(), b);
             RandBeeld begin;
             Canvas plat(RandBreedte, RandHoogte, clBtnFace());
             PaintBoxPaint(plat, begin);
@@ -398,36 +398,36 @@ TEST_F(KaartFormTest, BaanVanNulInZwierlijnPreparesTheOrbitOfZero)
     TypEnEnter(BaanForm->xEdit, "0.5");
     Klik(BaanForm->TekenButton);
     Klik(BaanForm->TekenButton);
-    ASSERT_EQ(BaanForm->Orbit().IterNr(), 2);
+    ASSERT_EQ(BaanForm->Model().IterNr(), 2);
 
     MuisKlik(v->PaintBox, 150, 75); // c = -1.3 + 0.8i
     Klik(v->BaanButton);
     Verwerk();
     EXPECT_FALSE(v->Visible());
     ASSERT_TRUE(BaanForm->Visible());
-    EXPECT_EQ(BaanForm->Orbit().IterNr(), 0);
-    EXPECT_EQ(BaanForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().A()));
-    EXPECT_EQ(BaanForm->bEdit->text().toStdString(), KortsteGetalTekst(v->Model().B()));
+    EXPECT_EQ(BaanForm->Model().IterNr(), 0);
+    EXPECT_EQ(BaanForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().Toestand().A()));
+    EXPECT_EQ(BaanForm->bEdit->text().toStdString(), KortsteGetalTekst(v->Model().Toestand().B()));
     EXPECT_EQ(Tekst(BaanForm->xEdit), "0");
     EXPECT_EQ(Tekst(BaanForm->yEdit), "0");
     EXPECT_EQ(Tekst(BaanForm->coordLabel), "(0, 0) ");
-    EXPECT_EQ(BaanForm->Orbit().X(), 0.0);
-    EXPECT_EQ(BaanForm->Orbit().Y(), 0.0);
+    EXPECT_EQ(BaanForm->Model().X(), 0.0);
+    EXPECT_EQ(BaanForm->Model().Y(), 0.0);
     EXPECT_TRUE(BaanForm->TekenButton->hasFocus());
 
     const double a = Gelezen(BaanForm->aEdit), b = Gelezen(BaanForm->bEdit);
     Enter(BaanForm->TekenButton);
     Enter(BaanForm->TekenButton);
     Enter(BaanForm->TekenButton);
-    EXPECT_EQ(BaanForm->Orbit().A(), a);
-    EXPECT_EQ(BaanForm->Orbit().B(), b);
-    ASSERT_EQ(BaanForm->Orbit().IterNr(), 3);
-    EXPECT_EQ(BaanForm->Orbit().BaanX(0), 0.0);
-    EXPECT_EQ(BaanForm->Orbit().BaanX(1), a);
-    EXPECT_EQ(BaanForm->Orbit().BaanY(1), b);
+    EXPECT_EQ(BaanForm->Model().A(), a);
+    EXPECT_EQ(BaanForm->Model().B(), b);
+    ASSERT_EQ(BaanForm->Model().IterNr(), 3);
+    EXPECT_EQ(BaanForm->Model().BaanX(0), 0.0);
+    EXPECT_EQ(BaanForm->Model().BaanX(1), a);
+    EXPECT_EQ(BaanForm->Model().BaanY(1), b);
     const WereldPunt z2 = KwadraatStap(a, b, a, b);
-    EXPECT_EQ(BaanForm->Orbit().BaanX(2), z2.x);
-    EXPECT_EQ(BaanForm->Orbit().BaanY(2), z2.y);
+    EXPECT_EQ(BaanForm->Model().BaanX(2), z2.x);
+    EXPECT_EQ(BaanForm->Model().BaanY(2), z2.y);
     EXPECT_TRUE(Info().empty());
     EXPECT_TRUE(Fouten().empty());
 }
@@ -464,10 +464,10 @@ TEST_F(KaartFormTest, KeyboardUse)
     for (const Stap& s : stappen) {
         Toets(v->PaintBox, s.toets, {}, s.mod);
         int32_t kolom = 0, rij = 0;
-        ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+        ASSERT_TRUE(v->Model().Toestand().KeuzePixel(kolom, rij));
         EXPECT_EQ(kolom, s.kolom);
         EXPECT_EQ(rij, s.rij);
-        EXPECT_LE(fabsl(Extended(v->Model().A()) - KaartBeginBeeld().KolomNaarX(s.kolom)),
+        EXPECT_LE(fabsl(Extended(v->Model().Toestand().A()) - KaartBeginBeeld().KolomNaarX(s.kolom)),
                   Extended(KaartBeginBeeld().stapX) / 2);
     }
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {291, 216}));
@@ -475,7 +475,7 @@ TEST_F(KaartFormTest, KeyboardUse)
     for (int i = 0; i < 40; ++i)
         Toets(v->PaintBox, Qt::Key_Up, {}, Qt::ShiftModifier);
     int32_t kolom = 0, rij = 0;
-    ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+    ASSERT_TRUE(v->Model().Toestand().KeuzePixel(kolom, rij));
     EXPECT_EQ(rij, 1);
 
     bezocht.clear();
@@ -493,12 +493,12 @@ TEST_F(KaartFormTest, KeyboardUse)
     // Enter on the focused "Inzoomen" zooms; Enter on "Teken in Grensveld" hands c over.
     v->InzoomenButton->setFocus();
     Enter(v->InzoomenButton);
-    EXPECT_EQ(v->Model().Beeld().aantalZoom, 1);
+    EXPECT_EQ(v->Model().Toestand().Beeld().aantalZoom, 1);
     v->GrensveldButton->setFocus();
     Enter(v->GrensveldButton);
     Verwerk();
     EXPECT_TRUE(RandForm->Visible());
-    EXPECT_EQ(RandForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().A()));
+    EXPECT_EQ(RandForm->aEdit->text().toStdString(), KortsteGetalTekst(v->Model().Toestand().A()));
     EXPECT_TRUE(RandForm->ZoomLabel->isVisible());
 }
 
@@ -625,8 +625,9 @@ TEST_F(KaartFormTest, TheSmallBoundaryPictureFollowsTheMouse)
     QApplication::sendEvent(v->PaintBox, &weg);
     ASSERT_TRUE(wacht());
     Verwerk();
-    EXPECT_EQ(Beeld(v->VoorbeeldBox), verwacht(v->Model().A(), v->Model().B()));
-    EXPECT_EQ(Tekst(v->VoorbeeldLabel), "Grensveld van " + KeuzeTekst(v->Model().A(), v->Model().B()));
+    EXPECT_EQ(Beeld(v->VoorbeeldBox), verwacht(v->Model().Toestand().A(), v->Model().Toestand().B()));
+    EXPECT_EQ(Tekst(v->VoorbeeldLabel),
+              "Grensveld van " + KeuzeTekst(v->Model().Toestand().A(), v->Model().Toestand().B()));
     EXPECT_TRUE(Fouten().empty());
 }
 
@@ -638,15 +639,15 @@ TEST_F(KaartFormTest, EnterOrSpaceOnTheMapIsAClickAtTheChosenC)
     EXPECT_NE(v->PaintBox->accessibleDescription().indexOf("nog geen c gekozen"), -1);
     Enter(v->PaintBox);
     int32_t kolom = 0, rij = 0;
-    ASSERT_TRUE(v->Model().KeuzePixel(kolom, rij));
+    ASSERT_TRUE(v->Model().Toestand().KeuzePixel(kolom, rij));
     EXPECT_EQ(QPoint(kolom, rij), QPoint(300, 225));
     Toets(v->PaintBox, Qt::Key_Left, {}, Qt::ShiftModifier);
     Toets(v->PaintBox, Qt::Key_Up);
     EXPECT_EQ(v->PaintBox->Kruis(), QPoint(290, 224));
-    const double a = v->Model().A(), b = v->Model().B();
+    const double a = v->Model().Toestand().A(), b = v->Model().Toestand().B();
     Toets(v->PaintBox, Qt::Key_Space, " ");
-    EXPECT_EQ(v->Model().A(), a);
-    EXPECT_EQ(v->Model().B(), b);
+    EXPECT_EQ(v->Model().Toestand().A(), a);
+    EXPECT_EQ(v->Model().Toestand().B(), b);
     KaartToestand klik;
     ASSERT_TRUE(klik.Kies(290, 224));
     EXPECT_EQ(klik.A(), a);

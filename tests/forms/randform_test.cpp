@@ -240,7 +240,7 @@ TEST_F(RandFormTest, APressBeforeTekenDoesNothing)
     const auto voor = Beeld();
     MuisKlik(v->PaintBox, 450, 100);
     EXPECT_EQ(Beeld(), voor);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
     EXPECT_FALSE(v->Panel1->isVisible());
     EXPECT_TRUE(InvoerAan());
 }
@@ -274,7 +274,7 @@ TEST_F(RandFormTest, TekenThenPressesZoomAndFillThePanel)
     EXPECT_EQ(Beeld(), Verwacht(-0.75, 0.1, {{450, 100}, {300, 225}}));
     // Any mouse button zooms.
     MuisKlik(v->PaintBox, 10, 440, Qt::RightButton);
-    EXPECT_EQ(v->Beeld().aantalZoom, 3);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 3);
     EXPECT_EQ(Beeld(), Verwacht(-0.75, 0.1, {{450, 100}, {300, 225}, {10, 440}}));
     EXPECT_TRUE(Info().empty());
     EXPECT_TRUE(Fouten().empty());
@@ -286,8 +286,8 @@ TEST_F(RandFormTest, PresetItemsFillTheFieldsWithoutDrawing)
     KiesUitLijst(v->abKeuzeComboBox, 8);
     EXPECT_EQ(Tekst(v->aEdit), "-0.122561");
     EXPECT_EQ(Tekst(v->bEdit), "0.744862");
-    EXPECT_EQ(v->A(), -0.122561);
-    EXPECT_EQ(v->B(), 0.744862);
+    EXPECT_EQ(v->Model().A(), -0.122561);
+    EXPECT_EQ(v->Model().B(), 0.744862);
     EXPECT_EQ(Beeld(), voor);
     EXPECT_TRUE(v->aEdit->hasFocus());
 
@@ -300,8 +300,8 @@ TEST_F(RandFormTest, PresetItemsFillTheFieldsWithoutDrawing)
     EXPECT_EQ(Tekst(v->bEdit), "0,744862");
 
     KiesUitLijst(v->abKeuzeComboBox, 14);
-    EXPECT_EQ(v->A(), 0.15);
-    EXPECT_EQ(v->B(), 0.6);
+    EXPECT_EQ(v->Model().A(), 0.15);
+    EXPECT_EQ(v->Model().B(), 0.6);
     Klik(v->TekenButton);
     EXPECT_EQ(Beeld(), Verwacht(0.15, 0.6, {}));
 }
@@ -325,7 +325,7 @@ TEST_F(RandFormTest, TypingInThePresetListCompletesAndPicks)
     veld->selectAll();
     Typ(veld, "A=");
     EXPECT_EQ(v->abKeuzeComboBox->currentIndex(), 14);
-    EXPECT_EQ(v->A(), 0.15);
+    EXPECT_EQ(v->Model().A(), 0.15);
     EXPECT_EQ(Tekst(v->bEdit), "0.6");
     // Deleting the completed part does not bring it back.
     Toets(veld, Qt::Key_Backspace);
@@ -334,7 +334,7 @@ TEST_F(RandFormTest, TypingInThePresetListCompletesAndPicks)
     veld->selectAll();
     Typ(veld, "xyz");
     EXPECT_EQ(v->abKeuzeComboBox->currentIndex(), 14);
-    EXPECT_EQ(v->A(), 0.15);
+    EXPECT_EQ(v->Model().A(), 0.15);
 }
 
 TEST_F(RandFormTest, EnterChecksTheRangeInclusively)
@@ -356,7 +356,7 @@ TEST_F(RandFormTest, EnterChecksTheRangeInclusively)
             KiesUitLijst(v->abKeuzeComboBox, 3);
             TypEnEnter(veld, g.tekst);
             EXPECT_EQ(Info(), g.bericht ? std::vector<std::string>{melding} : std::vector<std::string>{});
-            EXPECT_EQ(isA ? v->A() : v->B(), g.waarde);
+            EXPECT_EQ(isA ? v->Model().A() : v->Model().B(), g.waarde);
             EXPECT_EQ(v->abKeuzeComboBox->currentText().toStdString(), "Kies");
             if (g.bericht) {
                 EXPECT_TRUE(veld->hasFocus());
@@ -375,11 +375,11 @@ TEST_F(RandFormTest, AnOutOfRangeAIsDrawnAndAnEmptiedBStopsTeken)
     EXPECT_EQ(Info(), (std::vector<std::string>{"Kies a tussen -2 en 2!"}));
     EXPECT_TRUE(v->aEdit->hasFocus());
     EXPECT_EQ(Tekst(v->aEdit), "3");
-    EXPECT_EQ(v->A(), 3);
+    EXPECT_EQ(v->Model().A(), 3);
     // Not a number now: its own message, and then the range of the value kept (3) once more.
     TypEnEnter(v->aEdit, "abc");
     EXPECT_EQ(Info().size(), 3u);
-    EXPECT_EQ(v->A(), 3);
+    EXPECT_EQ(v->Model().A(), 3);
     EXPECT_TRUE(v->aEdit->hasFocus());
     v->aEdit->setText("3");
     Klik(v->TekenButton);
@@ -392,12 +392,12 @@ TEST_F(RandFormTest, AnOutOfRangeAIsDrawnAndAnEmptiedBStopsTeken)
     EXPECT_EQ(Info().size(), 4u);
     EXPECT_EQ(Tekst(v->bEdit), "");
     EXPECT_TRUE(v->bEdit->hasFocus());
-    EXPECT_EQ(v->B(), 3);
+    EXPECT_EQ(v->Model().B(), 3);
     Klik(v->TekenButton);
     EXPECT_EQ(Fouten(), (std::vector<std::string>{"'' is not a valid floating point value."}));
     EXPECT_EQ(Beeld(), klaar);
     EXPECT_FALSE(v->ZoomLabel->isVisible());
-    EXPECT_EQ(v->A(), 3); // read before b failed
+    EXPECT_EQ(v->Model().A(), 3); // read before b failed
 }
 
 TEST_F(RandFormTest, NumbersBeyondTheDoublesReportTheOverflow)
@@ -406,7 +406,7 @@ TEST_F(RandFormTest, NumbersBeyondTheDoublesReportTheOverflow)
     TypEnEnter(v->aEdit, "1E400");
     EXPECT_EQ(Fouten(), (std::vector<std::string>{"Floating point overflow."}));
     EXPECT_TRUE(Info().empty());
-    EXPECT_EQ(v->A(), 0.36);
+    EXPECT_EQ(v->Model().A(), 0.36);
     EXPECT_TRUE(v->bEdit->hasFocus());
     EXPECT_EQ(v->abKeuzeComboBox->currentIndex(), 2);
 
@@ -420,7 +420,7 @@ TEST_F(RandFormTest, NumbersBeyondTheDoublesReportTheOverflow)
     EXPECT_FALSE(v->ZoomLabel->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     MuisKlik(v->PaintBox, 300, 225);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
 }
 
 TEST_F(RandFormTest, ResetAfterZoomsGivesTheReadyStateAndKeepsAAndB)
@@ -430,18 +430,18 @@ TEST_F(RandFormTest, ResetAfterZoomsGivesTheReadyStateAndKeepsAAndB)
     Klik(v->TekenButton);
     MuisKlik(v->PaintBox, 100, 100);
     MuisKlik(v->PaintBox, 500, 400);
-    ASSERT_EQ(v->Beeld().aantalZoom, 2);
+    ASSERT_EQ(v->Model().Beeld().aantalZoom, 2);
     Klik(v->ResetButton);
     EXPECT_TRUE(InvoerAan());
     EXPECT_FALSE(v->Panel1->isVisible());
     EXPECT_FALSE(v->ZoomLabel->isVisible());
     EXPECT_EQ(Beeld(), klaar);
     EXPECT_TRUE(v->aEdit->hasFocus());
-    EXPECT_EQ(v->A(), 0.365);
-    EXPECT_EQ(v->B(), 0.1);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
-    EXPECT_EQ(v->Beeld().vergroting, 1);
-    EXPECT_FALSE(v->Beeld().zoomToegestaan);
+    EXPECT_EQ(v->Model().A(), 0.365);
+    EXPECT_EQ(v->Model().B(), 0.1);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().vergroting, 1);
+    EXPECT_FALSE(v->Model().Beeld().zoomToegestaan);
     MuisKlik(v->PaintBox, 300, 225);
     EXPECT_EQ(Beeld(), klaar);
 }
@@ -455,10 +455,10 @@ TEST_F(RandFormTest, ResetABPutsZerosInTheFields)
     EXPECT_EQ(Tekst(v->bEdit), "0");
     EXPECT_EQ(v->abKeuzeComboBox->currentText().toStdString(), "Kies");
     EXPECT_TRUE(v->aEdit->hasFocus());
-    EXPECT_EQ(v->A(), -0.8); // until the fields are read again
+    EXPECT_EQ(v->Model().A(), -0.8); // until the fields are read again
     Klik(v->TekenButton);
-    EXPECT_EQ(v->A(), 0);
-    EXPECT_EQ(v->B(), 0);
+    EXPECT_EQ(v->Model().A(), 0);
+    EXPECT_EQ(v->Model().B(), 0);
 }
 
 TEST_F(RandFormTest, ShowingTheWindowAgain)
@@ -473,7 +473,7 @@ TEST_F(RandFormTest, ShowingTheWindowAgain)
     EXPECT_EQ(Beeld(), klaar);
     EXPECT_TRUE(v->ZoomLabel->isVisible());
     MuisKlik(v->PaintBox, 450, 100);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
     EXPECT_EQ(Beeld(), klaar);
 
     // Zoomed: back to the ready state, as Reset gives it.
@@ -492,7 +492,7 @@ TEST_F(RandFormTest, ShowingTheWindowAgain)
     EXPECT_FALSE(v->Panel1->isVisible());
     EXPECT_FALSE(v->ZoomLabel->isVisible());
     EXPECT_EQ(Beeld(), klaar);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
     EXPECT_TRUE(v->aEdit->hasFocus());
     EXPECT_TRUE(Fouten().empty());
 }
@@ -509,12 +509,12 @@ TEST_F(RandFormTest, AZoomBeyondThePrecisionIsRefusedAndChangesNothing)
     EXPECT_GT(zooms, 10);
     const auto beeld = Beeld();
     const auto paneel = Paneel();
-    const int diepte = v->Beeld().aantalZoom;
+    const int diepte = v->Model().Beeld().aantalZoom;
     MuisKlik(v->PaintBox, 599, 1);
     EXPECT_EQ(Info().size(), 2u);
     EXPECT_EQ(Beeld(), beeld);
     EXPECT_EQ(Paneel(), paneel);
-    EXPECT_EQ(v->Beeld().aantalZoom, diepte);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, diepte);
     EXPECT_EQ(paneel[0], std::to_string(diepte));
     // A press elsewhere may still be possible; Reset always is.
     Klik(v->ResetButton);
@@ -566,11 +566,11 @@ TEST_F(RandFormTest, WhileComputingTheCursorIsBusyAndAPressWaitsForThePicture)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // The press made meanwhile was not handled during the picture ...
     ASSERT_TRUE(kijker.drukGepost);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
     EXPECT_EQ(Beeld(), Verwacht(0.25, 0.25, {}));
     // ... but afterwards, at its own pixel.
     Verwerk();
-    EXPECT_EQ(v->Beeld().aantalZoom, 1);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 1);
     EXPECT_EQ(Beeld(), Verwacht(0.25, 0.25, {{120, 330}}));
 }
 
@@ -607,7 +607,7 @@ TEST_F(RandFormTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInZwierlijn)
             MuisKlik(v->PaintBox, k, r);
         const std::vector<uint32_t> beeld = Beeld();
         ASSERT_EQ(beeld, Verwacht(std::stod(g.a), std::stod(g.b), g.zooms));
-        const int zooms = v->Beeld().aantalZoom;
+        const int zooms = v->Model().Beeld().aantalZoom;
 
         Klik(v->BaanCheckBox);
         ASSERT_TRUE(v->BaanCheckBox->isChecked());
@@ -616,14 +616,14 @@ TEST_F(RandFormTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInZwierlijn)
         // Grensveld stays as it was, open behind Zwierlijn.
         EXPECT_TRUE(v->Visible());
         EXPECT_EQ(Beeld(), beeld);
-        EXPECT_EQ(v->Beeld().aantalZoom, zooms);
+        EXPECT_EQ(v->Model().Beeld().aantalZoom, zooms);
         ASSERT_TRUE(BaanForm->Visible());
         EXPECT_TRUE(BaanForm->TekenButton->hasFocus());
 
         // The start point is the pixel's grid point, exactly, and the plain loop colours it as the
         // picture does.
         const double a = std::stod(g.a), b = std::stod(g.b);
-        const double x0 = v->Beeld().RoosterX(g.kolom), y0 = v->Beeld().RoosterY(g.rij);
+        const double x0 = v->Model().Beeld().RoosterX(g.kolom), y0 = v->Model().Beeld().RoosterY(g.rij);
         EXPECT_EQ(Gelezen(BaanForm->xEdit), x0);
         EXPECT_EQ(Gelezen(BaanForm->yEdit), y0);
         const bool eerste = g.zooms.empty();
@@ -635,7 +635,7 @@ TEST_F(RandFormTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInZwierlijn)
         // Stepped until "Teken" gives up: the orbit is the plain one, step for step.
         for (int druk = 0; druk < 60 && BaanForm->TekenButton->isEnabled(); ++druk)
             Klik(BaanForm->TekenButton);
-        const Baan& baan = BaanForm->Orbit();
+        const Baan& baan = BaanForm->Model();
         EXPECT_EQ(baan.A(), a);
         EXPECT_EQ(baan.B(), b);
         const int punten = baan.IterNr();
@@ -672,9 +672,9 @@ TEST_F(RandFormTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInZwierlijn)
     // Off again: a press zooms.
     v->BaanCheckBox->setChecked(false);
     Toon(v);
-    const int zooms = v->Beeld().aantalZoom;
+    const int zooms = v->Model().Beeld().aantalZoom;
     MuisKlik(v->PaintBox, 200, 200);
-    EXPECT_EQ(v->Beeld().aantalZoom, zooms + 1);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, zooms + 1);
     EXPECT_FALSE(BaanForm->Visible());
     EXPECT_TRUE(Info().empty());
     EXPECT_TRUE(Fouten().empty());
@@ -698,9 +698,9 @@ TEST_F(RandFormTest, TheKeyBShowsTheOrbitAtTheCross)
     ASSERT_TRUE(BaanForm->Visible());
     EXPECT_TRUE(v->Visible());
     EXPECT_EQ(Beeld(), beeld);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
-    EXPECT_EQ(Gelezen(BaanForm->xEdit), v->Beeld().RoosterX(kruis.x()));
-    EXPECT_EQ(Gelezen(BaanForm->yEdit), v->Beeld().RoosterY(kruis.y()));
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
+    EXPECT_EQ(Gelezen(BaanForm->xEdit), v->Model().Beeld().RoosterX(kruis.x()));
+    EXPECT_EQ(Gelezen(BaanForm->yEdit), v->Model().Beeld().RoosterY(kruis.y()));
     EXPECT_EQ(Gelezen(BaanForm->aEdit), -1.0);
     EXPECT_TRUE(Info().empty());
     EXPECT_TRUE(Fouten().empty());

@@ -3,12 +3,11 @@
 // the About box, and the four windows without computation as the user sees them.
 #include "aboutbox.h"
 #include "baanform.h"
-#include "helpform.h"
 #include "kaartform.h"
 #include "openingform.h"
 #include "programma.h"
 #include "randform.h"
-#include "toelichtingform.h"
+#include "tekstform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>

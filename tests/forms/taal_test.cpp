@@ -5,14 +5,13 @@
 #include "aboutbox.h"
 #include "baanform.h"
 #include "berichten.h"
-#include "helpform.h"
 #include "kaartform.h"
 #include "openingform.h"
 #include "programma.h"
 #include "randform.h"
 #include "tekening.h"
+#include "tekstform.h"
 #include "testpaden.h"
-#include "toelichtingform.h"
 #include "venster_hulp.h"
 
 #include <QAbstractButton>
@@ -362,8 +361,8 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
         return std::string();
     };
     const std::vector<std::string> nederlands = omschrijvingen();
-    const Beschrijving randNl = BeschrijfRand(RandForm->Beeld(), "");
-    const Beschrijving baanNl = BeschrijfBaan(BaanForm->Orbit(), "");
+    const Beschrijving randNl = BeschrijfRand(RandForm->Model().Beeld(), "");
+    const Beschrijving baanNl = BeschrijfBaan(BaanForm->Model(), "");
     ASSERT_EQ(nederlands[0].rfind("c = -0.75 + 0.1i, \u00E9\u00E9n keer ingezoomd, centrum (", 0), 0u) << nederlands[0];
 
     ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
@@ -377,8 +376,8 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
     for (const std::string& tekst : engels)
         EXPECT_EQ(nederlandsWoord(tekst), "") << tekst;
 
-    const Beschrijving rand = BeschrijfRand(RandForm->Beeld(), "");
-    const Beschrijving baan = BeschrijfBaan(BaanForm->Orbit(), "");
+    const Beschrijving rand = BeschrijfRand(RandForm->Model().Beeld(), "");
+    const Beschrijving baan = BeschrijfBaan(BaanForm->Model(), "");
     EXPECT_EQ(rand.titel, "Grensveld for c = -0.75 + 0.1i, zoomed in once");
     EXPECT_EQ(rand.onderschrift, rand.titel + "; magnification 4, centre " + rand.Veld("Coordinaten van het centrum") +
                                      ", width 1, height 0.75");
@@ -434,8 +433,8 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
     ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
     Verwerk();
     EXPECT_EQ(omschrijvingen(), nederlands);
-    EXPECT_EQ(BeschrijfRand(RandForm->Beeld(), "").velden, randNl.velden);
-    EXPECT_EQ(BeschrijfBaan(BaanForm->Orbit(), "").onderschrift, baanNl.onderschrift);
+    EXPECT_EQ(BeschrijfRand(RandForm->Model().Beeld(), "").velden, randNl.velden);
+    EXPECT_EQ(BeschrijfBaan(BaanForm->Model(), "").onderschrift, baanNl.onderschrift);
 }
 
 // The language of the user's settings: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is

@@ -279,7 +279,7 @@ TPaintBox* BoxVan(const Geval& g)
 }
 Beschrijving BeschrijvingVan(const Geval& g)
 {
-    return g.rand ? BeschrijfRand(RandForm->Beeld(), "") : BeschrijfBaan(BaanForm->Orbit(), "");
+    return g.rand ? BeschrijfRand(RandForm->Model().Beeld(), "") : BeschrijfBaan(BaanForm->Model(), "");
 }
 
 } // namespace
@@ -603,8 +603,8 @@ TEST_F(TekeningTest, TheCommandInTheFileRedoesThePictureExactly)
     ASSERT_EQ(woorden.front(), "grensveld");
     woorden.erase(woorden.begin());
     ASSERT_GE(woorden.size(), 2u);
-    EXPECT_EQ(static_cast<double>(TekstNaarGetal(woorden[woorden.size() - 2])), RandForm->A()) << opdracht;
-    EXPECT_EQ(static_cast<double>(TekstNaarGetal(woorden[woorden.size() - 1])), RandForm->B()) << opdracht;
+    EXPECT_EQ(static_cast<double>(TekstNaarGetal(woorden[woorden.size() - 2])), RandForm->Model().A()) << opdracht;
+    EXPECT_EQ(static_cast<double>(TekstNaarGetal(woorden[woorden.size() - 1])), RandForm->Model().B()) << opdracht;
     woorden.push_back(Pad("opnieuw.png").toStdString());
     std::ostringstream uit, fout;
     ASSERT_EQ(GrensveldUitvoeren(woorden, uit, fout), 0) << opdracht << "\n" << fout.str();

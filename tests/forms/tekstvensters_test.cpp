@@ -2,9 +2,8 @@
 // The windows that only show: the help and explanation texts in their read-only memos, the opening
 // picture and the About picture, read back from what the real widgets paint.
 #include "aboutbox.h"
-#include "helpform.h"
 #include "openingform.h"
-#include "toelichtingform.h"
+#include "tekstform.h"
 #include "venster_hulp.h"
 
 #include "testpaden.h"

@@ -6,11 +6,10 @@
 // marker, and the program's own texts stand out enough from their backgrounds.
 #include "aboutbox.h"
 #include "baanform.h"
-#include "helpform.h"
 #include "kaartform.h"
 #include "openingform.h"
 #include "randform.h"
-#include "toelichtingform.h"
+#include "tekstform.h"
 
 #include "programma.h"
 #include "venster_hulp.h"
@@ -228,7 +227,7 @@ TEST_F(Toegankelijkheid, SurfaceDescriptionsFollowWhatTheSurfacesShow)
         Klik(BaanForm->TekenButton);
     const std::string baan = beschrijving(BaanForm->PaintBox);
     EXPECT_TRUE(begintMet(baan, "baan met 5 punten, laatste punt " +
-                                    PuntTekst(BaanForm->Orbit().X(), BaanForm->Orbit().Y()) +
+                                    PuntTekst(BaanForm->Model().X(), BaanForm->Model().Y()) +
                                     ", schaal 2, kruis op (0, 0). De pijltjestoetsen"))
         << baan;
     EXPECT_NE(baan.find("beginpunt"), std::string::npos);
@@ -237,8 +236,10 @@ TEST_F(Toegankelijkheid, SurfaceDescriptionsFollowWhatTheSurfacesShow)
     EXPECT_TRUE(begintMet(beschrijving(KaartForm->PaintBox), "nog geen c gekozen. De pijltjestoetsen"));
     MuisKlik(KaartForm->PaintBox, 394, 150);
     EXPECT_TRUE(begintMet(beschrijving(KaartForm->PaintBox),
-                          "gekozen " + KeuzeTekst(KaartForm->Model().A(), KaartForm->Model().B()) + ". "));
-    EXPECT_NE(KeuzeTekst(KaartForm->Model().A(), KaartForm->Model().B()).find(','), std::string::npos);
+                          "gekozen " +
+                              KeuzeTekst(KaartForm->Model().Toestand().A(), KaartForm->Model().Toestand().B()) + ". "));
+    EXPECT_NE(KeuzeTekst(KaartForm->Model().Toestand().A(), KaartForm->Model().Toestand().B()).find(','),
+              std::string::npos);
     ZetDecimaalTeken('.');
 }
 

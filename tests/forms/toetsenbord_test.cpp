@@ -5,9 +5,8 @@
 // Zooming Grensveld and choosing Zwierlijn's start point with the keyboard's cross run with keys
 // as Qt's test library types them, through the shortcut and focus handling of a real key.
 #include "baanform.h"
-#include "helpform.h"
 #include "randform.h"
-#include "toelichtingform.h"
+#include "tekstform.h"
 
 #include "venster_hulp.h"
 
@@ -75,10 +74,10 @@ class Toetsenbord : public ::testing::Test {
 protected:
     void SetUp() override { TForm::SetMainForm(&hoofd); }
 
-    template <typename Venster>
-    std::unique_ptr<Venster> Open()
+    template <typename Venster, typename... Argumenten>
+    std::unique_ptr<Venster> Open(Argumenten... argumenten)
     {
-        auto v = std::make_unique<Venster>();
+        auto v = std::make_unique<Venster>(argumenten...);
         v->Show();
         QApplication::setActiveWindow(v.get());
         Verwerk();
@@ -264,8 +263,8 @@ TEST_F(Toetsenbord, TypingAfterTheProgramGaveTheFocusReplacesTheText)
 // Tab and Shift+Tab move on from every memo and never become part of its text.
 TEST_F(Toetsenbord, TabMovesOnFromEveryMemo)
 {
-    auto help = Open<THelpForm>();
-    auto toelichting = Open<TToelichtingForm>();
+    auto help = Open<TTekstForm>(TTekstForm::Soort::Help);
+    auto toelichting = Open<TTekstForm>(TTekstForm::Soort::Toelichting);
     auto rand = Open<TRandForm>();
     struct Geval {
         TForm* venster;
@@ -431,14 +430,14 @@ TEST_F(Toetsenbord, GrensveldZoomsThreeTimesByKeysAlone)
         EXPECT_EQ(v->PaintBox->Kruis(), z.pixel);
         Typ(z.druk, z.druk == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         pad.emplace_back(z.pixel.x(), z.pixel.y());
-        EXPECT_EQ(v->Beeld().aantalZoom, int(pad.size()));
+        EXPECT_EQ(v->Model().Beeld().aantalZoom, int(pad.size()));
         EXPECT_EQ(FocusNaam(), "PaintBox");
         EXPECT_EQ(v->PaintBox->Kruis(), QPoint(300, 225));
     }
     std::vector<ZoomDruk> verwachtPad;
     for (auto [k, r] : pad)
         verwachtPad.push_back({k, r});
-    EXPECT_EQ(v->Beeld().zoomPad, verwachtPad);
+    EXPECT_EQ(v->Model().Beeld().zoomPad, verwachtPad);
     EXPECT_EQ(Tekst(v->AantalLabel), "3");
     EXPECT_TRUE(Beeld(v->PaintBox) == RandVerwacht(-0.7269, 0.1889, pad)) << "not the picture of these clicks";
     EXPECT_NE(v->PaintBox->accessibleDescription().indexOf("drie keer ingezoomd"), -1);
@@ -452,7 +451,7 @@ TEST_F(Toetsenbord, GrensveldZoomsThreeTimesByKeysAlone)
     Typ(Qt::Key_Tab);
     EXPECT_EQ(FocusNaam(), "ResetButton");
     Typ(Qt::Key_Space);
-    EXPECT_EQ(v->Beeld().aantalZoom, 0);
+    EXPECT_EQ(v->Model().Beeld().aantalZoom, 0);
     EXPECT_TRUE(berichten.berichten.empty());
 }
 
@@ -480,9 +479,9 @@ TEST_F(Toetsenbord, ZwierlijnsStartPointIsChosenByKeysAlone)
     Typ(Qt::Key_Tab, Qt::NoModifier, 5);
     ASSERT_EQ(FocusNaam(), "TekenButton");
     Typ(Qt::Key_Return);
-    EXPECT_EQ(v->Orbit().IterNr(), 1);
-    EXPECT_EQ(v->Orbit().BaanX(0), 1.0);
-    EXPECT_EQ(v->Orbit().BaanY(0), 1.0);
+    EXPECT_EQ(v->Model().IterNr(), 1);
+    EXPECT_EQ(v->Model().BaanX(0), 1.0);
+    EXPECT_EQ(v->Model().BaanY(0), 1.0);
     EXPECT_EQ(Tekst(v->actCoordLabel), "(1, 1) ");
 
     // The same by the mouse, in a window of its own: the same plot.

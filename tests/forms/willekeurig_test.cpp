@@ -7,12 +7,11 @@
 // the zoom panel matching the view, and field texts changed only by the actions that change them.
 #include "aboutbox.h"
 #include "baanform.h"
-#include "helpform.h"
 #include "openingform.h"
 #include "programma.h"
 #include "randform.h"
 #include "tekening.h"
-#include "toelichtingform.h"
+#include "tekstform.h"
 #include "venster_hulp.h"
 
 #include <QClipboard>
@@ -194,7 +193,7 @@ protected:
     void BaanRegels()
     {
         TBaanForm* v = BaanForm;
-        const Baan& o = v->Orbit();
+        const Baan& o = v->Model();
         const int32_t n = o.IterNr();
         const int32_t s = o.Schaal();
         ASSERT_GE(n, 0) << actie;
@@ -238,7 +237,7 @@ protected:
     void RandRegels()
     {
         TRandForm* v = RandForm;
-        const RandBeeld& b = v->Beeld();
+        const RandBeeld& b = v->Model().Beeld();
         const int32_t n = b.aantalZoom;
         ASSERT_GE(n, 0) << actie;
         const double macht = std::ldexp(1.0, 2 * n);
@@ -315,8 +314,8 @@ protected:
         const bool baanWasZichtbaar = BaanForm->Visible();
         const bool randWasZichtbaar = RandForm->Visible();
         const auto voor = Momentopname();
-        const double randA = RandForm->A(), randB = RandForm->B();
-        const double baanA = BaanForm->Orbit().A(), baanB = BaanForm->Orbit().B();
+        const double randA = RandForm->Model().A(), randB = RandForm->Model().B();
+        const double baanA = BaanForm->Model().A(), baanB = BaanForm->Model().B();
         // The drawing that saving, copying and printing take out of the window.
         TPaintBox* box = v == RandForm ? RandForm->PaintBox : v == BaanForm ? BaanForm->PaintBox : nullptr;
         std::vector<uint32_t> oppervlak;
@@ -354,13 +353,13 @@ protected:
                    BaanForm->coordLabel, BaanForm->actCoordLabel, BaanForm->aantalIterLabel};
         AlleenVeranderd(voor, mag);
         if (!randWasZichtbaar && RandForm->Visible()) {
-            EXPECT_EQ(RandForm->Beeld().aantalZoom, 0) << actie;
-            EXPECT_FALSE(RandForm->Beeld().zoomToegestaan) << actie;
+            EXPECT_EQ(RandForm->Model().Beeld().aantalZoom, 0) << actie;
+            EXPECT_FALSE(RandForm->Model().Beeld().zoomToegestaan) << actie;
         }
-        EXPECT_EQ(RandForm->A(), randA) << actie;
-        EXPECT_EQ(RandForm->B(), randB) << actie;
-        EXPECT_EQ(BaanForm->Orbit().A(), baanA) << actie;
-        EXPECT_EQ(BaanForm->Orbit().B(), baanB) << actie;
+        EXPECT_EQ(RandForm->Model().A(), randA) << actie;
+        EXPECT_EQ(RandForm->Model().B(), randB) << actie;
+        EXPECT_EQ(BaanForm->Model().A(), baanA) << actie;
+        EXPECT_EQ(BaanForm->Model().B(), baanB) << actie;
     }
 
     // One action in the orbit window.
@@ -369,7 +368,7 @@ protected:
         TBaanForm* v = BaanForm;
         QApplication::setActiveWindow(v);
         const auto voor = Momentopname();
-        const Baan& o = v->Orbit();
+        const Baan& o = v->Model();
         const int32_t nVoor = o.IterNr();
         const double aVoor = o.A(), bVoor = o.B();
         // a locked orbit soon makes the user press Reset
@@ -545,8 +544,8 @@ protected:
         TRandForm* v = RandForm;
         QApplication::setActiveWindow(v);
         const auto voor = Momentopname();
-        const double aVoor = v->A(), bVoor = v->B();
-        const int zoomVoor = v->Beeld().aantalZoom;
+        const double aVoor = v->Model().A(), bVoor = v->Model().B();
+        const int zoomVoor = v->Model().Beeld().aantalZoom;
         const int keuze = Getal(100);
         if (keuze < 40) { // type into a or b, mostly with Enter
             QLineEdit* veld = Munt(50) ? v->aEdit : v->bEdit;
@@ -574,10 +573,10 @@ protected:
             } else {
                 EXPECT_TRUE(Tekst(veld) == tekst || Tekst(veld).empty()) << actie;
             }
-            EXPECT_EQ(isA ? v->B() : v->A(), isA ? bVoor : aVoor) << actie;
+            EXPECT_EQ(isA ? v->Model().B() : v->Model().A(), isA ? bVoor : aVoor) << actie;
             if (!enter) {
-                EXPECT_EQ(v->A(), aVoor) << actie;
-                EXPECT_EQ(v->B(), bVoor) << actie;
+                EXPECT_EQ(v->Model().A(), aVoor) << actie;
+                EXPECT_EQ(v->Model().B(), bVoor) << actie;
             }
         } else if (keuze < 52) { // Teken
             if (!v->TekenButton->isEnabled() || plaatjes <= 0)
@@ -590,41 +589,41 @@ protected:
                        {DialogKind::FoutRapport, Conversie(Tekst(v->bEdit))}},
                       1);
             AlleenVeranderd(voor, {});
-            EXPECT_EQ(v->Beeld().aantalZoom, 0) << actie;
+            EXPECT_EQ(v->Model().Beeld().aantalZoom, 0) << actie;
         } else if (keuze < 64) { // a press on the picture: a zoom once a picture was drawn
             const int x = Getal(601), y = Getal(451);
-            if (v->Beeld().zoomToegestaan && plaatjes <= 0)
+            if (v->Model().Beeld().zoomToegestaan && plaatjes <= 0)
                 return;
             actie = "boundary: press at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            const bool zoom = v->Beeld().zoomToegestaan;
+            const bool zoom = v->Model().Beeld().zoomToegestaan;
             if (zoom)
                 --plaatjes;
-            const RandBeeld beeldVoor = v->Beeld();
+            const RandBeeld beeldVoor = v->Model().Beeld();
             MuisKlik(v->PaintBox, x, y);
             Berichten({{DialogKind::FoutRapport, Overloop},
                        {DialogKind::Informatie, "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt."}},
                       1);
             AlleenVeranderd(voor, {v->AantalLabel, v->VergrotingLabel, v->CoordLabel, v->BreedteLabel, v->HoogteLabel});
             if (!zoom) {
-                EXPECT_EQ(v->Beeld().aantalZoom, zoomVoor) << actie;
-            } else if (v->Beeld().aantalZoom == zoomVoor + 1) {
-                EXPECT_EQ(v->Beeld().centrumX, beeldVoor.KolomNaarX(x)) << actie;
-                EXPECT_EQ(v->Beeld().centrumY, beeldVoor.RijNaarY(y)) << actie;
+                EXPECT_EQ(v->Model().Beeld().aantalZoom, zoomVoor) << actie;
+            } else if (v->Model().Beeld().aantalZoom == zoomVoor + 1) {
+                EXPECT_EQ(v->Model().Beeld().centrumX, beeldVoor.KolomNaarX(x)) << actie;
+                EXPECT_EQ(v->Model().Beeld().centrumY, beeldVoor.RijNaarY(y)) << actie;
             } else {
-                EXPECT_EQ(v->Beeld().aantalZoom, zoomVoor) << actie; // refused
+                EXPECT_EQ(v->Model().Beeld().aantalZoom, zoomVoor) << actie; // refused
             }
-            EXPECT_EQ(v->A(), aVoor) << actie;
-            EXPECT_EQ(v->B(), bVoor) << actie;
+            EXPECT_EQ(v->Model().A(), aVoor) << actie;
+            EXPECT_EQ(v->Model().B(), bVoor) << actie;
         } else if (keuze < 70) { // Reset
             actie = "boundary: Reset";
             Klik(v->ResetButton);
             Berichten({}, 0);
             AlleenVeranderd(voor, {});
-            EXPECT_EQ(v->Beeld().aantalZoom, 0) << actie;
-            EXPECT_FALSE(v->Beeld().zoomToegestaan) << actie;
+            EXPECT_EQ(v->Model().Beeld().aantalZoom, 0) << actie;
+            EXPECT_FALSE(v->Model().Beeld().zoomToegestaan) << actie;
             EXPECT_FALSE(v->ZoomLabel->isVisibleTo(v)) << actie;
-            EXPECT_EQ(v->A(), aVoor) << actie;
-            EXPECT_EQ(v->B(), bVoor) << actie;
+            EXPECT_EQ(v->Model().A(), aVoor) << actie;
+            EXPECT_EQ(v->Model().B(), bVoor) << actie;
         } else if (keuze < 74) { // Reset a en b
             if (!v->ResetABButton->isEnabled())
                 return;
@@ -632,8 +631,8 @@ protected:
             Klik(v->ResetABButton);
             Berichten({}, 0);
             AlleenVeranderd(voor, {v->aEdit, v->bEdit, v->abKeuzeComboBox});
-            EXPECT_EQ(v->A(), aVoor) << actie;
-            EXPECT_EQ(v->B(), bVoor) << actie;
+            EXPECT_EQ(v->Model().A(), aVoor) << actie;
+            EXPECT_EQ(v->Model().B(), bVoor) << actie;
         } else if (keuze < 90) { // the preset list: picked, or typed into its text field
             if (!v->abKeuzeComboBox->isEnabled())
                 return;
@@ -642,8 +641,8 @@ protected:
                 actie = "boundary: preset " + std::to_string(i);
                 KiesUitLijst(v->abKeuzeComboBox, i);
                 if (i == 0) {
-                    EXPECT_EQ(v->A(), aVoor) << actie;
-                    EXPECT_EQ(v->B(), bVoor) << actie;
+                    EXPECT_EQ(v->Model().A(), aVoor) << actie;
+                    EXPECT_EQ(v->Model().B(), bVoor) << actie;
                 }
             } else {
                 static const std::vector<std::string> begin = {
@@ -657,9 +656,9 @@ protected:
             AlleenVeranderd(voor, {v->aEdit, v->bEdit, v->abKeuzeComboBox});
             EXPECT_EQ(v->abKeuzeComboBox->count(), 15) << actie;
             // whatever was picked, the fields show the values held
-            if (Tekst(v->aEdit) != std::get<1>(*voor.find(v->aEdit)) || v->A() != aVoor) {
-                EXPECT_EQ(Tekst(v->aEdit), GetalTekst(v->A())) << actie;
-                EXPECT_EQ(Tekst(v->bEdit), GetalTekst(v->B())) << actie;
+            if (Tekst(v->aEdit) != std::get<1>(*voor.find(v->aEdit)) || v->Model().A() != aVoor) {
+                EXPECT_EQ(Tekst(v->aEdit), GetalTekst(v->Model().A())) << actie;
+                EXPECT_EQ(Tekst(v->bEdit), GetalTekst(v->Model().B())) << actie;
             }
         } else { // Enter on whatever has the focus
             QWidget* f = QApplication::focusWidget();
@@ -710,14 +709,14 @@ protected:
     // What the session reached, to show that it went everywhere.
     void Bereikt()
     {
-        const Baan& o = BaanForm->Orbit();
+        const Baan& o = BaanForm->Model();
         hoogsteIter = std::max(hoogsteIter, int(o.IterNr()));
         hoogsteSchaal = std::max(hoogsteSchaal, int(o.Schaal()));
         if (o.IterNr() >= 2 && !BaanForm->TekenButton->isEnabled())
             ++klaar;
         if (o.IterNr() == 0 && !BaanForm->aEdit->isEnabled())
             ++vast;
-        hoogsteZoom = std::max(hoogsteZoom, int(RandForm->Beeld().aantalZoom));
+        hoogsteZoom = std::max(hoogsteZoom, int(RandForm->Model().Beeld().aantalZoom));
     }
 
     QTemporaryDir uitvoer;
@@ -819,12 +818,12 @@ TEST_F(Sessie, EnterOnAnItemInTheOrbitPresetListOnlyChoosesThePoint)
     Typ(veld, QString::fromUtf8("30\u00B0"));
     Enter(veld);
     Verwerk();
-    EXPECT_EQ(v->Orbit().X(), HoekKeuzes[2].x);
-    EXPECT_EQ(v->Orbit().Y(), HoekKeuzes[2].y);
+    EXPECT_EQ(v->Model().X(), HoekKeuzes[2].x);
+    EXPECT_EQ(v->Model().Y(), HoekKeuzes[2].y);
     EXPECT_EQ(Tekst(v->xEdit), "0.866025403784439");
     EXPECT_EQ(Tekst(v->coordLabel), "(0.866025403784439, 0.5) ");
     EXPECT_TRUE(v->TekenButton->hasFocus());
-    EXPECT_EQ(v->Orbit().IterNr(), 0);
+    EXPECT_EQ(v->Model().IterNr(), 0);
     EXPECT_TRUE(v->aEdit->isEnabled());
     EXPECT_EQ(Tekst(v->aantalIterLabel), "0 ");
     EXPECT_EQ(Tekst(v->actCoordLabel), "--");

@@ -327,8 +327,8 @@ TEST_F(Grensveld, HelpListsTheWindowsPresetsAsArguments)
         std::string a, b, rest;
         paar >> a >> b;
         EXPECT_FALSE(paar >> rest) << regel;
-        EXPECT_EQ(std::strtod(a.c_str(), nullptr), RandKeuzes[i].a) << regel;
-        EXPECT_EQ(std::strtod(b.c_str(), nullptr), RandKeuzes[i].b) << regel;
+        EXPECT_EQ(std::strtod(a.c_str(), nullptr), RandKeuzes[i].x) << regel;
+        EXPECT_EQ(std::strtod(b.c_str(), nullptr), RandKeuzes[i].y) << regel;
     }
     EXPECT_EQ(i, AantalRandKeuzes);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 // The doubles nearest to the exact cosine and sine of each preset angle.
-const std::array<HoekKeuze, AantalHoekKeuzes> HoekKeuzes = {{
+const std::array<LijstKeuze, AantalHoekKeuzes> HoekKeuzes = {{
     {ZW_TEKST("Kern", "Kies"), 0, 0},
     {"10\u00B0", 0.984807753012208, 0.17364817766693036},
     {"30\u00B0", 0.8660254037844386, 0.5},
@@ -16,7 +16,7 @@ const std::array<HoekKeuze, AantalHoekKeuzes> HoekKeuzes = {{
     {ZW_TEKST("Kern", "V2\u00B0 (wortel 2)"), 0.9996953980451946, 0.02468017680771067},
 }};
 
-void Baan::FormCreate()
+void Baan::BijAanmaak()
 {
     a_ = 0;
     b_ = 0;
@@ -26,12 +26,12 @@ void Baan::FormCreate()
 
 void Baan::TekenLijn(double x0, double y0, double x1, double y1)
 {
-    Canvas& plot = venster_.Plot();
+    Canvas& plot = venster_.Tekenvlak();
     plot.SetPenColor(clBlack);
     TekenPlotLijn(plot, schaal_, x0, y0, x1, y1);
 }
 
-void Baan::TekenButtonClick()
+void Baan::BijTeken()
 {
     // A disabled button cannot be pressed, and nothing is ever written past the store.
     if (!tekenAan_ || iterNr_ >= Capaciteit)
@@ -49,7 +49,7 @@ void Baan::TekenButtonClick()
         a_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::aEdit)));
         b_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::bEdit)));
         venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
-        TekenPlus(venster_.Plot(), schaal_, clRed, x_, y_);
+        TekenPlus(venster_.Tekenvlak(), schaal_, clRed, x_, y_);
     } else {
         Stap();
     }
@@ -84,11 +84,11 @@ void Baan::Stap()
             tekenAan_ = false;
             venster_.ZetIngeschakeld(BaanDeel::TekenButton, false);
         }
-        venster_.HertekenPlot();
+        venster_.HertekenVlak();
 
         // The whole stored path at the new scale: blue pluses joined by black lines, each plus
         // drawn after the line that arrives at it.
-        Canvas& plot = venster_.Plot();
+        Canvas& plot = venster_.Tekenvlak();
         plot.SetPenColor(clBlack);
         // (The first line, to index 0 itself, draws nothing.)
         TekenPlus(plot, schaal_, clBlue, baanX_[0], baanY_[0]);
@@ -100,12 +100,12 @@ void Baan::Stap()
 
     baanX_[iterNr_] = x_;
     baanY_[iterNr_] = y_;
-    TekenPlus(venster_.Plot(), schaal_, clBlue, px, py);
+    TekenPlus(venster_.Tekenvlak(), schaal_, clBlue, px, py);
     TekenLijn(px, py, x_, y_);
-    TekenPlus(venster_.Plot(), schaal_, clRed, x_, y_);
+    TekenPlus(venster_.Tekenvlak(), schaal_, clRed, x_, y_);
 }
 
-void Baan::ResetButtonClick()
+void Baan::BijReset()
 {
     for (BaanDeel deel : {BaanDeel::aEdit, BaanDeel::bEdit, BaanDeel::xEdit, BaanDeel::yEdit, BaanDeel::ResetABButton,
                           BaanDeel::TekenButton, BaanDeel::coordComboBox})
@@ -126,11 +126,11 @@ void Baan::ResetButtonClick()
     venster_.ZetTekst(BaanDeel::betaEdit, "");
     venster_.ZetTekst(BaanDeel::xEdit, "");
     venster_.ZetTekst(BaanDeel::yEdit, "");
-    venster_.KiesItem(0);
-    venster_.HertekenPlot();
+    venster_.KiesItem(BaanDeel::coordComboBox, 0);
+    venster_.HertekenVlak();
 }
 
-void Baan::ResetABButtonClick()
+void Baan::BijResetAB()
 {
     venster_.ZetTekst(BaanDeel::aEdit, "0");
     venster_.ZetTekst(BaanDeel::bEdit, "0");
@@ -149,56 +149,53 @@ bool Baan::LeesGetal(BaanDeel veld, double& waarde)
     return true;
 }
 
-void Baan::aEditEnter()
+void Baan::GetalEnter(BaanDeel veld, BaanDeel volgende, double& waarde)
 {
-    venster_.ZetFocus(BaanDeel::bEdit);
-    if (!LeesGetal(BaanDeel::aEdit, a_)) {
+    venster_.ZetFocus(volgende);
+    if (!LeesGetal(veld, waarde)) {
         venster_.Bericht(BerichtGeldigGetal);
-        venster_.ZetFocus(BaanDeel::aEdit);
+        venster_.ZetFocus(veld);
     }
 }
 
-void Baan::bEditEnter()
+void Baan::BijEnterA()
 {
-    venster_.ZetFocus(BaanDeel::xEdit);
-    if (!LeesGetal(BaanDeel::bEdit, b_)) {
-        venster_.Bericht(BerichtGeldigGetal);
-        venster_.ZetFocus(BaanDeel::bEdit);
-    }
+    GetalEnter(BaanDeel::aEdit, BaanDeel::bEdit, a_);
 }
 
-void Baan::xEditEnter()
+void Baan::BijEnterB()
 {
-    venster_.ZetFocus(BaanDeel::yEdit);
-    if (!LeesGetal(BaanDeel::xEdit, x_)) {
-        venster_.Bericht(BerichtGeldigXY);
-        venster_.ZetFocus(BaanDeel::xEdit);
-    }
-    if (x_ < -2 || x_ > 2) {
-        x_ = 0;
-        venster_.Bericht(BerichtGeldigXY);
-    }
-    baanX_[0] = x_;
-    venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_));
+    GetalEnter(BaanDeel::bEdit, BaanDeel::xEdit, b_);
 }
 
-void Baan::yEditEnter()
+void Baan::PuntEnter(BaanDeel veld, BaanDeel volgende, double& waarde, double& start, bool laatste)
 {
-    venster_.ZetFocus(BaanDeel::TekenButton);
-    if (!LeesGetal(BaanDeel::yEdit, y_)) {
+    venster_.ZetFocus(volgende);
+    if (!LeesGetal(veld, waarde)) {
         venster_.Bericht(BerichtGeldigXY);
-        venster_.ZetFocus(BaanDeel::yEdit);
+        venster_.ZetFocus(veld);
     }
-    if (y_ < -2 || y_ > 2) {
-        y_ = 0;
+    if (waarde < -2 || waarde > 2) {
+        waarde = 0;
         venster_.Bericht(BerichtGeldigXY);
     }
-    baanY_[0] = y_;
-    venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
-    venster_.ZetFocus(BaanDeel::TekenButton);
+    start = waarde;
+    venster_.ZetTekst(BaanDeel::coordLabel, laatste ? PuntTekst(x_, y_) + " " : PuntTekst(x_, y_));
+    if (laatste)
+        venster_.ZetFocus(BaanDeel::TekenButton);
 }
 
-void Baan::betaEditEnter()
+void Baan::BijEnterX()
+{
+    PuntEnter(BaanDeel::xEdit, BaanDeel::yEdit, x_, baanX_[0], false);
+}
+
+void Baan::BijEnterY()
+{
+    PuntEnter(BaanDeel::yEdit, BaanDeel::TekenButton, y_, baanY_[0], true);
+}
+
+void Baan::BijEnterBeta()
 {
     try {
         beta_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::betaEdit)));
@@ -213,7 +210,7 @@ void Baan::betaEditEnter()
     baanY_[0] = y_;
     venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(x_));
     venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(y_));
-    Canvas& plot = venster_.Plot();
+    Canvas& plot = venster_.Tekenvlak();
     plot.SetPixel(XNaarPixel(x_, schaal_), YNaarPixel(y_, schaal_), clBlack);
     plot.Gewijzigd();
     venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
@@ -230,7 +227,7 @@ void Baan::ZetStartPunt(double x, double y)
     baanY_[0] = y;
 }
 
-void Baan::coordComboBoxSelect(int index)
+void Baan::BijKeuze(int index)
 {
     // "Kies" and an empty selection keep the current point, but still write it everywhere.
     if (index >= 1 && index < AantalHoekKeuzes) {
@@ -244,7 +241,7 @@ void Baan::coordComboBoxSelect(int index)
     venster_.ZetFocus(BaanDeel::TekenButton);
 }
 
-void Baan::PaintBoxMouseMove(int32_t kolom, int32_t rij)
+void Baan::BijMuisBeweging(int32_t kolom, int32_t rij)
 {
     venster_.PlaatsMuisLabel(kolom + 25, rij + 10);
     const std::string xt = TweeDecimalenTekst(PixelNaarX(kolom, schaal_));
@@ -259,13 +256,13 @@ void Baan::PaintBoxMouseMove(int32_t kolom, int32_t rij)
     }
 }
 
-void Baan::PaintBoxMouseDown(int32_t kolom, int32_t rij)
+void Baan::BijDruk(int32_t kolom, int32_t rij)
 {
     if (iterNr_ != 0)
         return;
     x_ = PixelNaarX(kolom, schaal_);
     y_ = PixelNaarY(rij, schaal_);
-    Canvas& plot = venster_.Plot();
+    Canvas& plot = venster_.Tekenvlak();
     plot.SetPixel(XNaarPixel(x_, schaal_), YNaarPixel(y_, schaal_), clBlack);
     plot.Gewijzigd();
     venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
@@ -280,11 +277,11 @@ void Baan::BaanVanNul(double a, double b)
 
 void Baan::BaanVanPunt(double a, double b, double x, double y)
 {
-    ResetButtonClick();
+    BijReset();
     venster_.ZetTekst(BaanDeel::aEdit, KortsteGetalTekst(a));
     venster_.ZetTekst(BaanDeel::bEdit, KortsteGetalTekst(b));
     venster_.ZetTekst(BaanDeel::xEdit, KortsteGetalTekst(x));
-    xEditEnter();
+    BijEnterX();
     venster_.ZetTekst(BaanDeel::yEdit, KortsteGetalTekst(y));
-    yEditEnter();
+    BijEnterY();
 }

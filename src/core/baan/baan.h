@@ -9,6 +9,7 @@
 
 #include "baanplot.h"
 #include "canvas.h"
+#include "venster.h"
 
 #include <array>
 #include <cstdint>
@@ -31,26 +32,12 @@ enum class BaanDeel {
     Aantal
 };
 
-// What the orbit needs of its window. Every call takes effect at once, so an error that ends a
-// handler half-way leaves exactly what was done before it.
-class BaanVenster {
+// What the orbit needs of its window, besides what every drawing window is asked (venster.h); its
+// surface is the plot.
+class BaanVenster : public TekenVenster<BaanDeel> {
 public:
-    virtual ~BaanVenster() = default;
-    // The plot's paint surface.
-    virtual Canvas& Plot() = 0;
-    virtual std::string Tekst(BaanDeel deel) = 0;
-    virtual void ZetTekst(BaanDeel deel, const std::string& tekst) = 0;
-    virtual void ZetIngeschakeld(BaanDeel deel, bool aan) = 0;
-    virtual void ZetFocus(BaanDeel deel) = 0;
     // The label that follows the cursor: its top-left corner in the window's client area.
     virtual void PlaatsMuisLabel(int links, int boven) = 0;
-    // Selects item `index` of the preset list without running its handler.
-    virtual void KiesItem(int index) = 0;
-    // The information message with one OK button; returns when the user has closed it.
-    virtual void Bericht(const std::string& tekst) = 0;
-    // The forced full repaint: clear the plot and draw its background at the current scale
-    // (Baan::PaintBoxPaint) before returning.
-    virtual void HertekenPlot() = 0;
 };
 
 // The messages of the edit fields.
@@ -59,13 +46,8 @@ inline const std::string BerichtGeldigXY = ZW_TEKST("Kern", "Vul een geldig geta
 inline const std::string BerichtHoek = ZW_TEKST("Kern", "Vul een getal in tussen -360 en +360!");
 
 // The preset list: its items and the points they choose on the unit circle.
-struct HoekKeuze {
-    const char* tekst;
-    double x;
-    double y;
-};
 constexpr int AantalHoekKeuzes = 7;
-extern const std::array<HoekKeuze, AantalHoekKeuzes> HoekKeuzes;
+extern const std::array<LijstKeuze, AantalHoekKeuzes> HoekKeuzes;
 
 class Baan {
 public:
@@ -76,28 +58,28 @@ public:
 
     // Creation of the window: a = b = 0, scale 2, no orbit. The current point and the store keep
     // their values.
-    void FormCreate();
+    void BijAanmaak();
 
     // One press of "Teken": the first press reads c and locks the inputs, every later press
     // computes, stores and draws the next point, widening the plot when the point leaves it.
     // The press that fills the store, or whose point stays outside the largest plot, leaves
     // "Teken" disabled.
-    void TekenButtonClick();
+    void BijTeken();
 
     // "Reset", also run whenever the window is shown: unlocks everything and clears the orbit.
-    void ResetButtonClick();
+    void BijReset();
     // "Reset a en b": "0" into both fields; a and b themselves keep their values.
-    void ResetABButtonClick();
+    void BijResetAB();
 
     // Enter in the edit fields.
-    void aEditEnter();
-    void bEditEnter();
-    void xEditEnter();
-    void yEditEnter();
-    void betaEditEnter();
+    void BijEnterA();
+    void BijEnterB();
+    void BijEnterX();
+    void BijEnterY();
+    void BijEnterBeta();
 
     // An item of the preset list chosen; -1 for no selection.
-    void coordComboBoxSelect(int index);
+    void BijKeuze(int index);
 
     // The orbit of 0 for c = a + bi, handed over from another window: the orbit reset, a and b
     // into their fields as the shortest texts that read back as exactly these numbers, and 0
@@ -108,11 +90,11 @@ public:
     void BaanVanPunt(double a, double b, double x, double y);
 
     // The cursor at plot pixel (column, row).
-    void PaintBoxMouseMove(int32_t kolom, int32_t rij);
-    void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    void BijMuisBeweging(int32_t kolom, int32_t rij);
+    void BijDruk(int32_t kolom, int32_t rij);
 
     // The plot's background at the current scale.
-    void PaintBoxPaint(Canvas& canvas) const { TekenPlotAchtergrond(canvas, schaal_); }
+    void TekenAchtergrond(Canvas& canvas) const { TekenPlotAchtergrond(canvas, schaal_); }
 
     double A() const { return a_; }
     double B() const { return b_; }
@@ -129,6 +111,14 @@ private:
     // The x or y of a field: the number in its text, or unchanged with the message when the text
     // is not a number. A number beyond the double range raises EOverflow.
     bool LeesGetal(BaanDeel veld, double& waarde);
+    // Enter in a or b: the focus on to `volgende`, the text read into `waarde`, or the message with
+    // the focus back when it is no number (the value is kept).
+    void GetalEnter(BaanDeel veld, BaanDeel volgende, double& waarde);
+    // Enter in x or y: the same with its own message, then a value outside [-2, 2] becomes 0 (with
+    // the message), the coordinate is stored as the start point's (`start`) and the point shown.
+    // After y (`laatste`) the label's text ends in a blank and the focus is on "Teken" whatever
+    // happened before.
+    void PuntEnter(BaanDeel veld, BaanDeel volgende, double& waarde, double& start, bool laatste);
     void ZetStartPunt(double x, double y);
     void TekenLijn(double x0, double y0, double x1, double y1);
     void Stap();

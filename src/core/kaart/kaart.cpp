@@ -233,9 +233,9 @@ void KaartToestand::Samenstellen(Canvas& canvas, bool markeringen, bool baanVanN
         std::copy(plaatje_->Data(), plaatje_->Data() + static_cast<size_t>(canvas.Breedte()) * canvas.Hoogte(),
                   canvas.Data());
     if (markeringen)
-        for (const RandKeuze& w : AanbevolenWaarden()) {
+        for (const LijstKeuze& w : AanbevolenWaarden()) {
             int32_t kolom = 0, rij = 0;
-            if (KaartPixel(beeld_, w.a, w.b, kolom, rij))
+            if (KaartPixel(beeld_, w.x, w.y, kolom, rij))
                 TekenMarkering(canvas, kolom, rij);
         }
     if (baanVanNul && gekozen_)
@@ -249,14 +249,14 @@ void KaartToestand::Samenstellen(Canvas& canvas, bool markeringen, bool baanVanN
 // ---------------------------------------------------------------------------------------------
 // The window's rules
 
-void Kaart::FormShow()
+void Kaart::BijTonen()
 {
     if (!toestand_.Berekend())
         Tekenen();
     venster_.ZetFocus(toestand_.Gekozen() ? KaartDeel::GrensveldButton : KaartDeel::PaintBox);
 }
 
-void Kaart::PaintBoxPaint(Canvas& canvas) const
+void Kaart::TekenAchtergrond(Canvas& canvas) const
 {
     // The map covers these as it comes in.
     ::PaintBoxPaint(canvas, RandBeeld());
@@ -272,6 +272,11 @@ void Kaart::Tonen()
 {
     toestand_.Samenstellen(venster_.Tekenvlak(), markeringen_, baanVanNul_);
     venster_.ToonVlak();
+    int32_t kolom = 0, rij = 0;
+    if (toestand_.KeuzePixel(kolom, rij))
+        venster_.ZetKruis(kolom, rij);
+    else
+        venster_.ZetKruis(RandMidKolom, RandMidRij);
     venster_.ZetPaneel(PaneelTeksten(toestand_.Beeld()));
     const bool gekozen = toestand_.Gekozen();
     if (gekozen) {
@@ -298,14 +303,14 @@ void Kaart::GedragTonen()
         venster_.ZetTekst(KaartDeel::GedragLabel, GedragTekst(gedrag_, gedragKleur_));
 }
 
-void Kaart::PaintBoxMouseDown(int32_t kolom, int32_t rij)
+void Kaart::BijDruk(int32_t kolom, int32_t rij)
 {
     if (!toestand_.Berekend() || !toestand_.Kies(kolom, rij))
         return;
     Tonen();
 }
 
-void Kaart::PaintBoxMouseMove(int32_t kolom, int32_t rij)
+void Kaart::BijMuisBeweging(int32_t kolom, int32_t rij)
 {
     const bool binnen = BinnenKader(kolom, rij);
     if (binnen == muisOpKaart_ && (!binnen || (kolom == muisKolom_ && rij == muisRij_)))
@@ -316,7 +321,7 @@ void Kaart::PaintBoxMouseMove(int32_t kolom, int32_t rij)
     VoorbeeldBijwerken();
 }
 
-void Kaart::PaintBoxMouseLeave()
+void Kaart::BijMuisWeg()
 {
     if (!muisOpKaart_)
         return;
@@ -335,7 +340,7 @@ void Kaart::VoorbeeldBijwerken()
         venster_.ToonVoorbeeld(false, 0, 0);
 }
 
-void Kaart::PaintBoxPijl(int dx, int dy)
+void Kaart::BijPijl(int dx, int dy)
 {
     if (!toestand_.Berekend())
         return;
@@ -348,19 +353,19 @@ void Kaart::PaintBoxPijl(int dx, int dy)
     Tonen();
 }
 
-void Kaart::GrensveldButtonClick()
+void Kaart::BijGrensveld()
 {
     if (toestand_.Gekozen())
         venster_.TekenInGrensveld(toestand_.A(), toestand_.B());
 }
 
-void Kaart::BaanButtonClick()
+void Kaart::BijBaan()
 {
     if (toestand_.Gekozen())
         venster_.BaanVanNulInZwierlijn(toestand_.A(), toestand_.B());
 }
 
-void Kaart::InzoomenButtonClick()
+void Kaart::BijInzoomen()
 {
     if (!toestand_.Gekozen())
         return;
@@ -371,7 +376,7 @@ void Kaart::InzoomenButtonClick()
     Tekenen();
 }
 
-void Kaart::UitzoomenButtonClick()
+void Kaart::BijUitzoomen()
 {
     if (!toestand_.Uitzoomen())
         return;
@@ -381,7 +386,7 @@ void Kaart::UitzoomenButtonClick()
         venster_.ZetFocus(KaartDeel::InzoomenButton);
 }
 
-void Kaart::ResetButtonClick()
+void Kaart::BijReset()
 {
     const bool alBegin = toestand_.Beeld().aantalZoom == 0;
     toestand_.BeeldHerstellen();
@@ -391,14 +396,15 @@ void Kaart::ResetButtonClick()
         Tekenen();
 }
 
-void Kaart::AanbevolenCheckBoxClick(bool aan)
+void Kaart::BijAanbevolen(bool aan)
 {
     markeringen_ = aan;
     Tonen();
 }
 
-void Kaart::BaanVanNulCheckBoxClick(bool aan)
+void Kaart::BijBaanVanNul(bool aan)
 {
+    venster_.ZetZichtbaar(KaartDeel::LegendaLabel, aan);
     baanVanNul_ = aan;
     Tonen();
 }

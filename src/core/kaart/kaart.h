@@ -131,7 +131,7 @@ private:
 // arithmetic error in the picture goes on to the caller.
 RandAfloop KaartVerloop(VlakTekenvlak& vlak, KaartToestand& toestand, const std::vector<ZoomDruk>& drukken = {});
 
-// The parts of the map's window that the model writes, enables or focuses.
+// The parts of the map's window that the model writes, enables, shows or focuses.
 enum class KaartDeel {
     PaintBox,
     cLabel,
@@ -141,18 +141,13 @@ enum class KaartDeel {
     UitzoomenButton,
     ResetButton,
     GedragLabel,
+    LegendaLabel,
     Aantal
 };
 
-// What the model needs of its window, besides what every picture of the plane needs.
-class KaartVenster : public VlakVenster {
+// What the model needs of its window, besides what every picture of the plane needs (vlak.h).
+class KaartVenster : public VlakVenster<KaartDeel> {
 public:
-    virtual void ZetTekst(KaartDeel deel, const std::string& tekst) = 0;
-    virtual void ZetIngeschakeld(KaartDeel deel, bool aan) = 0;
-    virtual bool HeeftFocus(KaartDeel deel) = 0;
-    virtual void ZetFocus(KaartDeel deel) = 0;
-    // Shows what was drawn on the surface.
-    virtual void ToonVlak() = 0;
     // The chosen c to the other windows: the boundary window's first picture, the orbit window's
     // orbit of 0.
     virtual void TekenInGrensveld(double a, double b) = 0;
@@ -163,36 +158,37 @@ public:
 
 class Kaart {
 public:
-    Kaart(KaartVenster& venster, bool markeringen) : venster_(venster), markeringen_(markeringen) {}
+    // The marks of the recommended values are on, as the window's check box is at first.
+    explicit Kaart(KaartVenster& venster) : venster_(venster) {}
 
     // The first showing computes the map of the initial view; later showings keep the view, the
     // chosen c and the picture. The focus goes to "Teken in Grensveld" when a c is chosen, else
     // to the map.
-    void FormShow();
+    void BijTonen();
     // Before the map is computed: the boundary window's decorations of its initial view.
-    void PaintBoxPaint(Canvas& canvas) const;
+    void TekenAchtergrond(Canvas& canvas) const;
     // A press on the map chooses a c in the pressed pixel.
-    void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    void BijDruk(int32_t kolom, int32_t rij);
     // The mouse over the map at (column, row), or gone from it: the small boundary picture follows
     // the c of the pixel under the mouse (the c its colour was computed for), and shows the chosen c
     // when the mouse is away.
-    void PaintBoxMouseMove(int32_t kolom, int32_t rij);
-    void PaintBoxMouseLeave();
+    void BijMuisBeweging(int32_t kolom, int32_t rij);
+    void BijMuisWeg();
     // An arrow key on the map moves the chosen c by (dx, dy) pixels, kept inside the frame; with
     // nothing chosen yet the first one chooses the centre pixel.
-    void PaintBoxPijl(int dx, int dy);
+    void BijPijl(int dx, int dy);
     // The chosen c to the boundary window or the orbit window.
-    void GrensveldButtonClick();
-    void BaanButtonClick();
+    void BijGrensveld();
+    void BijBaan();
     // Four times in (refused with a message at the precision of the numbers) or out around the
     // chosen c; "Reset": the initial view.
-    void InzoomenButtonClick();
-    void UitzoomenButtonClick();
-    void ResetButtonClick();
+    void BijInzoomen();
+    void BijUitzoomen();
+    void BijReset();
     // The marks of the recommended values on or off.
-    void AanbevolenCheckBoxClick(bool aan);
-    // The orbit of 0 of the chosen c drawn over the map, or not.
-    void BaanVanNulCheckBoxClick(bool aan);
+    void BijAanbevolen(bool aan);
+    // The orbit of 0 of the chosen c drawn over the map with the legend of its colours, or not.
+    void BijBaanVanNul(bool aan);
     // What the orbit of 0 of the chosen c does, in words under the map (again, in the language
     // now chosen).
     void GedragTonen();
@@ -204,12 +200,13 @@ private:
     void Tekenen();
     // The small boundary picture for the c under the mouse, or the chosen c.
     void VoorbeeldBijwerken();
-    // The surface composed, the panel, the chosen c and the buttons.
+    // The surface composed with the keyboard's cross on the chosen c (in the centre when none is in
+    // view), the panel, the chosen c and the buttons.
     void Tonen();
 
     KaartVenster& venster_;
     KaartToestand toestand_;
-    bool markeringen_;
+    bool markeringen_ = true;
     bool baanVanNul_ = false;
     // What the orbit of 0 does, and the map's colour, for the c it was last worked out for.
     BaanGedrag gedrag_;

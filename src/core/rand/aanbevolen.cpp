@@ -3,7 +3,7 @@
 
 #include "taal.h"
 
-const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes = {{
+const std::array<LijstKeuze, AantalRandKeuzes> RandKeuzes = {{
     {ZW_TEKST("Kern", "Kies"), 0, 0},
     {"a = -1.754878    b = 0", -1.754878, 0},
     {"a = 0.36    b = 0.1", 0.36, 0.1},

@@ -3,21 +3,18 @@
 // also marks. No Qt here.
 #pragma once
 
+#include "venster.h"
+
 #include <array>
 #include <span>
 
-// An item of the preset list and the c it chooses. Each value is the double nearest to the
-// decimal number in the item's text; item 0, "Kies", chooses nothing.
-struct RandKeuze {
-    const char* tekst;
-    double a;
-    double b;
-};
+// The items of the preset list and the c = x + yi each chooses. Each value is the double nearest to
+// the decimal number in the item's text; item 0, "Kies", chooses nothing.
 constexpr int AantalRandKeuzes = 15;
-extern const std::array<RandKeuze, AantalRandKeuzes> RandKeuzes;
+extern const std::array<LijstKeuze, AantalRandKeuzes> RandKeuzes;
 
 // The recommended values themselves: the list without its item 0.
-inline std::span<const RandKeuze> AanbevolenWaarden()
+inline std::span<const LijstKeuze> AanbevolenWaarden()
 {
-    return std::span<const RandKeuze>(RandKeuzes).subspan(1);
+    return std::span<const LijstKeuze>(RandKeuzes).subspan(1);
 }

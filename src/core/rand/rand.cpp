@@ -9,7 +9,7 @@ void Rand::ZetInvoer(bool aan)
     invoerAan_ = aan;
 }
 
-void Rand::FormShow()
+void Rand::BijTonen()
 {
     venster_.NaarOpeningsPositie();
     beeld_.BeeldHerstellen();
@@ -39,31 +39,31 @@ void Rand::VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std
             venster_.ZetTekst(veld, "");
         venster_.ZetFocus(veld);
     }
-    venster_.KiesItem(0);
+    venster_.KiesItem(RandDeel::abKeuzeComboBox, 0);
 }
 
-void Rand::aEditEnter()
+void Rand::BijEnterA()
 {
     VeldEnter(RandDeel::aEdit, RandDeel::bEdit, a_, BerichtKiesA, false);
 }
 
-void Rand::bEditEnter()
+void Rand::BijEnterB()
 {
     VeldEnter(RandDeel::bEdit, RandDeel::TekenButton, b_, BerichtKiesB, true);
 }
 
-void Rand::abKeuzeComboBoxSelect(int index)
+void Rand::BijKeuze(int index)
 {
     // "Kies" and an empty selection keep a and b, but still write them into the fields.
     if (index >= 1 && index < AantalRandKeuzes) {
-        a_ = RandKeuzes[index].a;
-        b_ = RandKeuzes[index].b;
+        a_ = RandKeuzes[index].x;
+        b_ = RandKeuzes[index].y;
     }
     venster_.ZetTekst(RandDeel::aEdit, GetalTekst(a_));
     venster_.ZetTekst(RandDeel::bEdit, GetalTekst(b_));
 }
 
-void Rand::TekenButtonClick()
+void Rand::BijTeken()
 {
     // No range test and no guard: a text that is no number ends the press here, after a has
     // perhaps taken its new value, with nothing drawn.
@@ -74,7 +74,7 @@ void Rand::TekenButtonClick()
     venster_.ZetFocus(RandDeel::ResetButton);
 }
 
-void Rand::ResetButtonClick()
+void Rand::BijReset()
 {
     ZetInvoer(true);
     beeld_.BeeldHerstellen();
@@ -84,25 +84,25 @@ void Rand::ResetButtonClick()
     venster_.ZetFocus(RandDeel::aEdit);
 }
 
-void Rand::ResetABButtonClick()
+void Rand::BijResetAB()
 {
     venster_.ZetTekst(RandDeel::aEdit, "0");
     venster_.ZetTekst(RandDeel::bEdit, "0");
-    venster_.KiesItem(0);
+    venster_.KiesItem(RandDeel::abKeuzeComboBox, 0);
     venster_.ZetFocus(RandDeel::aEdit);
 }
 
 void Rand::TekenVoor(double a, double b)
 {
     if (!invoerAan_)
-        ResetButtonClick();
-    venster_.KiesItem(0);
+        BijReset();
+    venster_.KiesItem(RandDeel::abKeuzeComboBox, 0);
     venster_.ZetTekst(RandDeel::aEdit, KortsteGetalTekst(a));
     venster_.ZetTekst(RandDeel::bEdit, KortsteGetalTekst(b));
-    TekenButtonClick();
+    BijTeken();
 }
 
-void Rand::PaintBoxBaan(int32_t kolom, int32_t rij)
+void Rand::BaanVanPixel(int32_t kolom, int32_t rij)
 {
     // Only a pixel of a picture has a colour to explain: not the frame, not the axes of the
     // initial view.
@@ -112,14 +112,18 @@ void Rand::PaintBoxBaan(int32_t kolom, int32_t rij)
 
 // A zoom beyond the precision of the numbers is refused with a message; picture, panel and inputs
 // stay as they were.
-void Rand::PaintBoxMouseDown(int32_t kolom, int32_t rij)
+void Rand::BijDruk(int32_t kolom, int32_t rij)
 {
     if (baanBijDruk_) {
-        PaintBoxBaan(kolom, rij);
+        BaanVanPixel(kolom, rij);
         return;
     }
     const RandAfloop afloop = RandVerloop(
-        venster_, beeld_, a_, b_, false, {{kolom, rij}}, RandEersteBeeld::Altijd, [this] { ZetInvoer(false); },
+        venster_, beeld_, a_, b_, false, {{kolom, rij}}, RandEersteBeeld::Altijd,
+        [this] {
+            ZetInvoer(false);
+            venster_.ZetKruis(RandMidKolom, RandMidRij);
+        },
         [this] {
             venster_.ZetPaneel(PaneelTeksten(beeld_));
             venster_.ZetZichtbaar(RandDeel::Panel1, true);

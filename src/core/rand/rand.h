@@ -29,16 +29,9 @@ enum class RandDeel {
     Aantal
 };
 
-// What the model needs of its window, besides what every picture of the plane needs.
-class RandVenster : public VlakVenster {
+// What the model needs of its window, besides what every picture of the plane needs (vlak.h).
+class RandVenster : public VlakVenster<RandDeel> {
 public:
-    virtual std::string Tekst(RandDeel deel) = 0;
-    virtual void ZetTekst(RandDeel deel, const std::string& tekst) = 0;
-    virtual void ZetIngeschakeld(RandDeel deel, bool aan) = 0;
-    virtual void ZetZichtbaar(RandDeel deel, bool zichtbaar) = 0;
-    virtual void ZetFocus(RandDeel deel) = 0;
-    // Selects item `index` of the preset list without running its handler.
-    virtual void KiesItem(int index) = 0;
     // Moves the window to the opening window's position on the screen.
     virtual void NaarOpeningsPositie() = 0;
     // The orbit of the start point (x, y) for c = a + bi to the orbit window, ready to step; this
@@ -60,38 +53,39 @@ public:
     // The window is about to be shown: at the opening window's position, the initial view, no zoom
     // allowed until the next picture, the decorations drawn again and the focus in a. Left after a
     // zoom, the inputs come back as Reset gives them.
-    void FormShow();
+    void BijTonen();
 
     // Enter in the edit fields: read and check the value, move on.
-    void aEditEnter();
-    void bEditEnter();
+    void BijEnterA();
+    void BijEnterB();
     // An item of the preset list chosen; -1 for no selection.
-    void abKeuzeComboBoxSelect(int index);
+    void BijKeuze(int index);
 
     // "Teken": the first picture for the a and b in the fields.
-    void TekenButtonClick();
+    void BijTeken();
     // "Reset": inputs enabled, the initial view with its decorations, panel and prompt hidden.
-    void ResetButtonClick();
+    void BijReset();
     // "Reset a en b": "0" in both fields and "Kies" in the list; a and b keep their values.
-    void ResetABButtonClick();
+    void BijResetAB();
 
     // The first picture for c = a + bi, handed over from another window: back to the state Reset
     // gives if the window was zoomed, "Kies" in the list, a and b into the fields as the shortest
     // texts that read back as exactly these numbers, then "Teken".
     void TekenVoor(double a, double b);
 
-    // A press on the picture at pixel (column, row): zoom in four times around it. While "Klik
+    // A press on the picture at pixel (column, row): zoom in four times around it, the keyboard's
+    // cross going to the pressed point, the centre of the new view. While "Klik
     // toont de baan van het punt" is on, a press on a pixel of a picture shows instead the orbit
     // that gave the pixel its colour: the picture's c and the pixel's start point (the grid point
     // the picture computed for it) go to the orbit window; picture and view stay.
-    void PaintBoxMouseDown(int32_t kolom, int32_t rij);
+    void BijDruk(int32_t kolom, int32_t rij);
     // The orbit that gave pixel (column, row) its colour to the orbit window, as a press does while
     // "Klik toont de baan van het punt" is on (the key B at the keyboard's cross, whatever the box).
-    void PaintBoxBaan(int32_t kolom, int32_t rij);
+    void BaanVanPixel(int32_t kolom, int32_t rij);
     // The check box "Klik toont de baan van het punt" turned on or off.
-    void BaanCheckBoxClick(bool aan) { baanBijDruk_ = aan; }
+    void BijBaanKeuze(bool aan) { baanBijDruk_ = aan; }
     // The decorations of the current view.
-    void PaintBoxPaint(Canvas& canvas) const { ::PaintBoxPaint(canvas, beeld_); }
+    void TekenAchtergrond(Canvas& canvas) const { PaintBoxPaint(canvas, beeld_); }
 
     double A() const { return a_; }
     double B() const { return b_; }

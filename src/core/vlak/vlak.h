@@ -9,6 +9,7 @@
 
 #include "canvas.h"
 #include "getal.h"
+#include "venster.h"
 
 #include <cstdint>
 #include <functional>
@@ -85,14 +86,8 @@ struct ZoomPaneel {
 ZoomPaneel PaneelTeksten(const Vlakzicht& zicht);
 
 // The surface a picture of the plane is drawn on: a window's drawing surface, or a plain canvas.
-class VlakTekenvlak {
+class VlakTekenvlak : public Tekenoppervlak {
 public:
-    virtual ~VlakTekenvlak() = default;
-    // The drawing surface (601 x 451).
-    virtual Canvas& Tekenvlak() = 0;
-    // The forced full repaint: clear the surface and draw its decorations (the decorations of the
-    // boundary window's initial view, or of its current view) before returning.
-    virtual void HertekenVlak() = 0;
     // Clears the surface to its background colour, nothing drawn on it.
     virtual void WisVlak() = 0;
     // Runs a whole picture: `tekenen` draws it on Tekenvlak() and reports each finished row to the
@@ -100,13 +95,15 @@ public:
     virtual void Rekenen(const std::function<void(const Voortgang&)>& tekenen) = 0;
 };
 
-// What a model of a picture of the plane (the boundary window's, the map's) needs of its window,
-// besides the surface. Every call takes effect at once, so an error that ends a handler half-way
-// leaves exactly what was done before it.
-class VlakVenster : public VlakTekenvlak {
+// What a model of a picture of the plane (the boundary window's, the map's) asks of its window,
+// besides what every drawing window is asked (venster.h).
+template <class Deel>
+class VlakVenster : public TekenVenster<Deel, VlakTekenvlak> {
 public:
-    // The information message with one OK button; returns when the user has closed it.
-    virtual void Bericht(const std::string& tekst) = 0;
     // The five texts of the zoom panel.
     virtual void ZetPaneel(const ZoomPaneel& paneel) = 0;
+    // Shows what was drawn on the surface.
+    virtual void ToonVlak() = 0;
+    // Puts the keyboard's cross on pixel (column, row).
+    virtual void ZetKruis(int32_t kolom, int32_t rij) = 0;
 };
