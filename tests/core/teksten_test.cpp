@@ -121,18 +121,18 @@ const MemoTekst memoTeksten[] = {
       "'Kaart van c'", "baan van 0", "begrensd (blauw of geel)", "aanbevolen waarden", "eigen periode"}},
     // The English texts: the same paragraphs, the buttons and windows by their English names.
     {"texts/en/help.txt", 64, 10, "",
-     {"'Zwierlijn'", "'Grensveld'", "[-2; 2] × [-2; 2]", "set to 0", "two decimal places", "double-click", "ENTER",
+     {"'Zwierlijn'", "'Grensveld'", "[-2, 2] × [-2, 2]", "set to 0", "two decimal places", "double-click", "ENTER",
       "finitely many pixels", "ß", "360°", "rounding errors", "red dot", "1,000,000", "iteration counter",
-      "a and b unchanged", "magnification factor is 4", "centre point", "length and width", "a and/or b",
+      "a and b unchanged", "magnification factor is 4", "centre point", "width and height", "a and/or b",
       "mathematics", "'Map of c'", "orbit of 0", "Draw in Grensveld", "Orbit of 0 in Zwierlijn", "arrow keys",
       "Show the orbit of 0", "period", "A click shows the point's orbit", "the c under the mouse"}},
     {"texts/en/toelichting.txt", 62, 9, " ",
      {"'Zwierlijn'", "'Grensveld'", "f(z)=z^2+c", "z = x + iy", "square is equal to -1", "iy (or yi)",
       "point (x, y)", "z = r(cos ß + i·sin ß)", "(the modulus)", "(the argument)", "i² = -1",
       "z² = (x + iy)² = (x + iy)(x + iy) = x² + 2ixy + i²y² = x² + 2ixy - y² = x² - y² + 2ixy",
-      "z² + c = (x² - y² + a) + i(2xy + b)", "modulus r² and argument 2ß", "translation over (a, b)",
+      "z² + c = (x² - y² + a) + i(2xy + b)", "modulus r² and argument 2ß", "translation by (a, b)",
       "A(x, y)", "B(x² - y², 2xy)", "iterating", "the attractor", "periodic", "chaos theory",
-      "[-2; 2] × [-1.5; 1.5]", "red and yellow", "c = 0", "unit circle", "dust fractal", "factor of 4",
+      "[-2, 2] × [-1.5, 1.5]", "red and yellow", "c = 0", "unit circle", "dust fractal", "factor of 4",
       "'Map of c'", "orbit of 0", "bounded (blue or yellow)", "recommended values", "period of its own"}},
 };
 // clang-format on
