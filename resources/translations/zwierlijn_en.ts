@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Vul hier de coordinaten in (ENTER) </source>
-        <translation>Enter the coordinates here (ENTER) </translation>
+        <translation>Type the coordinates here, then press ENTER </translation>
     </message>
     <message>
         <source>De gekozen coordinaten zijn: </source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Kies punten op de cirkel met r = 1 en ß =</source>
-        <translation>Choose points on the circle with r = 1 and ß =</translation>
+        <translation>Choose points on the circle with r = 1 and β =</translation>
     </message>
     <message>
         <source>of vul in ß = </source>
-        <translation>or enter ß = </translation>
+        <translation>or enter β = </translation>
     </message>
     <message>
         <source>(ENTER)</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Welke waarden kies je voor  c=a+bi ? </source>
-        <translation>Which values do you choose for  c=a+bi ? </translation>
+        <translation>Choose c = a + bi: </translation>
     </message>
     <message>
         <source>Reset a en b</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Elk punt van het beeld is het beginpunt van een baan: rood als de baan naar oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide.</source>
-        <translation>Every point of the picture is the starting point of an orbit: red if the orbit runs off to infinity, blue if it ends in a point, yellow if neither.</translation>
+        <translation>Every point of the picture is the starting point of an orbit: red if the orbit escapes to infinity, blue if it comes to rest at a point, yellow if neither.</translation>
     </message>
     <message>
         <source>Het beeld toont het vlak %1.</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>De kaart van c voor %1: elk punt van het beeld is een c, gekleurd naar de baan van 0: rood als de baan naar oneindig gaat, blauw als de baan eindigt in een punt, geel als geen van beide.</source>
-        <translation>The map of c for %1: every point of the picture is a value of c, coloured by what the orbit of 0 does: red if the orbit runs off to infinity, blue if it ends in a point, yellow if neither.</translation>
+        <translation>The map of c for %1: every point of the picture is a value of c, coloured by what the orbit of 0 does: red if the orbit escapes to infinity, blue if it comes to rest at a point, yellow if neither.</translation>
     </message>
     <message>
         <source>Het beeld toont centrum %1, breedte %2, hoogte %3.</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>de schijfruimte die u mag gebruiken is op</source>
-        <translation>you have used up the disk space you are allowed</translation>
+        <translation>your disk quota is full</translation>
     </message>
     <message>
         <source>dit is een map</source>
@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>De baan van 0 komt tot rust in een punt.</source>
-        <translation>The orbit of 0 settles down at a single point.</translation>
+        <translation>The orbit of 0 comes to rest at a point.</translation>
     </message>
     <message>
         <source>De baan van 0 komt in een cyclus van periode %1.</source>
@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>De baan van 0 doet geen van beide binnen %1 stappen.</source>
-        <translation>The orbit of 0 does neither within %1 steps.</translation>
+        <translation>Within %1 steps the orbit of 0 does none of these.</translation>
     </message>
     <message>
         <source>De kaart kleurt deze c toch rood: na hoogstens %1 stappen was de baan ver weg.</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>De kaart kleurt deze c toch geel: na %1 stappen was de baan nog niet weg en nog niet in rust.</source>
-        <translation>Even so, the map colours this c yellow: after %1 steps the orbit had neither escaped nor settled down.</translation>
+        <translation>Even so, the map colours this c yellow: after %1 steps the orbit had neither escaped nor come to rest.</translation>
     </message>
 </context>
 <context>
@@ -491,9 +491,9 @@ gaat naar het oneindige; blauw: de baan van 0
 &apos;eindigt&apos; in een punt; geel: geen van beide.
 Het vierkantje is een aanbevolen waarde.</source>
         <translation>Every point is a value of c. Red: the orbit of 0
-runs off to infinity; blue: the orbit of 0
-&apos;ends&apos; in a point; yellow: neither.
-The small square marks a recommended value.</translation>
+escapes to infinity; blue: the orbit of 0
+comes to rest at a point; yellow: neither.
+Each small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Aanbevolen waarden tonen</source>
@@ -505,7 +505,7 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Zoom 4 keer in rond de gekozen c</source>
-        <translation>Zoom in four times around the chosen c</translation>
+        <translation>Zoom in by a factor of 4 around the chosen c</translation>
     </message>
     <message>
         <source>Uitzoomen</source>
@@ -513,7 +513,7 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Zoom 4 keer uit rond de gekozen c</source>
-        <translation>Zoom out four times around the chosen c</translation>
+        <translation>Zoom out by a factor of 4 around the chosen c</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -525,7 +525,7 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Gegevens van de kaart:</source>
-        <translation>About the map:</translation>
+        <translation>Map details:</translation>
     </message>
     <message>
         <source>Aantal keer ingezoomd: </source>
@@ -565,7 +565,7 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Grensveld van c, klein</source>
-        <translation>Grensveld of c, small</translation>
+        <translation>Small Grensveld picture for c</translation>
     </message>
     <message>
         <source>Bestand</source>
@@ -612,27 +612,27 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Vul een geldig getal in!</source>
-        <translation>Please enter a valid number!</translation>
+        <translation>Please enter a valid number.</translation>
     </message>
     <message>
         <source>Vul een geldig getal uit [-2, 2] in!</source>
-        <translation>Please enter a valid number from [-2, 2]!</translation>
+        <translation>Please enter a number between -2 and 2.</translation>
     </message>
     <message>
         <source>Vul een getal in tussen -360 en +360!</source>
-        <translation>Please enter a number between -360 and +360!</translation>
+        <translation>Please enter a number between -360 and +360.</translation>
     </message>
     <message>
         <source>Kies a tussen -2 en 2!</source>
-        <translation>Choose a between -2 and 2!</translation>
+        <translation>a must be between -2 and 2.</translation>
     </message>
     <message>
         <source>Kies b tussen -2 en 2!</source>
-        <translation>Choose b between -2 and 2!</translation>
+        <translation>b must be between -2 and 2.</translation>
     </message>
     <message>
         <source>Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.</source>
-        <translation>You cannot zoom in any further: the precision of the arithmetic has been reached.</translation>
+        <translation>You cannot zoom in any further: the numbers have reached the limit of their precision.</translation>
     </message>
     <message>
         <source>Kies</source>
@@ -644,7 +644,7 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>V2° (wortel 2)</source>
-        <translation>V2° (square root of 2)</translation>
+        <translation>V2° (root 2)</translation>
     </message>
 </context>
 <context>
@@ -842,7 +842,7 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Een klein assenstelsel van -2 tot 2 met de gele eenheidscirkel en een zigzaggende zwarte baan langs rode punten, die bij de oorsprong begint.</source>
-        <translation>Small axes from -2 to 2 with the yellow unit circle and a black orbit zigzagging through red points, starting at the origin.</translation>
+        <translation>A small set of axes from -2 to 2 with the yellow unit circle and a black orbit zigzagging through red points, starting at the origin.</translation>
     </message>
 </context>
 <context>
@@ -860,7 +860,7 @@ The small square marks a recommended value.</translation>
     </message>
     <message>
         <source>Welke waarden kies je voor  c=a+bi ? (ENTER) </source>
-        <translation>Which values do you choose for  c=a+bi ? (ENTER) </translation>
+        <translation>Choose c = a + bi, then press ENTER: </translation>
     </message>
     <message>
         <source>Of kies uit de volgende aanbevolen waarden:</source>
@@ -875,9 +875,9 @@ The small square marks a recommended value.</translation>
 worden rood gekleurd; de punten waarvan de baan 
 &apos;eindigt&apos; in een punt worden blauw gekleurd.
 De andere punten worden geel gekleurd.</source>
-        <translation>Points whose orbit runs off to infinity are 
-coloured red; points whose orbit &apos;ends&apos; in 
-a point are coloured blue.
+        <translation>Points whose orbit escapes to infinity are 
+coloured red; points whose orbit comes to 
+rest at a point are coloured blue.
 All other points are coloured yellow.</translation>
     </message>
     <message>
@@ -894,7 +894,7 @@ All other points are coloured yellow.</translation>
     </message>
     <message>
         <source>Maak scherm schoon</source>
-        <translation>Clear the screen</translation>
+        <translation>Clear the drawing</translation>
     </message>
     <message>
         <source>Klik op de tekening om in te zoomen              </source>
@@ -902,7 +902,7 @@ All other points are coloured yellow.</translation>
     </message>
     <message>
         <source>Gegevens van het getekende beeld:</source>
-        <translation>About the picture drawn:</translation>
+        <translation>Picture details:</translation>
     </message>
     <message>
         <source>Aantal keer ingezoomd: </source>
@@ -982,7 +982,7 @@ All other points are coloured yellow.</translation>
     </message>
     <message>
         <source>Tekening van het grensveld</source>
-        <translation>Drawing of the boundary picture</translation>
+        <translation>Boundary picture</translation>
     </message>
     <message>
         <source>De pijltjestoetsen verschuiven het kruis een pixel, met Shift tien pixels; Enter of spatie zoomt in rond het kruis.</source>
@@ -1094,7 +1094,7 @@ hele tekenvlak van 601 x 451 pixels zoals het venster het daarna laat zien.
 
 Draws the first boundary picture for c = A + Bi (600 x 450 pixels inside the frame,
 showing the plane [-2, 2] x [-1.5, 1.5]), then zooms in on the given pixel of the
-picture at each --zoom, as a click on the drawing in the window Grensveld does. The
+picture at each --zoom, as a click on the drawing in the Grensveld window does. The
 file shows the whole drawing area of 601 x 451 pixels as the window shows it then.
 </translation>
     </message>
@@ -1115,15 +1115,17 @@ file shows the whole drawing area of 601 x 451 pixels as the window shows it the
   --version         versie en licentie
   --                einde van de opties
 </source>
-        <translation>  --zoom COLUMN,ROW  zoom in 4 times around pixel (COLUMN, ROW); COLUMN 0 to 600,
-                     ROW 0 to 450 (0,0 is the top left); may be given more than once
+        <translation>  --zoom COLUMN,ROW  zoom in by a factor of 4 around pixel (COLUMN, ROW); COLUMN
+                     0 to 600, ROW 0 to 450 (0,0 is the top left); may be given
+                     more than once
   --info             print the values of the picture drawn, one per line: times zoomed
                      in, magnification, coordinates of the centre, width and height
                      of the view
-  --kaart            draw the map of c (the window Map of c): every pixel is a c,
-                     coloured by the orbit of 0; the first view is centred on
-                     -0.5 + 0i, 3.2 wide and 2.4 high; --zoom chooses the c of that
-                     pixel (COLUMN 1 to 599, ROW 1 to 449) and zooms in on it 4 times
+  --kaart            draw the map of c (the Map of c window): every pixel is a
+                     value of c, coloured by the orbit of 0; the first view is
+                     centred on -0.5 + 0i, 3.2 wide and 2.4 high; --zoom chooses
+                     the c of that pixel (COLUMN 1 to 599, ROW 1 to 449) and
+                     zooms in on it by a factor of 4
   --baan A,B         (with --kaart) draw the orbit of 0 for c = A + Bi over the map:
                      its points joined by lines, coloured by the number of the step
                      (steps 1-4 black, 5-16 white, 17-64 green, 65-256 purple)
@@ -1139,8 +1141,8 @@ Rood: de baan gaat naar oneindig; blauw: de baan eindigt in een punt; geel: geen
 </source>
         <translation>A and B are numbers with a point as the decimal separator; negative numbers are
 fine as they are (grensveld -0.75 0 picture.png). FILE ends in .png (PNG) or .ppm
-(binary PPM). Red: the orbit runs off to infinity; blue: the orbit comes to rest on
-a point; yellow: neither.
+(binary PPM). Red: the orbit escapes to infinity; blue: the orbit comes to rest
+at a point; yellow: neither.
 </translation>
     </message>
     <message>
@@ -1149,16 +1151,16 @@ bestand achter); 3 rekenfout: overloop, deling door nul of ongeldige bewerking, 
 een eigen melding (&quot;Floating point overflow.&quot;, &quot;Floating point division by zero.&quot;,
 &quot;Invalid floating point operation.&quot;); 4 verder inzoomen kan niet.
 </source>
-        <translation>Exit status: 0 success; 2 a wrong argument, or the file cannot be written (no file is
-left behind then); 3 an arithmetic error: overflow, division by zero or an invalid
-operation, each with a message of its own ("Floating point overflow.", "Floating
-point division by zero.", "Invalid floating point operation."); 4 no further zoom is
-possible.
+        <translation>Exit status: 0 success; 2 a wrong argument, or the file cannot be written (in
+which case no file is left behind); 3 an arithmetic error: overflow, division by
+zero or an invalid operation, each with a message of its own
+("Floating point overflow.", "Floating point division by zero.",
+"Invalid floating point operation."); 4 no further zoom is possible.
 </translation>
     </message>
     <message>
         <source>De voorkeuzen van het venster Grensveld (A B):</source>
-        <translation>The recommended values of the window Grensveld (A B):</translation>
+        <translation>The recommended values of the Grensveld window (A B):</translation>
     </message>
     <message>
         <source>ongeldige --zoom &apos;%1&apos;: verwacht KOLOM,RIJ met KOLOM 0 tot en met 600 en RIJ 0 tot en met 450</source>
@@ -1245,18 +1247,18 @@ Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).
 
 Zwierlijn shows what happens when the complex function f(z)=z^2+c is applied
 again and again. The program starts with its opening window, whose buttons lead
-to the windows Zwierlijn (the orbit of a point, step by step), Grensveld (the
+to four windows: Zwierlijn (the orbit of a point, step by step), Grensveld (the
 plane coloured by where the orbit of each point goes), Map of c (every value of
 c coloured by where the orbit of 0 goes) and Explanation (notes on what the
-program shows). The Help menu holds the windows Help (how Zwierlijn and
-Grensveld work) and About (name, version and owner).
+program shows). The Help menu opens the Help window (how Zwierlijn and
+Grensveld work) and the About box (name, version and owner).
 
   --help     show this help
   --version  show the version and the licence
 
 zwierlijn takes no other arguments, but Qt's own options (such as -platform and
 -style) do work. The decimal separator follows the locale (LC_NUMERIC).
-Pictures without a display: grensveld --help. See also zwierlijn(1).
+For pictures without a display, see grensveld --help. See also zwierlijn(1).
 </translation>
     </message>
     <message>

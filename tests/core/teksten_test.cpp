@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts and pictures of the opening, help, explanation and About windows, read from the
-// source tree as the program compiles them in.
+// source tree as the program compiles them in; and the wording of every English text of the program.
 //
 // How a text is stored: UTF-8 without byte order mark, and every line of the memo is one line of the
 // file, ended by '\n' (no '\r'). The window reads the file, drops the one '\n' that ends its last
@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -121,18 +122,18 @@ const MemoTekst memoTeksten[] = {
       "'Kaart van c'", "baan van 0", "begrensd (blauw of geel)", "aanbevolen waarden", "eigen periode"}},
     // The English texts: the same paragraphs, the buttons and windows by their English names.
     {"texts/en/help.txt", 64, 10, "",
-     {"'Zwierlijn'", "'Grensveld'", "[-2; 2] × [-2; 2]", "set to 0", "two decimal places", "double-click", "ENTER",
-      "finitely many pixels", "ß", "360°", "rounding errors", "red dot", "1,000,000", "iteration counter",
-      "a and b unchanged", "magnification factor is 4", "centre point", "length and width", "a and/or b",
+     {"'Zwierlijn'", "'Grensveld'", "[-2, 2] × [-2, 2]", "set to 0", "two decimal places", "double-click", "ENTER",
+      "finitely many pixels", "β", "360°", "rounding errors", "red dot", "1,000,000", "iteration counter",
+      "a and b unchanged", "magnification factor is 4", "centre point", "width and height", "a and/or b",
       "mathematics", "'Map of c'", "orbit of 0", "Draw in Grensveld", "Orbit of 0 in Zwierlijn", "arrow keys",
       "Show the orbit of 0", "period", "A click shows the point's orbit", "the c under the mouse"}},
     {"texts/en/toelichting.txt", 62, 9, " ",
      {"'Zwierlijn'", "'Grensveld'", "f(z)=z^2+c", "z = x + iy", "square is equal to -1", "iy (or yi)",
-      "point (x, y)", "z = r(cos ß + i·sin ß)", "(the modulus)", "(the argument)", "i² = -1",
+      "point (x, y)", "z = r(cos β + i·sin β)", "(the modulus)", "(the argument)", "i² = -1",
       "z² = (x + iy)² = (x + iy)(x + iy) = x² + 2ixy + i²y² = x² + 2ixy - y² = x² - y² + 2ixy",
-      "z² + c = (x² - y² + a) + i(2xy + b)", "modulus r² and argument 2ß", "translation over (a, b)",
+      "z² + c = (x² - y² + a) + i(2xy + b)", "modulus r² and argument 2β", "translation by (a, b)",
       "A(x, y)", "B(x² - y², 2xy)", "iterating", "the attractor", "periodic", "chaos theory",
-      "[-2; 2] × [-1.5; 1.5]", "red and yellow", "c = 0", "unit circle", "dust fractal", "factor of 4",
+      "[-2, 2] × [-1.5, 1.5]", "red and yellow", "c = 0", "unit circle", "dust fractal", "factor of 4",
       "'Map of c'", "orbit of 0", "bounded (blue or yellow)", "recommended values", "period of its own"}},
 };
 // clang-format on
@@ -234,6 +235,57 @@ TEST(AboutTeksten, CommentIsOneParagraphOfTwoSentencesAndOwnerOneLine)
     EXPECT_EQ(commentaar.back(), '.');
     EXPECT_NE(commentaar.find("f(z)=z^2+c"), std::string::npos);
     EXPECT_NE(eigenaar.find("Zwierlijn"), std::string::npos);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The English the program speaks, wherever it speaks it: its translations (windows, messages and
+// both command lines), its help, explanation and About texts, its manual pages and its package texts.
+
+// The file's text with every run of white space made one blank, since a phrase may be broken over
+// two lines; of the translation file only its translations, with the escapes of XML read.
+std::string EngelseTekst(const std::string& relatief)
+{
+    std::ifstream in(bronmap / relatief, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot open " << relatief;
+    std::string tekst((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (relatief.ends_with(".ts")) {
+        std::string vertalingen;
+        static const std::regex vertaling("<translation[^>]*>([^<]*)</translation>");
+        for (auto m = std::sregex_iterator(tekst.begin(), tekst.end(), vertaling); m != std::sregex_iterator(); ++m)
+            vertalingen += (*m)[1].str() + "\n";
+        tekst =
+            std::regex_replace(std::regex_replace(vertalingen, std::regex("&apos;"), "'"), std::regex("&quot;"), "\"");
+    }
+    return std::regex_replace(tekst, std::regex(R"(\s+)"), " ");
+}
+
+// Each thing is said one way in English: wordings the texts once had, and the one they use now.
+TEST(EngelseTeksten, SayEachThingOneWay)
+{
+    struct Woordkeus {
+        const char* niet; // a regular expression
+        const char* wel;
+    };
+    const Woordkeus woordkeuzen[] = {
+        {R"(\b(runs?|ran) off\b|\bvanish|attracted by infinity)", "escapes to infinity"},
+        {R"(\bsettles? down\b|\brest (in|on) a point\b|'ends' in)", "comes to rest at a point"},
+        {R"(\bdoes neither\b)", "does none of these"},
+        {R"(\bpreset values?\b)", "recommended values"},
+        {R"(\b(zoom|zooms|magnified|magnifies it)( in| out)?( on it)? (4|four) times\b)", "by a factor of 4"},
+        {R"(\bthe (window|button|check box) (\\\(lq|['"]?[A-Z]))", "the Grensveld window, the Draw button"},
+    };
+    for (const char* bestand :
+         {"resources/translations/zwierlijn_en.ts", "resources/texts/en/help.txt", "resources/texts/en/toelichting.txt",
+          "resources/texts/en/about-comment.txt", "docs/man/en/zwierlijn.1", "docs/man/en/grensveld.1",
+          "packaging/nl.zwierlijn.zwierlijn.desktop", "packaging/nl.zwierlijn.zwierlijn.metainfo.xml"}) {
+        const std::string tekst = EngelseTekst(bestand);
+        EXPECT_GT(tekst.size(), 100u) << bestand;
+        for (const Woordkeus& w : woordkeuzen) {
+            std::smatch m;
+            EXPECT_FALSE(std::regex_search(tekst, m, std::regex(w.niet)))
+                << bestand << " says \"" << m.str() << "\" where the program says \"" << w.wel << "\"";
+        }
+    }
 }
 
 // ------------------------------------------------------------------------------------------------

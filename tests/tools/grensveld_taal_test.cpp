@@ -99,7 +99,7 @@ TEST_F(GrensveldTaal, EveryMessageInEnglishWithTheTranslationAndInDutchWithout)
         {{"--kaart", "--baan=0,y", Pad("x.png")}, 2, "grensveld: B of --baan is not a number: 'y'\n"},
         {{"--kaart", "--baan"}, 2, "grensveld: --baan is missing A,B\n"},
         {{"--baan", "0,0", "0", "0", Pad("x.png")}, 2, "grensveld: --baan works only with --kaart" + zie},
-        {veertigZooms, 4, "You cannot zoom in any further: the precision of the arithmetic has been reached.\n"},
+        {veertigZooms, 4, "You cannot zoom in any further: the numbers have reached the limit of their precision.\n"},
         // The arithmetic errors' texts are the same in every language.
         {{"1e200", "0", Pad("x.png")}, 3, "Floating point overflow.\n"},
     };
@@ -153,7 +153,7 @@ TEST_F(GrensveldTaal, HelpInEnglishWithTheSameParagraphsAndPresets)
     };
     EXPECT_EQ(aantalAlineas(engels.uit), aantalAlineas(nederlands.uit));
     const std::string nlKop = "De voorkeuzen van het venster Grensveld (A B):\n";
-    const std::string enKop = "The recommended values of the window Grensveld (A B):\n";
+    const std::string enKop = "The recommended values of the Grensveld window (A B):\n";
     ASSERT_NE(nederlands.uit.find(nlKop), std::string::npos);
     ASSERT_NE(engels.uit.find(enKop), std::string::npos) << engels.uit;
     EXPECT_EQ(engels.uit.substr(engels.uit.find(enKop) + enKop.size()),
