@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the program's windows.
 //
-// A window class derives from TForm, builds its controls from its Qt Designer layout and then
-// calls LayoutToepassen():
+// A window class derives from TForm and from its Qt Designer layout's class (so that the layout's
+// controls are its members), builds its controls and then calls LayoutToepassen():
 //
-//   TOpeningForm::TOpeningForm(QWidget* ouder) : TForm(ouder), ui(new Ui::OpeningForm)
+//   class TAboutBox : public TForm, public Ui::AboutBox { ... };
+//
+//   TAboutBox::TAboutBox(QWidget* ouder) : TForm(ouder)
 //   {
-//       ui->setupUi(this);
+//       setupUi(this);
 //       LayoutToepassen();
-//       Verbind(ui->BaanButton, &QPushButton::clicked, [this] { BaanButtonClick(); });
+//       Verbind(OKButton, &QPushButton::clicked, [this] { OKButtonClick(); });
 //   }
 //
 // What a layout states beyond Qt Designer's own properties, as dynamic properties (Designer:
