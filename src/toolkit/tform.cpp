@@ -525,9 +525,12 @@ void TForm::TaalVeranderd()
     for (QLabel* label : findChildren<QLabel*>())
         if (!label->property("autoSize").isValid() || label->property("autoSize").toBool())
             LabelMaat(label);
-    // The lists' text fields and item lists take their labels' names in the new language.
-    for (const QLabel* label : findChildren<QLabel*>())
+    // What a screen reader hears in the new language: a value with its caption, and the text field
+    // and item list of a drop-down list by the list's label.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        WaardeNaamBijwerken(label);
         LijstDelenNoemen(label);
+    }
     // What the drawing surfaces show, told again in the new language.
     for (TPaintBox* box : findChildren<TPaintBox*>())
         box->BeschrijvingBijwerken();

@@ -239,10 +239,14 @@ TEST_F(KaartModel, ArrowKeysAndTheMarks)
 {
     kaart.BijPijl(1, 0);
     EXPECT_TRUE(venster.log.empty());
+    // With nothing chosen the keyboard's cross is in the centre; then it is on the chosen c.
+    venster.kruis = {1, 1};
     kaart.BijTonen();
+    EXPECT_EQ(venster.kruis, std::pair(300, 225));
     const auto keuze = [this] {
         int32_t kolom = 0, rij = 0;
         EXPECT_TRUE(kaart.Toestand().KeuzePixel(kolom, rij));
+        EXPECT_EQ(venster.kruis, std::pair(kolom, rij));
         return std::pair(int(kolom), int(rij));
     };
     kaart.BijPijl(1, 0);
@@ -252,6 +256,8 @@ TEST_F(KaartModel, ArrowKeysAndTheMarks)
     for (int i = 0; i < 40; ++i)
         kaart.BijPijl(10, -10);
     EXPECT_EQ(keuze(), std::pair(599, 1));
+    kaart.BijDruk(394, 150);
+    EXPECT_EQ(keuze(), std::pair(394, 150));
 
     // The mark of -0.75 + 0i (pixel 253, 225): white inside a black border.
     EXPECT_EQ(venster.vlak.Pixel(253, 225), clWhite);
@@ -260,6 +266,12 @@ TEST_F(KaartModel, ArrowKeysAndTheMarks)
     EXPECT_NE(venster.vlak.Pixel(253, 225), clWhite);
     kaart.BijAanbevolen(true);
     EXPECT_EQ(venster.vlak.Pixel(253, 225), clWhite);
+
+    // The orbit of 0 comes with the legend of its colours.
+    kaart.BijBaanVanNul(true);
+    EXPECT_FALSE(venster.verborgen.at(KaartDeel::LegendaLabel));
+    kaart.BijBaanVanNul(false);
+    EXPECT_TRUE(venster.verborgen.at(KaartDeel::LegendaLabel));
 }
 
 } // namespace

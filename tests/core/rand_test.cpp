@@ -428,8 +428,11 @@ TEST_F(RandTest, PressesZoomInAndFillThePanel)
           "HoogteLabel=0.1875"}},
     };
     for (const Druk& d : drukken) {
+        venster.kruis = {d.kolom, d.rij};
         rand.BijDruk(d.kolom, d.rij);
         EXPECT_EQ(NeemLog(), Samen({invoerUit, {"wis"}, d.panel, {"toon Panel1", "rekenen", "focus ResetButton"}}));
+        // The keyboard's cross goes with the pressed point, now the centre of the view.
+        EXPECT_EQ(venster.kruis, std::pair(RandMidKolom, RandMidRij));
         EXPECT_FALSE(rand.InvoerAan());
         EXPECT_TRUE(rand.Beeld().zoomToegestaan);
 
@@ -474,9 +477,11 @@ TEST_F(RandTest, AZoomBeyondThePrecisionIsRefusedAndChangesNothing)
     for (;;) {
         NeemLog();
         const RandBeeld voor = rand.Beeld();
+        venster.kruis = {420, 110};
         rand.BijDruk(420, 110);
         if (rand.Beeld().aantalZoom == voor.aantalZoom) {
             EXPECT_EQ(NeemLog(), Log{"bericht " + BerichtZoomGeweigerd});
+            EXPECT_EQ(venster.kruis, std::pair(420, 110));
             EXPECT_EQ(rand.Beeld().centrumX, voor.centrumX);
             EXPECT_EQ(rand.Beeld().halfBreedte, voor.halfBreedte);
             break;

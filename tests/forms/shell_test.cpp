@@ -4,12 +4,14 @@
 #include "aboutbox.h"
 #include "baanform.h"
 #include "kaartform.h"
+#include "navigatie.h"
 #include "openingform.h"
 #include "programma.h"
 #include "randform.h"
 #include "tekstform.h"
 #include "venster_hulp.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QFrame>
 #include <QImage>
@@ -27,6 +29,7 @@
 
 #include <map>
 #include <optional>
+#include <stdexcept>
 
 using namespace venster_hulp;
 
@@ -248,6 +251,16 @@ TEST_F(Shell, CommandsOpenTheirWindowAndHideTheirOwnExceptOnTheOpeningWindow)
         EXPECT_TRUE(van->isEnabled()) << naam;
     }
     EXPECT_TRUE(berichten.berichten.empty());
+}
+
+// A command that the program does not know is a fault of the layout, found when the window is made.
+TEST_F(Shell, ALayoutsUnknownCommandIsRefused)
+{
+    TForm venster;
+    auto* actie = new QAction(&venster);
+    actie->setObjectName("Nergens1");
+    actie->setProperty("naar", "Nergens");
+    EXPECT_THROW(VerbindNavigatie(&venster), std::invalid_argument);
 }
 
 TEST_F(Shell, SluitenAndTheCloseBoxHideOnlyTheirWindow)

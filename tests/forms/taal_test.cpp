@@ -94,7 +94,8 @@ protected:
     }
 
     // Every text the controls of the seven windows show: titles, labels, buttons, check boxes,
-    // menus and their items, list items, tooltips and the memos.
+    // menus and their items, list items, tooltips and the memos; and the names a screen reader
+    // hears.
     static std::vector<std::pair<std::string, QString>> Teksten()
     {
         std::vector<std::pair<std::string, QString>> uit;
@@ -106,6 +107,9 @@ protected:
             for (QWidget* w : venster->findChildren<QWidget*>()) {
                 const std::string waar = naam + "." + w->objectName().toStdString();
                 uit.emplace_back(waar, w->toolTip());
+                // What a screen reader says the control is: also the parts of a drop-down list,
+                // its text field and its list of items, which it meets as controls of their own.
+                uit.emplace_back(waar, w->accessibleName());
                 if (auto* label = qobject_cast<QLabel*>(w))
                     uit.emplace_back(waar, label->text());
                 else if (auto* knop = qobject_cast<QAbstractButton*>(w))
