@@ -10,9 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <ctime>
 
 TRandForm* RandForm = nullptr;
@@ -25,8 +23,6 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder)
              Panel1);
 
     KeuzeLijstVullen(abKeuzeComboBox, RandKeuzes);
-    // The preset list completes typed text itself (see LijstAanvullen).
-    abKeuzeComboBox->setCompleter(nullptr);
 
     VerbindNavigatie(this);
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
@@ -37,9 +33,7 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder)
     // Enter in a or b reads and checks the value.
     OnEnter(aEdit, [this] { Model().BijEnterA(); });
     OnEnter(bEdit, [this] { Model().BijEnterB(); });
-    OnSelect(abKeuzeComboBox, [this] { abKeuzeComboBoxSelect(); });
-    QObject::connect(abKeuzeComboBox->lineEdit(), &QLineEdit::textEdited, this,
-                     [this](const QString& tekst) { Bewaak([&] { LijstAanvullen(tekst); }); });
+    OnSelectMetAanvullen(abKeuzeComboBox, [this] { abKeuzeComboBoxSelect(); });
     Verbind(BaanCheckBox, &QCheckBox::toggled, [this] { Model().BijBaanKeuze(BaanCheckBox->isChecked()); });
     PaintBox->OnPaint = [this] { PaintBoxPaint(); };
     PaintBox->OnMouseDown = [this](TMouseButton, TShiftState, int x, int y) { PaintBoxMouseDown(x, y); };
@@ -75,33 +69,6 @@ void TRandForm::FormShow()
 void TRandForm::abKeuzeComboBoxSelect()
 {
     Model().BijKeuze(abKeuzeComboBox->currentIndex());
-}
-
-// Typing in the list's field completes to the first item that begins with the typed text (in any
-// case); reaching another item than the one selected picks it.
-void TRandForm::LijstAanvullen(const QString& getypt)
-{
-    QLineEdit* veld = abKeuzeComboBox->lineEdit();
-    // Only when text was added: deleting the completed part must not bring it back.
-    const bool langer = getypt.size() > vorigGetypt_.size();
-    vorigGetypt_ = getypt;
-    if (!langer || getypt.isEmpty())
-        return;
-    for (int i = 0; i < abKeuzeComboBox->count(); ++i) {
-        const QString item = abKeuzeComboBox->itemText(i);
-        if (!item.startsWith(getypt, Qt::CaseInsensitive))
-            continue;
-        const bool ander = i != abKeuzeComboBox->currentIndex();
-        {
-            const QSignalBlocker stil(abKeuzeComboBox);
-            abKeuzeComboBox->setCurrentIndex(i);
-        }
-        veld->setText(item);
-        veld->setSelection(int(getypt.size()), int(item.size() - getypt.size()));
-        if (ander)
-            abKeuzeComboBoxSelect();
-        return;
-    }
 }
 
 void TRandForm::TekenButtonClick()

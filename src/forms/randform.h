@@ -11,8 +11,6 @@
 #include "ui_RandForm.h"
 #include "vensteradapter.h"
 
-#include <QString>
-
 class TRandForm : public TForm, public Ui::RandForm, private VlakAdapter<Rand, RandVenster, RandDeel> {
     Q_OBJECT
 public:
@@ -44,9 +42,6 @@ private:
     // What the model asks beyond every picture of the plane.
     void NaarOpeningsPositie() override;
     void BaanTonen(double a, double b, double x, double y) override;
-
-    void LijstAanvullen(const QString& getypt);
-    QString vorigGetypt_; // the preset list's text at the last keystroke
 };
 
 extern TRandForm* RandForm;

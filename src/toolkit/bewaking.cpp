@@ -9,8 +9,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <exception>
+#include <memory>
 
 void Bewaak(const std::function<void()>& handler)
 {
@@ -82,6 +84,40 @@ void OnEnter(QWidget* veld, std::function<void()> handler)
 void OnSelect(QComboBox* lijst, std::function<void()> handler)
 {
     Verbind(lijst, &QComboBox::activated, std::move(handler));
+}
+
+void OnSelectMetAanvullen(QComboBox* lijst, std::function<void()> handler)
+{
+    lijst->setCompleter(nullptr); // the completion is this one
+    OnSelect(lijst, handler);
+    QLineEdit* veld = lijst->lineEdit();
+    if (!veld)
+        return;
+    auto vorigGetypt = std::make_shared<QString>(); // the field's text at the last keystroke
+    QObject::connect(veld, &QLineEdit::textEdited, lijst, [lijst, veld, vorigGetypt, handler](const QString& getypt) {
+        Bewaak([&] {
+            // Only when text was added: deleting the completed part must not bring it back.
+            const bool langer = getypt.size() > vorigGetypt->size();
+            *vorigGetypt = getypt;
+            if (!langer || getypt.isEmpty())
+                return;
+            for (int i = 0; i < lijst->count(); ++i) {
+                const QString item = lijst->itemText(i);
+                if (!item.startsWith(getypt, Qt::CaseInsensitive))
+                    continue;
+                const bool ander = i != lijst->currentIndex();
+                {
+                    const QSignalBlocker stil(lijst);
+                    lijst->setCurrentIndex(i);
+                }
+                veld->setText(item);
+                veld->setSelection(int(getypt.size()), int(item.size() - getypt.size()));
+                if (ander)
+                    handler();
+                return;
+            }
+        });
+    });
 }
 
 void VraagFocus(QWidget* besturing)

@@ -7,10 +7,10 @@
 // through Qt's event dispatch. After each handler the paint boxes show what was drawn.
 //
 // Connecting, for example in a window's constructor:
-//   Verbind(ui->TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
-//   Verbind(ui->Afsluiten1, &QAction::triggered, [this] { Afsluiten1Click(); });
-//   OnEnter(ui->aEdit, [this] { baan_.aEditEnter(); });
-//   OnSelect(ui->coordComboBox, [this] { coordComboBoxSelect(); });
+//   Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
+//   Verbind(Afsluiten1, &QAction::triggered, [this] { Afsluiten1Click(); });
+//   OnEnter(aEdit, [this] { Model().BijEnterA(); });
+//   OnSelect(coordComboBox, [this] { coordComboBoxSelect(); });
 #pragma once
 
 #include <QObject>
@@ -44,6 +44,11 @@ void OnEnter(QWidget* veld, std::function<void()> handler);
 // "Item selected" of a drop-down list: runs only when the user picks an item (QComboBox::activated);
 // setting the index from code runs nothing.
 void OnSelect(QComboBox* lijst, std::function<void()> handler);
+// The same for an editable list with auto-completion: typing in its text field completes to the
+// first item that begins with the typed text (in any case), the completed part selected; reaching
+// another item than the one selected picks it, and runs the handler as a pick does. Deleting never
+// brings the completed part back.
+void OnSelectMetAanvullen(QComboBox* lijst, std::function<void()> handler);
 
 // Moves the input focus to a control. Focusing a disabled or hidden control is no error: the focus
 // simply stays where it is. A control in a window that is not shown yet becomes the control that
