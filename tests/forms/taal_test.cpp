@@ -89,7 +89,7 @@ protected:
     }
     void TearDown() override
     {
-        TaalZetten(Taal::Nederlands);
+        TaalZetten(EigenTaal);
         Verwerk();
         ProgrammaTest::TearDown();
     }
@@ -219,9 +219,9 @@ TEST_F(TaalTest, EveryWindowInOneLanguage)
         ADD_FAILURE() << "English in the Dutch program: " << tekst;
     const std::set<std::string> gedrangInHetNederlands = Gedrang();
 
-    TaalZetten(Taal::Engels);
+    TaalZetten("en");
     Verwerk();
-    EXPECT_EQ(HuidigeTaal(), Taal::Engels);
+    EXPECT_EQ(HuidigeTaal(), "en");
     EXPECT_EQ(BaanForm->TekenButton->text().toStdString(), "Draw");
     for (const std::string& tekst : MetWoorden(nederlandseWoorden))
         ADD_FAILURE() << "Dutch in the English program: " << tekst;
@@ -231,7 +231,7 @@ TEST_F(TaalTest, EveryWindowInOneLanguage)
             ADD_FAILURE() << "crowded in English: " << gedrang;
 
     // And back: the Dutch texts exactly as before.
-    TaalZetten(Taal::Nederlands);
+    TaalZetten(EigenTaal);
     Verwerk();
     EXPECT_EQ(BaanForm->TekenButton->text().toStdString(), "Teken");
     EXPECT_EQ(OpeningForm->windowTitle(), "Het itereren van de functie f(z)=z^2+c");
@@ -277,13 +277,13 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
     Verwerk();
     EXPECT_EQ(Tekst(KaartForm->GedragLabel), "De baan van 0 komt in een cyclus van periode 2.");
 
-    for (Taal taal : {Taal::Engels, Taal::Nederlands}) {
-        ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    for (const Taal taal : {"en", "nl"}) {
+        ASSERT_TRUE(KiesMenu(RandForm, ("Taal_" + taal).c_str()));
         Verwerk();
         EXPECT_EQ(HuidigeTaal(), taal);
-        EXPECT_EQ(QSettings("zwierlijn", "zwierlijn").value("taal").toString().toStdString(), TaalCode(taal));
+        EXPECT_EQ(QSettings("zwierlijn", "zwierlijn").value("taal").toString().toStdString(), taal);
         EXPECT_EQ(StartTaal(), taal);
-        EXPECT_EQ(RandForm->TekenButton->text().toStdString(), taal == Taal::Engels ? "Draw" : "Teken");
+        EXPECT_EQ(RandForm->TekenButton->text().toStdString(), taal == "en" ? "Draw" : "Teken");
 
         const std::vector<uint32_t> baanNa(baanVlak.Data(), baanVlak.Data() + baanVlak.Breedte() * baanVlak.Hoogte());
         EXPECT_TRUE(baanNa == baan) << "the orbit's drawing changed";
@@ -299,7 +299,7 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
                                       Tekst(RandForm->HoogteLabel), Tekst(RandForm->aEdit), Tekst(RandForm->bEdit)}),
             paneel);
         EXPECT_EQ(RandForm->Panel1->isVisible(), paneelZichtbaar);
-        const bool engels = taal == Taal::Engels;
+        const bool engels = taal == "en";
         EXPECT_EQ(Tekst(KaartForm->GedragLabel), engels ? "The orbit of 0 settles into a cycle of period 2."
                                                         : "De baan van 0 komt in een cyclus van periode 2.");
         EXPECT_EQ(Tekst(KaartForm->VoorbeeldLabel), engels ? "Grensveld for c = -1 + 0i" : "Grensveld van c = -1 + 0i");
@@ -314,7 +314,7 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
 // The reasons of a failed save follow the language; a rare one stays as the system gives it.
 TEST_F(TaalTest, ReasonsOfAFailedSaveInEnglish)
 {
-    TaalZetten(Taal::Engels);
+    TaalZetten("en");
     EXPECT_EQ(BestandsReden(qt_error_string(EACCES)).toStdString(), "permission denied");
     EXPECT_EQ(BestandsReden(qt_error_string(ENOSPC)).toStdString(), "the disk is full");
     EXPECT_EQ(BestandsReden(QCoreApplication::translate("QSaveFile", "Filename refers to a directory")).toStdString(),
@@ -366,9 +366,9 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
     const Beschrijving baanNl = BeschrijfBaan(BaanForm->Orbit(), "");
     ASSERT_EQ(nederlands[0].rfind("c = -0.75 + 0.1i, \u00E9\u00E9n keer ingezoomd, centrum (", 0), 0u) << nederlands[0];
 
-    ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal_en"));
     Verwerk();
-    ASSERT_EQ(HuidigeTaal(), Taal::Engels);
+    ASSERT_EQ(HuidigeTaal(), "en");
 
     const std::vector<std::string> engels = omschrijvingen();
     EXPECT_EQ(engels[0].rfind("c = -0.75 + 0.1i, zoomed in once, centre (", 0), 0u) << engels[0];
@@ -431,7 +431,7 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
                                 "\" cannot be written. Choose another folder or another name."}));
 
     // And Dutch again, as it was.
-    ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal_nl"));
     Verwerk();
     EXPECT_EQ(omschrijvingen(), nederlands);
     EXPECT_EQ(BeschrijfRand(RandForm->Beeld(), "").velden, randNl.velden);
@@ -439,7 +439,8 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
 }
 
 // The language of the user's settings: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
-// set; English for English, Dutch for everything else.
+// set; of the languages present the one it names, by language and territory or by language alone,
+// Dutch for everything else.
 TEST(TaalKeuze, FromTheUsersSettings)
 {
     struct Geval {
@@ -449,26 +450,49 @@ TEST(TaalKeuze, FromTheUsersSettings)
         const char* lang;
         Taal taal;
     };
+    // Dutch and English, as the program is built.
     const Geval gevallen[] = {
-        {nullptr, nullptr, nullptr, nullptr, Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "C.UTF-8", Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "en_GB.UTF-8", Taal::Engels},
-        {nullptr, nullptr, nullptr, "nl_NL.UTF-8", Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "de_DE.UTF-8", Taal::Nederlands},
-        {nullptr, nullptr, "en_US.UTF-8", "nl_NL.UTF-8", Taal::Engels},
-        {nullptr, "nl_BE.UTF-8", "en_US.UTF-8", "en_GB", Taal::Nederlands},
-        {"en", "nl_NL.UTF-8", nullptr, nullptr, Taal::Engels},
-        {"nl:en", nullptr, nullptr, "en_GB.UTF-8", Taal::Nederlands},
-        {"en_AU:nl", nullptr, nullptr, "nl_NL.UTF-8", Taal::Engels},
-        {"", "", "", "en", Taal::Engels},
-        {"", "", "", "eng", Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "en@shaw", Taal::Engels},
-        {nullptr, nullptr, nullptr, "POSIX", Taal::Nederlands},
+        {nullptr, nullptr, nullptr, nullptr, "nl"},
+        {nullptr, nullptr, nullptr, "C.UTF-8", "nl"},
+        {nullptr, nullptr, nullptr, "en_GB.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "nl_NL.UTF-8", "nl"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "nl"},
+        {nullptr, nullptr, "en_US.UTF-8", "nl_NL.UTF-8", "en"},
+        {nullptr, "nl_BE.UTF-8", "en_US.UTF-8", "en_GB", "nl"},
+        {"en", "nl_NL.UTF-8", nullptr, nullptr, "en"},
+        {"nl:en", nullptr, nullptr, "en_GB.UTF-8", "nl"},
+        {"en_AU:nl", nullptr, nullptr, "nl_NL.UTF-8", "en"},
+        {"", "", "", "en", "en"},
+        {"", "", "", "eng", "nl"},
+        {nullptr, nullptr, nullptr, "en@shaw", "en"},
+        {nullptr, nullptr, nullptr, "POSIX", "nl"},
     };
-    for (const Geval& g : gevallen)
-        EXPECT_EQ(TaalVanInstellingen(g.language, g.lcAll, g.lcMessages, g.lang), g.taal)
-            << (g.language ? g.language : "-") << " " << (g.lcAll ? g.lcAll : "-") << " "
-            << (g.lcMessages ? g.lcMessages : "-") << " " << (g.lang ? g.lang : "-");
+    // More languages present, one of them by language and territory; and Dutch alone.
+    const Geval meer[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, nullptr, nullptr, "de_AT@euro", "de"},
+        {"de:en", nullptr, nullptr, "en_GB.UTF-8", "de"},
+        {nullptr, "en_GB.UTF-8", nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "pt_BR"},
+        {"pt_BR", nullptr, nullptr, nullptr, "pt_BR"},
+        {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "pt"},
+        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", "nl"},
+        {nullptr, nullptr, nullptr, "deu", "nl"},
+    };
+    const Geval alleenNederlands[] = {
+        {nullptr, nullptr, nullptr, "en_GB.UTF-8", "nl"},
+        {"en", nullptr, nullptr, nullptr, "nl"},
+    };
+    const auto toets = [](const auto& tabel, const std::vector<Taal>& aanwezig) {
+        for (const Geval& g : tabel)
+            EXPECT_EQ(TaalVanInstellingen(g.language, g.lcAll, g.lcMessages, g.lang, aanwezig), g.taal)
+                << (g.language ? g.language : "-") << " " << (g.lcAll ? g.lcAll : "-") << " "
+                << (g.lcMessages ? g.lcMessages : "-") << " " << (g.lang ? g.lang : "-") << " with " << aanwezig.size()
+                << " languages";
+    };
+    toets(gevallen, {"nl", "en"});
+    toets(meer, {"nl", "de", "en", "pt", "pt_BR"});
+    toets(alleenNederlands, {"nl"});
 }
 
 TEST(TaalKeuze, SentencesWithPlaces)

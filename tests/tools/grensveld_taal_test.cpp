@@ -28,7 +28,7 @@ class GrensveldTaal : public GrensveldMap {
 protected:
     void TearDown() override
     {
-        GrensveldTaalZetten(Taal::Nederlands);
+        GrensveldTaalZetten(EigenTaal);
         GrensveldMap::TearDown();
     }
 
@@ -109,9 +109,9 @@ TEST_F(GrensveldTaal, EveryMessageInEnglishWithTheTranslationAndInDutchWithout)
             tekst += "[" + a + "] ";
         // As the program has always answered: no translation set.
         const Antwoord nederlands = Antwoorden(g.args);
-        ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+        ASSERT_TRUE(GrensveldTaalZetten("en"));
         const Antwoord engels = Antwoorden(g.args);
-        ASSERT_TRUE(GrensveldTaalZetten(Taal::Nederlands));
+        ASSERT_TRUE(GrensveldTaalZetten(EigenTaal));
         const Antwoord weer = Antwoorden(g.args);
 
         EXPECT_EQ(nederlands.code, g.code) << tekst << nederlands.fout;
@@ -127,10 +127,10 @@ TEST_F(GrensveldTaal, EveryMessageInEnglishWithTheTranslationAndInDutchWithout)
 TEST_F(GrensveldTaal, HelpInEnglishWithTheSameParagraphsAndPresets)
 {
     const Antwoord nederlands = Antwoorden({"--help"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+    ASSERT_TRUE(GrensveldTaalZetten("en"));
     const Antwoord engels = Antwoorden({"--help"});
     const Antwoord kort = Antwoorden({"-h"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Nederlands));
+    ASSERT_TRUE(GrensveldTaalZetten(EigenTaal));
     const Antwoord weer = Antwoorden({"--help"});
 
     ASSERT_EQ(engels.code, 0);
@@ -188,9 +188,9 @@ TEST_F(GrensveldTaal, HelpInEnglishWithTheSameParagraphsAndPresets)
 TEST_F(GrensveldTaal, VersionInEnglishWithTheEnglishOwnerLine)
 {
     const Antwoord nederlands = Antwoorden({"--version"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+    ASSERT_TRUE(GrensveldTaalZetten("en"));
     const Antwoord engels = Antwoorden({"--version"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Nederlands));
+    ASSERT_TRUE(GrensveldTaalZetten(EigenTaal));
     EXPECT_EQ(Antwoorden({"--version"}), nederlands);
 
     const std::string eigenaar = LeesBestand(std::string(testpaden::bronmap) + "/resources/texts/en/about-owner.txt");
@@ -280,7 +280,7 @@ TEST_F(GrensveldTaal, TheTableHoldsEveryTranslationOfTheFile)
                 t.replace(p, code.size(), teken);
         return t;
     };
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+    ASSERT_TRUE(GrensveldTaalZetten("en"));
     const std::regex context(R"(<context>\s*<name>([^<]*)</name>([\s\S]*?)</context>)");
     const std::regex bericht(R"(<source>([^<]*)</source>\s*<translation>([^<]*)</translation>)");
     int gevonden = 0;
