@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English and in Dutch: every translation complete, no text of the other language on
 // any control of the seven windows, and "Taal / Language" switching while both drawing windows show
-// a drawing, an orbit stepped and a zoomed picture, which stay as they were.
+// a drawing, an orbit stepped and a zoomed picture, which stay as they were. And a third language
+// that is only data, found at run time, in the menu and in the windows.
 #include "aboutbox.h"
 #include "baanform.h"
 #include "berichten.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -436,6 +438,128 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
     EXPECT_EQ(omschrijvingen(), nederlands);
     EXPECT_EQ(BeschrijfRand(RandForm->Beeld(), "").velden, randNl.velden);
     EXPECT_EQ(BeschrijfBaan(BaanForm->Orbit(), "").onderschrift, baanNl.onderschrift);
+}
+
+// A translation file read as it is, from the folder ZWIERLIJN_TALEN names (here the program's own
+// resources, as a translator tries a translation without building), shows every window as the
+// translation compiled into the program does.
+TEST_F(TaalTest, ATranslationFileReadAsItIsShowsWhatTheCompiledOneShows)
+{
+    TaalZetten("en");
+    Verwerk();
+    const auto gebouwd = Teksten();
+    TaalZetten(EigenTaal);
+    Verwerk();
+    qputenv("ZWIERLIJN_TALEN", QByteArray(testpaden::bronmap) + "/resources");
+    TaalZetten("en");
+    Verwerk();
+    const auto gelezen = Teksten();
+    TaalZetten(EigenTaal);
+    Verwerk();
+    qunsetenv("ZWIERLIJN_TALEN");
+    EXPECT_EQ(gelezen, gebouwd);
+    EXPECT_EQ(BaanForm->TekenButton->text(), "Teken");
+}
+
+// A third language that is only data: its translation file and its help text in a folder of their
+// own (tests/talen), named by ZWIERLIJN_TALEN before the windows are made. No code knows it.
+class ProefTaalTest : public TaalTest {
+protected:
+    void SetUp() override
+    {
+        qputenv("ZWIERLIJN_TALEN", QByteArray(testpaden::bronmap) + "/tests/talen");
+        TaalTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TaalTest::TearDown();
+        qunsetenv("ZWIERLIJN_TALEN");
+    }
+
+    // The windows with the menu "Taal / Language".
+    static std::vector<TForm*> MetTaalMenu() { return {OpeningForm, BaanForm, RandForm, KaartForm, ToelichtingForm}; }
+
+    // The items of a window's menu "Taal / Language", the checked one marked: "[x] Nederlands".
+    static std::vector<std::string> Keuzes(TForm* venster)
+    {
+        std::vector<std::string> keuzes;
+        const QAction* item = venster->findChild<QAction*>("Taal1");
+        if (!item || !item->menu())
+            return keuzes;
+        for (const QAction* keuze : item->menu()->actions())
+            keuzes.push_back((keuze->isChecked() ? "[x] " : "[ ] ") + keuze->text().toStdString());
+        return keuzes;
+    }
+
+    // Chooses a menu item with the keys alone: F10, the arrows to the menu and along the items
+    // (Right into a submenu), and Enter on the last; false where the way ends.
+    static bool MetToetsen(TForm* venster, const std::vector<QString>& pad)
+    {
+        Toon(venster);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : venster, Qt::Key_F10);
+        Verwerk();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int i = 0; menu && menu->title() != pad[0] && i < 10; ++i) {
+            QTest::keyClick(menu, Qt::Key_Right);
+            Verwerk();
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        for (size_t stap = 1; menu && stap < pad.size(); ++stap) {
+            for (int i = 0; !(menu->activeAction() && menu->activeAction()->text() == pad[stap]) && i < 20; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (!menu->activeAction() || menu->activeAction()->text() != pad[stap])
+                return false;
+            QTest::keyClick(menu, stap + 1 < pad.size() ? Qt::Key_Right : Qt::Key_Return);
+            Verwerk();
+            menu = stap + 1 < pad.size() ? qobject_cast<QMenu*>(QApplication::activePopupWidget()) : nullptr;
+            if (stap + 1 == pad.size())
+                return true;
+        }
+        return false;
+    }
+};
+
+// The third language is in the menu of every window, by its own name beside Dutch and English; chosen
+// with the keys it shows the windows in it (a layout's text, a sentence of the core, the help text),
+// where it has no finished translation the Dutch stays, and it is remembered for the next start. Back
+// in Dutch everything is as it was.
+TEST_F(ProefTaalTest, ALanguageThatIsOnlyDataIsInTheMenuAndTranslatesTheWindows)
+{
+    for (TForm* venster : MetTaalMenu())
+        EXPECT_EQ(Keuzes(venster), (std::vector<std::string>{"[x] Nederlands", "[ ] English", "[ ] PROEFTAAL"}))
+            << venster->objectName().toStdString();
+    Toon(KaartForm);
+    MuisKlik(KaartForm->PaintBox, 206, 225);
+    Verwerk();
+    const auto memo = [](TForm* venster) { return venster->findChild<QPlainTextEdit*>("Memo1")->toPlainText(); };
+    const QString hulp = memo(HelpForm), toelichting = memo(ToelichtingForm);
+
+    ASSERT_TRUE(MetToetsen(BaanForm, {"Help", "Taal / Language", "PROEFTAAL"}));
+    Verwerk();
+    EXPECT_EQ(HuidigeTaal(), "xx");
+    EXPECT_EQ(QSettings("zwierlijn", "zwierlijn").value("taal").toString(), "xx");
+    EXPECT_EQ(StartTaal(), "xx");
+    for (TForm* venster : MetTaalMenu())
+        EXPECT_EQ(Keuzes(venster), (std::vector<std::string>{"[ ] Nederlands", "[ ] English", "[x] PROEFTAAL"}))
+            << venster->objectName().toStdString();
+    EXPECT_EQ(BaanForm->TekenButton->text(), "TEKEN");
+    EXPECT_EQ(Tekst(KaartForm->GedragLabel), "DE BAAN VAN 0 KOMT IN EEN CYCLUS VAN PERIODE 2.");
+    QFile hulpBestand(QString::fromUtf8(testpaden::bronmap) + "/tests/talen/texts/xx/help.txt");
+    ASSERT_TRUE(hulpBestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(memo(HelpForm) + '\n', QString::fromUtf8(hulpBestand.readAll()));
+    // What the language does not have: an unfinished entry, a text without translation, the
+    // explanation text.
+    EXPECT_EQ(RandForm->TekenButton->text(), "Teken");
+    EXPECT_EQ(OpeningForm->windowTitle(), "Het itereren van de functie f(z)=z^2+c");
+    EXPECT_EQ(memo(ToelichtingForm), toelichting);
+
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal_nl"));
+    Verwerk();
+    EXPECT_EQ(HuidigeTaal(), "nl");
+    EXPECT_EQ(Keuzes(OpeningForm), (std::vector<std::string>{"[x] Nederlands", "[ ] English", "[ ] PROEFTAAL"}));
+    EXPECT_EQ(BaanForm->TekenButton->text(), "Teken");
+    EXPECT_EQ(Tekst(KaartForm->GedragLabel), "De baan van 0 komt in een cyclus van periode 2.");
+    EXPECT_EQ(memo(HelpForm), hulp);
 }
 
 // The language of the user's settings: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -260,6 +261,26 @@ TEST_F(GrensveldTaal, TheSamePixelsInEitherLanguage)
         ASSERT_EQ(u.code, 0) << taal << u.fout;
     }
     EXPECT_EQ(LeesBeeld(Pad("en_GB.UTF-8.png")), LeesBeeld(Pad("nl_NL.UTF-8.png")));
+}
+
+// Every translation file of the program has its table, found by the code in the file's name; Dutch,
+// the renderer's own, comes first.
+TEST_F(GrensveldTaal, ATableForEveryTranslationFile)
+{
+    std::set<Taal> codes{EigenTaal};
+    for (const auto& bestand :
+         std::filesystem::directory_iterator(std::string(testpaden::bronmap) + "/resources/translations")) {
+        const std::string naam = bestand.path().filename().string();
+        if (naam.starts_with("zwierlijn_") && naam.ends_with(".ts"))
+            codes.insert(naam.substr(10, naam.size() - 13));
+    }
+    EXPECT_TRUE(codes.count("en"));
+    const std::vector<Taal> talen = GrensveldTalen();
+    EXPECT_EQ(std::set<Taal>(talen.begin(), talen.end()), codes);
+    EXPECT_EQ(talen.size(), codes.size());
+    EXPECT_EQ(talen.front(), EigenTaal);
+    for (const Taal& taal : talen)
+        EXPECT_TRUE(GrensveldTaalZetten(taal)) << taal;
 }
 
 // The renderer's table holds every finished translation of the translation file, found again
