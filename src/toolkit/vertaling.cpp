@@ -225,7 +225,7 @@ void TaalVoorDeOpdrachtregelZetten(const Taal& taal)
 
 Taal StartTaal()
 {
-    const Taal gekozen = Instellingen().value(QStringLiteral("taal")).toString().toStdString();
+    Taal gekozen = Instellingen().value(QStringLiteral("taal")).toString().toStdString();
     if (!gekozen.empty() && Gevonden(gekozen))
         return gekozen;
     std::vector<Taal> aanwezig;
