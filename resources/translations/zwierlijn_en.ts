@@ -994,6 +994,14 @@ All other points are coloured yellow.</translation>
     </message>
 </context>
 <context>
+    <name>Taal</name>
+    <message>
+        <source>Nederlands</source>
+        <extracomment>The name of this translation&apos;s language in that language itself (&quot;English&quot;, &quot;Deutsch&quot;), not the name of Dutch: the menu &quot;Taal / Language&quot; lists every language by its own name.</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>Tekening</name>
     <message>
         <source>Tekening opslaan</source>

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -331,7 +333,26 @@ void TForm::LayoutToepassen()
     MaatVastzetten();
 
     for (QAction* taal : findChildren<QAction*>(QStringLiteral("Taal1")))
-        connect(taal, &QAction::triggered, this, [] { Bewaak([] { TaalWisselen(); }); });
+        TaalMenuMaken(taal);
+}
+
+void TForm::TaalMenuMaken(QAction* item)
+{
+    if (item->menu())
+        return;
+    auto* menu = new QMenu(item->text(), this);
+    menu->setObjectName(item->objectName());
+    auto* groep = new QActionGroup(menu);
+    for (const AanwezigeTaal& taal : Talen()) {
+        QAction* keuze = menu->addAction(taal.naam);
+        keuze->setObjectName(QStringLiteral("Taal_") + QString::fromStdString(taal.code));
+        keuze->setData(QString::fromStdString(taal.code));
+        keuze->setCheckable(true);
+        keuze->setChecked(taal.code == HuidigeTaal());
+        groep->addAction(keuze);
+        connect(keuze, &QAction::triggered, this, [code = taal.code] { Bewaak([&code] { TaalKiezen(code); }); });
+    }
+    item->setMenu(menu);
 }
 
 void TForm::KleurenToepassen()
@@ -534,6 +555,11 @@ void TForm::TaalVeranderd()
     // What the drawing surfaces show, told again in the new language.
     for (TPaintBox* box : findChildren<TPaintBox*>())
         box->BeschrijvingBijwerken();
+    // The language menu checks the language shown now.
+    for (QMenu* menu : findChildren<QMenu*>(QStringLiteral("Taal1")))
+        for (QAction* keuze : menu->actions())
+            if (keuze->data().toString().toStdString() == HuidigeTaal())
+                keuze->setChecked(true);
 }
 
 void ZetTekst(QLabel* label, const std::string& tekst)

@@ -61,8 +61,9 @@
 //   - an edit field, and the text field of a drop-down list, shows the beginning of its text
 //     whenever it does not have the focus;
 //   - Tab and Shift+Tab move the focus on from a multi-line text field; they never insert a tab;
-//   - the menu item named "Taal1" (Help, "Taal / Language") switches the program between Dutch and
-//     English (vertaling.h);
+//   - the menu item named "Taal1" (Help, "Taal / Language") opens a menu of the languages present
+//     (vertaling.h), each by its own name ("Nederlands", "English"), the current one checked; an
+//     item ("Taal_en") shows the program in its language and remembers the choice;
 //   - when the desktop's colour scheme changes, the layout's system colours are read again at
 //     once (paint boxes take the new colour for their next clearing; their pixels stay).
 //
@@ -76,6 +77,7 @@
 #include <QMainWindow>
 #include <string>
 
+class QAction;
 class QLabel;
 class QScrollArea;
 class VensterPlaatser;
@@ -155,6 +157,8 @@ private:
     void Achtergrondkleur(TColor kleur);
     // The controls' behaviour that the layer adds to Qt's (see LayoutToepassen).
     void BesturingVolgen(QWidget* w);
+    // The menu of the languages under the layout's item "Taal1".
+    void TaalMenuMaken(QAction* item);
     void TaalVeranderd();
 
     TBorderStyle rand_ = TBorderStyle::bsSizeable;

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     // The language of the user's settings; the choice made in the window program is its own.
     GrensveldTaalZetten(TaalVanInstellingen(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
-                                            std::getenv("LANG")));
+                                            std::getenv("LANG"), GrensveldTalen()));
     std::vector<std::string> argumenten(argv + 1, argv + argc);
     return GrensveldUitvoeren(argumenten, std::cout, std::cerr);
 }

@@ -36,14 +36,17 @@ std::string Vertaal(const char* context, const char* tekst)
 
 } // namespace
 
-bool GrensveldTaalZetten(Taal taal)
+std::vector<Taal> GrensveldTalen()
 {
-    if (taal == Taal::Engels) {
-        gekozen = Tabel(TaalCode(taal));
-        VertalerZetten(gekozen ? Vertaal : nullptr);
-        return gekozen != nullptr;
-    }
-    gekozen = nullptr;
-    VertalerZetten(nullptr);
-    return true;
+    std::vector<Taal> talen{EigenTaal};
+    for (const VertaalTabel* t = VertaalTabellen; t->taal; ++t)
+        talen.emplace_back(t->taal);
+    return talen;
+}
+
+bool GrensveldTaalZetten(const Taal& taal)
+{
+    gekozen = taal == EigenTaal ? nullptr : Tabel(taal.c_str());
+    VertalerZetten(gekozen ? Vertaal : nullptr);
+    return gekozen != nullptr || taal == EigenTaal;
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vertaaltabel: turns the program's translation files (resources/translations/zwierlijn_XX.ts) into
-// a C++ source with one sorted table per language, so that the renderer grensveld finds its English
-// texts without loading Qt at every start. Run by the build:
+// a C++ source with one sorted table per language, chosen by the code in the file's name, so that the
+// renderer grensveld finds its texts without loading Qt at every start. Run by the build:
 //
 //     vertaaltabel UIT.cpp zwierlijn_en.ts ...
 //
 // Only finished translations go into the table; the others stay in the program's own Dutch.
+#include "tsbestand.h"
+
 #include <QFile>
-#include <QFileInfo>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,31 +44,14 @@ std::string Letterlijk(const std::string& tekst)
 
 bool Lees(const QString& pad, std::vector<Regel>& regels)
 {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "vertaaltabel: kan '%s' niet lezen\n", qPrintable(pad));
+    std::vector<TsRegel> gelezen;
+    QString fout;
+    if (!TsLezen(pad, gelezen, fout)) {
+        std::fprintf(stderr, "vertaaltabel: %s: %s\n", qPrintable(pad), qPrintable(fout));
         return false;
     }
-    QXmlStreamReader xml(&bestand);
-    std::string context, bron;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == u"name")
-            context = xml.readElementText().toStdString();
-        else if (xml.name() == u"source")
-            bron = xml.readElementText().toStdString();
-        else if (xml.name() == u"translation") {
-            const bool af = xml.attributes().value("type").isEmpty();
-            const std::string vertaling = xml.readElementText().toStdString();
-            if (af && !vertaling.empty())
-                regels.push_back({context, bron, vertaling});
-        }
-    }
-    if (xml.hasError()) {
-        std::fprintf(stderr, "vertaaltabel: %s: %s\n", qPrintable(pad), qPrintable(xml.errorString()));
-        return false;
-    }
+    for (const TsRegel& r : gelezen)
+        regels.push_back({r.context.toStdString(), r.bron.toStdString(), r.vertaling.toStdString()});
     std::sort(regels.begin(), regels.end());
     return true;
 }
@@ -89,8 +72,11 @@ int main(int argc, char** argv)
         if (!Lees(QString::fromLocal8Bit(argv[i]), regels))
             return 1;
         // "zwierlijn_en.ts" is the language "en".
-        const QString basis = QFileInfo(QString::fromLocal8Bit(argv[i])).completeBaseName();
-        const std::string taal = basis.mid(basis.lastIndexOf('_') + 1).toStdString();
+        const std::string taal = TaalVanBestand(QString::fromLocal8Bit(argv[i])).toStdString();
+        if (taal.empty()) {
+            std::fprintf(stderr, "vertaaltabel: '%s' heet niet zwierlijn_TAAL.ts\n", argv[i]);
+            return 1;
+        }
         const std::string naam = "regels_" + std::to_string(i - 2);
         uit += "static const VertaalRegel " + naam + "[] = {\n";
         for (const Regel& r : regels)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English and in Dutch: every translation complete, no text of the other language on
 // any control of the seven windows, and "Taal / Language" switching while both drawing windows show
-// a drawing, an orbit stepped and a zoomed picture, which stay as they were.
+// a drawing, an orbit stepped and a zoomed picture, which stay as they were. And a third language
+// that is only data, found at run time, in the menu and in the windows.
 #include "aboutbox.h"
 #include "baanform.h"
 #include "berichten.h"
@@ -27,6 +28,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -88,7 +90,7 @@ protected:
     }
     void TearDown() override
     {
-        TaalZetten(Taal::Nederlands);
+        TaalZetten(EigenTaal);
         Verwerk();
         ProgrammaTest::TearDown();
     }
@@ -222,9 +224,9 @@ TEST_F(TaalTest, EveryWindowInOneLanguage)
         ADD_FAILURE() << "English in the Dutch program: " << tekst;
     const std::set<std::string> gedrangInHetNederlands = Gedrang();
 
-    TaalZetten(Taal::Engels);
+    TaalZetten("en");
     Verwerk();
-    EXPECT_EQ(HuidigeTaal(), Taal::Engels);
+    EXPECT_EQ(HuidigeTaal(), "en");
     EXPECT_EQ(BaanForm->TekenButton->text().toStdString(), "Draw");
     for (const std::string& tekst : MetWoorden(nederlandseWoorden))
         ADD_FAILURE() << "Dutch in the English program: " << tekst;
@@ -234,7 +236,7 @@ TEST_F(TaalTest, EveryWindowInOneLanguage)
             ADD_FAILURE() << "crowded in English: " << gedrang;
 
     // And back: the Dutch texts exactly as before.
-    TaalZetten(Taal::Nederlands);
+    TaalZetten(EigenTaal);
     Verwerk();
     EXPECT_EQ(BaanForm->TekenButton->text().toStdString(), "Teken");
     EXPECT_EQ(OpeningForm->windowTitle(), "Het itereren van de functie f(z)=z^2+c");
@@ -280,13 +282,13 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
     Verwerk();
     EXPECT_EQ(Tekst(KaartForm->GedragLabel), "De baan van 0 komt in een cyclus van periode 2.");
 
-    for (Taal taal : {Taal::Engels, Taal::Nederlands}) {
-        ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    for (const Taal taal : {"en", "nl"}) {
+        ASSERT_TRUE(KiesMenu(RandForm, ("Taal_" + taal).c_str()));
         Verwerk();
         EXPECT_EQ(HuidigeTaal(), taal);
-        EXPECT_EQ(QSettings("zwierlijn", "zwierlijn").value("taal").toString().toStdString(), TaalCode(taal));
+        EXPECT_EQ(QSettings("zwierlijn", "zwierlijn").value("taal").toString().toStdString(), taal);
         EXPECT_EQ(StartTaal(), taal);
-        EXPECT_EQ(RandForm->TekenButton->text().toStdString(), taal == Taal::Engels ? "Draw" : "Teken");
+        EXPECT_EQ(RandForm->TekenButton->text().toStdString(), taal == "en" ? "Draw" : "Teken");
 
         const std::vector<uint32_t> baanNa(baanVlak.Data(), baanVlak.Data() + baanVlak.Breedte() * baanVlak.Hoogte());
         EXPECT_TRUE(baanNa == baan) << "the orbit's drawing changed";
@@ -302,7 +304,7 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
                                       Tekst(RandForm->HoogteLabel), Tekst(RandForm->aEdit), Tekst(RandForm->bEdit)}),
             paneel);
         EXPECT_EQ(RandForm->Panel1->isVisible(), paneelZichtbaar);
-        const bool engels = taal == Taal::Engels;
+        const bool engels = taal == "en";
         EXPECT_EQ(Tekst(KaartForm->GedragLabel), engels ? "The orbit of 0 settles into a cycle of period 2."
                                                         : "De baan van 0 komt in een cyclus van periode 2.");
         EXPECT_EQ(Tekst(KaartForm->VoorbeeldLabel), engels ? "Grensveld for c = -1 + 0i" : "Grensveld van c = -1 + 0i");
@@ -317,7 +319,7 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
 // The reasons of a failed save follow the language; a rare one stays as the system gives it.
 TEST_F(TaalTest, ReasonsOfAFailedSaveInEnglish)
 {
-    TaalZetten(Taal::Engels);
+    TaalZetten("en");
     EXPECT_EQ(BestandsReden(qt_error_string(EACCES)).toStdString(), "permission denied");
     EXPECT_EQ(BestandsReden(qt_error_string(ENOSPC)).toStdString(), "the disk is full");
     EXPECT_EQ(BestandsReden(QCoreApplication::translate("QSaveFile", "Filename refers to a directory")).toStdString(),
@@ -369,9 +371,9 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
     const Beschrijving baanNl = BeschrijfBaan(BaanForm->Model(), "");
     ASSERT_EQ(nederlands[0].rfind("c = -0.75 + 0.1i, \u00E9\u00E9n keer ingezoomd, centrum (", 0), 0u) << nederlands[0];
 
-    ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal_en"));
     Verwerk();
-    ASSERT_EQ(HuidigeTaal(), Taal::Engels);
+    ASSERT_EQ(HuidigeTaal(), "en");
 
     const std::vector<std::string> engels = omschrijvingen();
     EXPECT_EQ(engels[0].rfind("c = -0.75 + 0.1i, zoomed in once, centre (", 0), 0u) << engels[0];
@@ -434,15 +436,138 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
                                 "\" cannot be written. Choose another folder or another name."}));
 
     // And Dutch again, as it was.
-    ASSERT_TRUE(KiesMenu(RandForm, "Taal1"));
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal_nl"));
     Verwerk();
     EXPECT_EQ(omschrijvingen(), nederlands);
     EXPECT_EQ(BeschrijfRand(RandForm->Model().Beeld(), "").velden, randNl.velden);
     EXPECT_EQ(BeschrijfBaan(BaanForm->Model(), "").onderschrift, baanNl.onderschrift);
 }
 
+// A translation file read as it is, from the folder ZWIERLIJN_TALEN names (here the program's own
+// resources, as a translator tries a translation without building), shows every window as the
+// translation compiled into the program does.
+TEST_F(TaalTest, ATranslationFileReadAsItIsShowsWhatTheCompiledOneShows)
+{
+    TaalZetten("en");
+    Verwerk();
+    const auto gebouwd = Teksten();
+    TaalZetten(EigenTaal);
+    Verwerk();
+    qputenv("ZWIERLIJN_TALEN", QByteArray(testpaden::bronmap) + "/resources");
+    TaalZetten("en");
+    Verwerk();
+    const auto gelezen = Teksten();
+    TaalZetten(EigenTaal);
+    Verwerk();
+    qunsetenv("ZWIERLIJN_TALEN");
+    EXPECT_EQ(gelezen, gebouwd);
+    EXPECT_EQ(BaanForm->TekenButton->text(), "Teken");
+}
+
+// A third language that is only data: its translation file and its help text in a folder of their
+// own (tests/talen), named by ZWIERLIJN_TALEN before the windows are made. No code knows it.
+class ProefTaalTest : public TaalTest {
+protected:
+    void SetUp() override
+    {
+        qputenv("ZWIERLIJN_TALEN", QByteArray(testpaden::bronmap) + "/tests/talen");
+        TaalTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TaalTest::TearDown();
+        qunsetenv("ZWIERLIJN_TALEN");
+    }
+
+    // The windows with the menu "Taal / Language".
+    static std::vector<TForm*> MetTaalMenu() { return {OpeningForm, BaanForm, RandForm, KaartForm, ToelichtingForm}; }
+
+    // The items of a window's menu "Taal / Language", the checked one marked: "[x] Nederlands".
+    static std::vector<std::string> Keuzes(TForm* venster)
+    {
+        std::vector<std::string> keuzes;
+        const QAction* item = venster->findChild<QAction*>("Taal1");
+        if (!item || !item->menu())
+            return keuzes;
+        for (const QAction* keuze : item->menu()->actions())
+            keuzes.push_back((keuze->isChecked() ? "[x] " : "[ ] ") + keuze->text().toStdString());
+        return keuzes;
+    }
+
+    // Chooses a menu item with the keys alone: F10, the arrows to the menu and along the items
+    // (Right into a submenu), and Enter on the last; false where the way ends.
+    static bool MetToetsen(TForm* venster, const std::vector<QString>& pad)
+    {
+        Toon(venster);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : venster, Qt::Key_F10);
+        Verwerk();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (int i = 0; menu && menu->title() != pad[0] && i < 10; ++i) {
+            QTest::keyClick(menu, Qt::Key_Right);
+            Verwerk();
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        }
+        for (size_t stap = 1; menu && stap < pad.size(); ++stap) {
+            for (int i = 0; !(menu->activeAction() && menu->activeAction()->text() == pad[stap]) && i < 20; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            if (!menu->activeAction() || menu->activeAction()->text() != pad[stap])
+                return false;
+            QTest::keyClick(menu, stap + 1 < pad.size() ? Qt::Key_Right : Qt::Key_Return);
+            Verwerk();
+            menu = stap + 1 < pad.size() ? qobject_cast<QMenu*>(QApplication::activePopupWidget()) : nullptr;
+            if (stap + 1 == pad.size())
+                return true;
+        }
+        return false;
+    }
+};
+
+// The third language is in the menu of every window, by its own name beside Dutch and English; chosen
+// with the keys it shows the windows in it (a layout's text, a sentence of the core, the help text),
+// where it has no finished translation the Dutch stays, and it is remembered for the next start. Back
+// in Dutch everything is as it was.
+TEST_F(ProefTaalTest, ALanguageThatIsOnlyDataIsInTheMenuAndTranslatesTheWindows)
+{
+    for (TForm* venster : MetTaalMenu())
+        EXPECT_EQ(Keuzes(venster), (std::vector<std::string>{"[x] Nederlands", "[ ] English", "[ ] PROEFTAAL"}))
+            << venster->objectName().toStdString();
+    Toon(KaartForm);
+    MuisKlik(KaartForm->PaintBox, 206, 225);
+    Verwerk();
+    const auto memo = [](TForm* venster) { return venster->findChild<QPlainTextEdit*>("Memo1")->toPlainText(); };
+    const QString hulp = memo(HelpForm), toelichting = memo(ToelichtingForm);
+
+    ASSERT_TRUE(MetToetsen(BaanForm, {"Help", "Taal / Language", "PROEFTAAL"}));
+    Verwerk();
+    EXPECT_EQ(HuidigeTaal(), "xx");
+    EXPECT_EQ(QSettings("zwierlijn", "zwierlijn").value("taal").toString(), "xx");
+    EXPECT_EQ(StartTaal(), "xx");
+    for (TForm* venster : MetTaalMenu())
+        EXPECT_EQ(Keuzes(venster), (std::vector<std::string>{"[ ] Nederlands", "[ ] English", "[x] PROEFTAAL"}))
+            << venster->objectName().toStdString();
+    EXPECT_EQ(BaanForm->TekenButton->text(), "TEKEN");
+    EXPECT_EQ(Tekst(KaartForm->GedragLabel), "DE BAAN VAN 0 KOMT IN EEN CYCLUS VAN PERIODE 2.");
+    QFile hulpBestand(QString::fromUtf8(testpaden::bronmap) + "/tests/talen/texts/xx/help.txt");
+    ASSERT_TRUE(hulpBestand.open(QIODevice::ReadOnly));
+    EXPECT_EQ(memo(HelpForm) + '\n', QString::fromUtf8(hulpBestand.readAll()));
+    // What the language does not have: an unfinished entry, a text without translation, the
+    // explanation text.
+    EXPECT_EQ(RandForm->TekenButton->text(), "Teken");
+    EXPECT_EQ(OpeningForm->windowTitle(), "Het itereren van de functie f(z)=z^2+c");
+    EXPECT_EQ(memo(ToelichtingForm), toelichting);
+
+    ASSERT_TRUE(KiesMenu(RandForm, "Taal_nl"));
+    Verwerk();
+    EXPECT_EQ(HuidigeTaal(), "nl");
+    EXPECT_EQ(Keuzes(OpeningForm), (std::vector<std::string>{"[x] Nederlands", "[ ] English", "[ ] PROEFTAAL"}));
+    EXPECT_EQ(BaanForm->TekenButton->text(), "Teken");
+    EXPECT_EQ(Tekst(KaartForm->GedragLabel), "De baan van 0 komt in een cyclus van periode 2.");
+    EXPECT_EQ(memo(HelpForm), hulp);
+}
+
 // The language of the user's settings: the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is
-// set; English for English, Dutch for everything else.
+// set; of the languages present the one it names, by language and territory or by language alone,
+// Dutch for everything else.
 TEST(TaalKeuze, FromTheUsersSettings)
 {
     struct Geval {
@@ -452,26 +577,49 @@ TEST(TaalKeuze, FromTheUsersSettings)
         const char* lang;
         Taal taal;
     };
+    // Dutch and English, as the program is built.
     const Geval gevallen[] = {
-        {nullptr, nullptr, nullptr, nullptr, Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "C.UTF-8", Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "en_GB.UTF-8", Taal::Engels},
-        {nullptr, nullptr, nullptr, "nl_NL.UTF-8", Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "de_DE.UTF-8", Taal::Nederlands},
-        {nullptr, nullptr, "en_US.UTF-8", "nl_NL.UTF-8", Taal::Engels},
-        {nullptr, "nl_BE.UTF-8", "en_US.UTF-8", "en_GB", Taal::Nederlands},
-        {"en", "nl_NL.UTF-8", nullptr, nullptr, Taal::Engels},
-        {"nl:en", nullptr, nullptr, "en_GB.UTF-8", Taal::Nederlands},
-        {"en_AU:nl", nullptr, nullptr, "nl_NL.UTF-8", Taal::Engels},
-        {"", "", "", "en", Taal::Engels},
-        {"", "", "", "eng", Taal::Nederlands},
-        {nullptr, nullptr, nullptr, "en@shaw", Taal::Engels},
-        {nullptr, nullptr, nullptr, "POSIX", Taal::Nederlands},
+        {nullptr, nullptr, nullptr, nullptr, "nl"},
+        {nullptr, nullptr, nullptr, "C.UTF-8", "nl"},
+        {nullptr, nullptr, nullptr, "en_GB.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "nl_NL.UTF-8", "nl"},
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "nl"},
+        {nullptr, nullptr, "en_US.UTF-8", "nl_NL.UTF-8", "en"},
+        {nullptr, "nl_BE.UTF-8", "en_US.UTF-8", "en_GB", "nl"},
+        {"en", "nl_NL.UTF-8", nullptr, nullptr, "en"},
+        {"nl:en", nullptr, nullptr, "en_GB.UTF-8", "nl"},
+        {"en_AU:nl", nullptr, nullptr, "nl_NL.UTF-8", "en"},
+        {"", "", "", "en", "en"},
+        {"", "", "", "eng", "nl"},
+        {nullptr, nullptr, nullptr, "en@shaw", "en"},
+        {nullptr, nullptr, nullptr, "POSIX", "nl"},
     };
-    for (const Geval& g : gevallen)
-        EXPECT_EQ(TaalVanInstellingen(g.language, g.lcAll, g.lcMessages, g.lang), g.taal)
-            << (g.language ? g.language : "-") << " " << (g.lcAll ? g.lcAll : "-") << " "
-            << (g.lcMessages ? g.lcMessages : "-") << " " << (g.lang ? g.lang : "-");
+    // More languages present, one of them by language and territory; and Dutch alone.
+    const Geval meer[] = {
+        {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
+        {nullptr, nullptr, nullptr, "de_AT@euro", "de"},
+        {"de:en", nullptr, nullptr, "en_GB.UTF-8", "de"},
+        {nullptr, "en_GB.UTF-8", nullptr, "de_DE.UTF-8", "en"},
+        {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "pt_BR"},
+        {"pt_BR", nullptr, nullptr, nullptr, "pt_BR"},
+        {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "pt"},
+        {nullptr, nullptr, nullptr, "fr_FR.UTF-8", "nl"},
+        {nullptr, nullptr, nullptr, "deu", "nl"},
+    };
+    const Geval alleenNederlands[] = {
+        {nullptr, nullptr, nullptr, "en_GB.UTF-8", "nl"},
+        {"en", nullptr, nullptr, nullptr, "nl"},
+    };
+    const auto toets = [](const auto& tabel, const std::vector<Taal>& aanwezig) {
+        for (const Geval& g : tabel)
+            EXPECT_EQ(TaalVanInstellingen(g.language, g.lcAll, g.lcMessages, g.lang, aanwezig), g.taal)
+                << (g.language ? g.language : "-") << " " << (g.lcAll ? g.lcAll : "-") << " "
+                << (g.lcMessages ? g.lcMessages : "-") << " " << (g.lang ? g.lang : "-") << " with " << aanwezig.size()
+                << " languages";
+    };
+    toets(gevallen, {"nl", "en"});
+    toets(meer, {"nl", "de", "en", "pt", "pt_BR"});
+    toets(alleenNederlands, {"nl"});
 }
 
 TEST(TaalKeuze, SentencesWithPlaces)

@@ -301,7 +301,7 @@ protected:
         std::vector<QAction*> items;
         for (QAction* a : v->findChildren<QAction*>())
             // The session checks the Dutch texts; switching the language has a test of its own.
-            if (!a->menu() && !a->objectName().isEmpty() && a->isEnabled() && a->objectName() != "Taal1")
+            if (!a->menu() && !a->objectName().isEmpty() && a->isEnabled() && !a->objectName().startsWith("Taal"))
                 items.push_back(a);
         if (items.empty())
             return;

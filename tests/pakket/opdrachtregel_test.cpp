@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the built program zwierlijn: --help names every window of its manual page,
 // and a wrong argument is refused with exit code 2 and a message of the program's own, also where
-// there is no display at all; all of it in Dutch or in English, as the program's language is chosen.
+// there is no display at all; all of it in Dutch or in English, as the program's language is chosen,
+// or in a language that is only data.
 #include "proces.h"
 
 #include "testpaden.h"
@@ -126,6 +127,42 @@ TEST(ZwierlijnOpdrachtregel, HelpAndMessagesInTheLanguageTheProgramStartsIn)
         EXPECT_EQ(fout.fout, g.engels ? "zwierlijn: unknown argument '--onzin' (see zwierlijn --help)\n"
                                       : "zwierlijn: onbekend argument '--onzin' (zie zwierlijn --help)\n")
             << waar;
+    }
+}
+
+// A language that is only data (tests/talen), in the folder ZWIERLIJN_TALEN names: asked for by the
+// user's settings or chosen last in the program, the command line answers in it where it has the
+// text, and in Dutch where it has not (the usage). Without the folder a choice of it is gone, and the
+// user's settings count.
+TEST(ZwierlijnOpdrachtregel, ALanguageThatIsOnlyDataAnswersWhereItHasTheText)
+{
+    const std::string talen = Samen("ZWIERLIJN_TALEN=", Aanhalen(std::string(testpaden::bronmap) + "/tests/talen"));
+    struct Geval {
+        std::string gekozen; // the choice remembered by "Taal / Language", if any
+        std::string taal;
+        std::string fout; // the whole of standard error for an unknown argument
+    };
+    const Geval gevallen[] = {
+        {"", talen + " LANG=xx_XX.UTF-8", "zwierlijn: ONBEKEND ARGUMENT '--onzin' (ZIE ZWIERLIJN --HELP)\n"},
+        {"", talen + " LANGUAGE=xx:en LANG=en_GB.UTF-8",
+         "zwierlijn: ONBEKEND ARGUMENT '--onzin' (ZIE ZWIERLIJN --HELP)\n"},
+        {"xx", talen + " LANG=en_GB.UTF-8", "zwierlijn: ONBEKEND ARGUMENT '--onzin' (ZIE ZWIERLIJN --HELP)\n"},
+        {"", talen + " LANG=en_GB.UTF-8", "zwierlijn: unknown argument '--onzin' (see zwierlijn --help)\n"},
+        {"xx", "LANG=en_GB.UTF-8", "zwierlijn: unknown argument '--onzin' (see zwierlijn --help)\n"},
+        {"", "LANG=xx_XX.UTF-8", "zwierlijn: onbekend argument '--onzin' (zie zwierlijn --help)\n"},
+    };
+    for (const Geval& g : gevallen) {
+        TijdelijkeMap thuis;
+        if (!g.gekozen.empty())
+            thuis.Schrijf(".config/zwierlijn/zwierlijn.conf", "[General]\ntaal=" + g.gekozen + "\n");
+        const std::string waar = g.gekozen + " " + g.taal;
+        const Uitkomst fout = Voer(ZonderBeeldscherm(thuis, g.taal) + " --onzin", thuis);
+        EXPECT_EQ(fout.code, 2) << waar;
+        EXPECT_EQ(fout.fout, g.fout) << waar;
+        const Uitkomst hulp = Voer(ZonderBeeldscherm(thuis, g.taal) + " --help", thuis);
+        EXPECT_EQ(hulp.code, 0) << waar;
+        const bool engels = g.fout.find("unknown") != std::string::npos;
+        EXPECT_EQ(hulp.uit.rfind(engels ? "Usage: zwierlijn " : "Gebruik: zwierlijn ", 0), 0u) << waar;
     }
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -28,7 +29,7 @@ class GrensveldTaal : public GrensveldMap {
 protected:
     void TearDown() override
     {
-        GrensveldTaalZetten(Taal::Nederlands);
+        GrensveldTaalZetten(EigenTaal);
         GrensveldMap::TearDown();
     }
 
@@ -109,9 +110,9 @@ TEST_F(GrensveldTaal, EveryMessageInEnglishWithTheTranslationAndInDutchWithout)
             tekst += "[" + a + "] ";
         // As the program has always answered: no translation set.
         const Antwoord nederlands = Antwoorden(g.args);
-        ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+        ASSERT_TRUE(GrensveldTaalZetten("en"));
         const Antwoord engels = Antwoorden(g.args);
-        ASSERT_TRUE(GrensveldTaalZetten(Taal::Nederlands));
+        ASSERT_TRUE(GrensveldTaalZetten(EigenTaal));
         const Antwoord weer = Antwoorden(g.args);
 
         EXPECT_EQ(nederlands.code, g.code) << tekst << nederlands.fout;
@@ -127,10 +128,10 @@ TEST_F(GrensveldTaal, EveryMessageInEnglishWithTheTranslationAndInDutchWithout)
 TEST_F(GrensveldTaal, HelpInEnglishWithTheSameParagraphsAndPresets)
 {
     const Antwoord nederlands = Antwoorden({"--help"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+    ASSERT_TRUE(GrensveldTaalZetten("en"));
     const Antwoord engels = Antwoorden({"--help"});
     const Antwoord kort = Antwoorden({"-h"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Nederlands));
+    ASSERT_TRUE(GrensveldTaalZetten(EigenTaal));
     const Antwoord weer = Antwoorden({"--help"});
 
     ASSERT_EQ(engels.code, 0);
@@ -188,9 +189,9 @@ TEST_F(GrensveldTaal, HelpInEnglishWithTheSameParagraphsAndPresets)
 TEST_F(GrensveldTaal, VersionInEnglishWithTheEnglishOwnerLine)
 {
     const Antwoord nederlands = Antwoorden({"--version"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+    ASSERT_TRUE(GrensveldTaalZetten("en"));
     const Antwoord engels = Antwoorden({"--version"});
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Nederlands));
+    ASSERT_TRUE(GrensveldTaalZetten(EigenTaal));
     EXPECT_EQ(Antwoorden({"--version"}), nederlands);
 
     const std::string eigenaar = LeesBestand(std::string(testpaden::bronmap) + "/resources/texts/en/about-owner.txt");
@@ -262,6 +263,26 @@ TEST_F(GrensveldTaal, TheSamePixelsInEitherLanguage)
     EXPECT_EQ(LeesBeeld(Pad("en_GB.UTF-8.png")), LeesBeeld(Pad("nl_NL.UTF-8.png")));
 }
 
+// Every translation file of the program has its table, found by the code in the file's name; Dutch,
+// the renderer's own, comes first.
+TEST_F(GrensveldTaal, ATableForEveryTranslationFile)
+{
+    std::set<Taal> codes{EigenTaal};
+    for (const auto& bestand :
+         std::filesystem::directory_iterator(std::string(testpaden::bronmap) + "/resources/translations")) {
+        const std::string naam = bestand.path().filename().string();
+        if (naam.starts_with("zwierlijn_") && naam.ends_with(".ts"))
+            codes.insert(naam.substr(10, naam.size() - 13));
+    }
+    EXPECT_TRUE(codes.count("en"));
+    const std::vector<Taal> talen = GrensveldTalen();
+    EXPECT_EQ(std::set<Taal>(talen.begin(), talen.end()), codes);
+    EXPECT_EQ(talen.size(), codes.size());
+    EXPECT_EQ(talen.front(), EigenTaal);
+    for (const Taal& taal : talen)
+        EXPECT_TRUE(GrensveldTaalZetten(taal)) << taal;
+}
+
 // The renderer's table holds every finished translation of the translation file, found again
 // exactly as written there (characters beyond ASCII, quotes and line breaks included); a text
 // without one stays as it is.
@@ -280,7 +301,7 @@ TEST_F(GrensveldTaal, TheTableHoldsEveryTranslationOfTheFile)
                 t.replace(p, code.size(), teken);
         return t;
     };
-    ASSERT_TRUE(GrensveldTaalZetten(Taal::Engels));
+    ASSERT_TRUE(GrensveldTaalZetten("en"));
     const std::regex context(R"(<context>\s*<name>([^<]*)</name>([\s\S]*?)</context>)");
     const std::regex bericht(R"(<source>([^<]*)</source>\s*<translation>([^<]*)</translation>)");
     int gevonden = 0;

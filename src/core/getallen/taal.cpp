@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "taal.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <utility>
@@ -16,7 +17,8 @@ bool Gezet(const char* waarde)
 
 } // namespace
 
-Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lcMessages, const char* lang)
+Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lcMessages, const char* lang,
+                         const std::vector<Taal>& aanwezig)
 {
     std::string naam;
     if (Gezet(language)) {
@@ -28,20 +30,13 @@ Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lc
         naam = lcMessages;
     else if (Gezet(lang))
         naam = lang;
-    // "en" alone or followed by a territory, an encoding or a modifier.
-    const bool engels = naam.rfind("en", 0) == 0 &&
-                        (naam.size() == 2 || naam[2] == '_' || naam[2] == '.' || naam[2] == '@' || naam[2] == '-');
-    return engels ? Taal::Engels : Taal::Nederlands;
-}
-
-const char* TaalCode(Taal taal)
-{
-    return taal == Taal::Engels ? "en" : "nl";
-}
-
-Taal TaalUitCode(const std::string& code)
-{
-    return code == "en" ? Taal::Engels : Taal::Nederlands;
+    // Without its encoding and modifier ("en_GB"), then the language alone ("en").
+    const std::string metGebied = naam.substr(0, naam.find_first_of(".@"));
+    const std::string taal = naam.substr(0, naam.find_first_of("_-.@"));
+    for (const std::string& kandidaat : {metGebied, taal})
+        if (!kandidaat.empty() && std::find(aanwezig.begin(), aanwezig.end(), kandidaat) != aanwezig.end())
+            return kandidaat;
+    return EigenTaal;
 }
 
 std::string Invullen(const std::string& sjabloon, const std::vector<std::string>& waarden)

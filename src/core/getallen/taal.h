@@ -25,21 +25,19 @@
 // translates every text it is given in this context.
 constexpr const char* KernContext = "Kern";
 
-enum class Taal {
-    Nederlands, // the program's own texts
-    Engels,
-};
+// A language, by its code: "nl" for Dutch, the program's own, and for every other the code in the
+// name of its translation file (resources/translations/zwierlijn_LL.ts: "en", "de", "pt_BR").
+using Taal = std::string;
+// Dutch, the program's own language: its texts are those in the code, it needs no translation.
+constexpr const char* EigenTaal = "nl";
 
 // The language the user's settings ask for, from the first of LANGUAGE, LC_ALL, LC_MESSAGES and LANG
-// that is set and not empty (each given as its value, or null when unset): English when it names
-// English ("en", "en_GB.UTF-8", "en_US:nl" - of LANGUAGE's list the first entry counts), Dutch for
-// everything else (also "C" and "POSIX").
-Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lcMessages, const char* lang);
-
-// The short name of a language ("nl", "en"), as stored in the settings; and back (Dutch for anything
-// unknown).
-const char* TaalCode(Taal taal);
-Taal TaalUitCode(const std::string& code);
+// that is set and not empty (each given as its value, or null when unset; of LANGUAGE's list the
+// first entry counts): the one of the languages present (`aanwezig`) that it names, by language and
+// territory ("pt_BR.UTF-8" -> "pt_BR") or else by language alone ("en_GB.UTF-8", "en@shaw" -> "en");
+// Dutch for everything else (also "C" and "POSIX").
+Taal TaalVanInstellingen(const char* language, const char* lcAll, const char* lcMessages, const char* lang,
+                         const std::vector<Taal>& aanwezig);
 
 // A sentence with places for values: the context and text as marked with ZW_TEKST, and the values
 // for %1, %2, ... in order.
