@@ -122,7 +122,7 @@ bool KnipBinnenKader(Extended& k0, Extended& r0, Extended& k1, Extended& r1)
     const Extended dk = k1 - k0, dr = r1 - r0;
     Extended t0 = 0, t1 = 1;
     const Extended p[] = {-dk, dk, -dr, dr};
-    const Extended q[] = {k0 - 1, (2 * RandMidKolom - 1) - k0, r0 - 1, (2 * RandMidRij - 1) - r0};
+    const Extended q[] = {k0 - EersteBinnenKolom, LaatsteBinnenKolom - k0, r0 - EersteBinnenRij, LaatsteBinnenRij - r0};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -341,8 +341,8 @@ void Kaart::PaintBoxPijl(int dx, int dy)
         return;
     int32_t kolom = RandMidKolom, rij = RandMidRij;
     if (toestand_.KeuzePixel(kolom, rij)) {
-        kolom = std::clamp(kolom + dx, 1, 2 * RandMidKolom - 1);
-        rij = std::clamp(rij + dy, 1, 2 * RandMidRij - 1);
+        kolom = std::clamp(kolom + dx, EersteBinnenKolom, LaatsteBinnenKolom);
+        rij = std::clamp(rij + dy, EersteBinnenRij, LaatsteBinnenRij);
     }
     toestand_.Kies(kolom, rij);
     Tonen();

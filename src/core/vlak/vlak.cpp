@@ -29,9 +29,9 @@ void Vlakzicht::Rooster(std::vector<double>& xs, std::vector<double>& ys) const
 {
     xs.clear();
     ys.clear();
-    for (int kolom = 1; kolom <= 2 * RandMidKolom - 1; ++kolom)
+    for (int kolom = EersteBinnenKolom; kolom <= LaatsteBinnenKolom; ++kolom)
         xs.push_back(RoosterX(kolom));
-    for (int rij = 1; rij <= 2 * RandMidRij - 1; ++rij)
+    for (int rij = EersteBinnenRij; rij <= LaatsteBinnenRij; ++rij)
         ys.push_back(RoosterY(rij));
 }
 

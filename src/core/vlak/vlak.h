@@ -23,9 +23,14 @@ constexpr int RandMidKolom = 300;
 constexpr int RandMidRij = 225;
 
 // The inside of the frame: columns 1-599, rows 1-449.
+constexpr int EersteBinnenKolom = 1;
+constexpr int LaatsteBinnenKolom = 2 * RandMidKolom - 1;
+constexpr int EersteBinnenRij = 1;
+constexpr int LaatsteBinnenRij = 2 * RandMidRij - 1;
 constexpr bool BinnenKader(int64_t kolom, int64_t rij)
 {
-    return kolom >= 1 && kolom <= 2 * RandMidKolom - 1 && rij >= 1 && rij <= 2 * RandMidRij - 1;
+    return kolom >= EersteBinnenKolom && kolom <= LaatsteBinnenKolom && rij >= EersteBinnenRij &&
+           rij <= LaatsteBinnenRij;
 }
 
 // Called on the drawing thread after each finished row of a picture: rows done, rows in all.
