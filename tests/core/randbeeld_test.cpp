@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -58,6 +59,58 @@ TEST(RandBeeld, InitialViewMapsTheFrameOntoMinus2To2AndMinus1_5To1_5)
     EXPECT_EQ(v.XNaarKolom(0.25), 338);
     EXPECT_EQ(v.XNaarKolom(0.75), 412);
     EXPECT_EQ(v.XNaarKolom(-0.25), 262);
+}
+
+// World to pixel through the grid, in a view whose steps are exact (a quarter): the unrounded
+// column and row, rows counted downwards; the nearest pixel, the number of steps from the centre
+// rounded with halves to even (so the row of a half step below the odd centre row 225 stays 225);
+// no pixel a million steps or more from the centre.
+TEST(Vlakzicht, WorldPointsGoBackToTheGrid)
+{
+    const Vlakzicht v = Vlakzicht::Begin(10, -20, 75, 56.25);
+    ASSERT_EQ(v.stapX, 0.25);
+    ASSERT_EQ(v.stapY, 0.25);
+    struct Geval {
+        double wereld;
+        Extended plaats;
+        std::optional<int64_t> naaste;
+    };
+    const Geval kolommen[] = {
+        {10, 300, 300},
+        {10.125, 300.5L, 300},
+        {10.375, 301.5L, 302},
+        {9.625, 298.5L, 298},
+        {10.3125, 301.25L, 301},
+        {-64.75, 1, 1},
+        {250009.75, 1000299, 1000299},
+        {250010, 1000300, std::nullopt},
+        {-249990, -999700, std::nullopt},
+    };
+    for (const Geval& g : kolommen) {
+        EXPECT_EQ(v.RoosterKolom(g.wereld), g.plaats) << g.wereld;
+        EXPECT_EQ(v.NaasteKolom(g.wereld), g.naaste) << g.wereld;
+    }
+    const Geval rijen[] = {
+        {-20, 225, 225},
+        {-20.125, 225.5L, 225},
+        {-20.375, 226.5L, 227},
+        {-19.625, 223.5L, 223},
+        {-19.9375, 224.75L, 225},
+        {36, 1, 1},
+        {-250019.75, 1000224, 1000224},
+        {-250020, 1000225, std::nullopt},
+        {249980, -999775, std::nullopt},
+    };
+    for (const Geval& g : rijen) {
+        EXPECT_EQ(v.RoosterRij(g.wereld), g.plaats) << g.wereld;
+        EXPECT_EQ(v.NaasteRij(g.wereld), g.naaste) << g.wereld;
+    }
+    // Back from every pixel's grid point, in the first view of the map.
+    const Vlakzicht kaart = Vlakzicht::Begin(-0.5, 0, 1.6, 1.2);
+    for (int kolom = EersteBinnenKolom; kolom <= LaatsteBinnenKolom; ++kolom)
+        EXPECT_EQ(kaart.NaasteKolom(kaart.RoosterX(kolom)), kolom);
+    for (int rij = EersteBinnenRij; rij <= LaatsteBinnenRij; ++rij)
+        EXPECT_EQ(kaart.NaasteRij(kaart.RoosterY(rij)), rij);
 }
 
 TEST(RandBeeld, ZoomCentresOnThePressedPixelAndShrinksByFour)

@@ -2,6 +2,7 @@
 #include "vlak.h"
 
 #include <cfloat>
+#include <cmath>
 
 Vlakzicht Vlakzicht::Begin(double midX, double midY, double halfBreedte, double halfHoogte)
 {
@@ -43,6 +44,50 @@ double Vlakzicht::RoosterX(int32_t kolom) const
 double Vlakzicht::RoosterY(int32_t rij) const
 {
     return NaarDouble(Extended(centrumY) - Extended(rij - RandMidRij) * stapY);
+}
+
+namespace {
+
+// How many steps of the grid the world point lies right of (below) the centre, unrounded.
+Extended StappenRechts(const Vlakzicht& zicht, double x)
+{
+    return (Extended(x) - zicht.centrumX) / zicht.stapX;
+}
+
+Extended StappenOmlaag(const Vlakzicht& zicht, double y)
+{
+    return (Extended(zicht.centrumY) - y) / zicht.stapY;
+}
+
+// The pixel `stappen` steps from the centre pixel `midden`, rounded; nothing a million steps or more
+// away.
+std::optional<int64_t> NaastePixel(int midden, Extended stappen)
+{
+    if (!(fabsl(stappen) < 1e6L))
+        return std::nullopt;
+    return midden + Afronden(stappen);
+}
+
+} // namespace
+
+Extended Vlakzicht::RoosterKolom(double x) const
+{
+    return RandMidKolom + StappenRechts(*this, x);
+}
+
+Extended Vlakzicht::RoosterRij(double y) const
+{
+    return RandMidRij + StappenOmlaag(*this, y);
+}
+
+std::optional<int64_t> Vlakzicht::NaasteKolom(double x) const
+{
+    return NaastePixel(RandMidKolom, StappenRechts(*this, x));
+}
+
+std::optional<int64_t> Vlakzicht::NaasteRij(double y) const
+{
+    return NaastePixel(RandMidRij, StappenOmlaag(*this, y));
 }
 
 bool Vlakzicht::InZoomenRond(double x, double y)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A view of the complex plane on the 601 x 451 drawing surface, as both pictures of the plane use
 // it (the boundary window's picture of start points and the map of c): its centre and size, the
-// point of every pixel, the grid of points of a picture, the zoom in and out four times around a
-// point with its refusal at the precision of the numbers, and the texts of the zoom panel. No Qt.
+// point of every pixel, the grid of points of a picture and the pixel of a point, the zoom in and
+// out four times around a point with its refusal at the precision of the numbers, and the texts of
+// the zoom panel. No Qt.
 #pragma once
 
 #include "taal.h"
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,16 @@ struct Vlakzicht {
     // (1-599) or row (1-449).
     double RoosterX(int32_t kolom) const;
     double RoosterY(int32_t rij) const;
+
+    // World to pixel, back through the grid: the column (row) where the world point lies, unrounded
+    // and in extended precision: RandMidKolom + (x - centrumX) / stapX, RandMidRij + (centrumY - y) /
+    // stapY.
+    Extended RoosterKolom(double x) const;
+    Extended RoosterRij(double y) const;
+    // The nearest pixel of the grid: the centre pixel's column (row) plus the number of steps from
+    // it, rounded (ties to even); nothing when that is a million steps or more.
+    std::optional<int64_t> NaasteKolom(double x) const;
+    std::optional<int64_t> NaasteRij(double y) const;
 
     // Zooms in by zoomFactor around the world point (x, y), which becomes the centre. Refused
     // (false, the view unchanged) when the new view would put two neighbouring columns or rows of
