@@ -40,7 +40,7 @@ std::string MetPunt(std::string tekst)
 
 std::string PuntMetPunt(double x, double y)
 {
-    return Samen({"(", GetalMetPunt(x), ", ", GetalMetPunt(y), ")"});
+    return PuntTekst(x, y, GetalMetPunt);
 }
 
 // The pressed pixels from `van` up to `tot`: "(450, 100), (300, 225)".
@@ -87,7 +87,7 @@ std::string StappenTekst(int32_t stappen)
 // c in a file name: "c=-0.5+0.55i".
 std::string CInNaam(double a, double b)
 {
-    return Samen({"c=", GetalMetPunt(a), b < 0 ? "-" : "+", GetalMetPunt(b < 0 ? -Extended(b) : b), "i"});
+    return Samen({"c=", ComplexTekst(a, b, GetalMetPunt, "")});
 }
 
 std::string Vierkant(int32_t schaal)
@@ -181,7 +181,7 @@ std::string GetalMetPunt(Extended waarde)
 
 std::string CTekst(double a, double b)
 {
-    return Samen({GetalMetPunt(a), b < 0 ? " - " : " + ", GetalMetPunt(b < 0 ? -Extended(b) : b), "i"});
+    return ComplexTekst(a, b, GetalMetPunt);
 }
 
 std::string ExacteGetalTekst(double waarde)
@@ -420,7 +420,7 @@ std::string KeerTekst(int32_t aantal)
 
 std::string CSchermTekst(double a, double b)
 {
-    return Samen({"c = ", GetalTekst(a), b < 0 ? " - " : " + ", GetalTekst(b < 0 ? -Extended(b) : b), "i"});
+    return Samen({"c = ", ComplexTekst(a, b, GetalTekst)});
 }
 
 std::string OmschrijfRand(const RandBeeld& beeld, int32_t kolom, int32_t rij)

@@ -154,9 +154,8 @@ void TekenBaanOverKaart(Canvas& canvas, const Vlakzicht& beeld, double a, double
 
 std::string KeuzeTekst(double a, double b)
 {
-    if (b < 0)
-        return "c = " + KortsteGetalTekst(a) + " - " + KortsteGetalTekst(-b) + "i";
-    return "c = " + KortsteGetalTekst(a) + " + " + KortsteGetalTekst(b) + "i";
+    // (The numbers are doubles, and come back from Extended unchanged.)
+    return "c = " + ComplexTekst(a, b, [](Extended x) { return KortsteGetalTekst(static_cast<double>(x)); });
 }
 
 KaartToestand::KaartToestand() : beeld_(KaartBeginBeeld()) {}
