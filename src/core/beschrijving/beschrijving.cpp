@@ -108,22 +108,17 @@ void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const std::s
                                        {"Venster", venster}});
 }
 
-// The texts of a view: its zoom count and its panel's values, for the fields and the sentences.
-struct BeeldTeksten {
-    std::string aantal, vergroting, centrum, breedte, hoogte;
-
-    explicit BeeldTeksten(const Vlakzicht& beeld)
-        : aantal(GeheelTekst(beeld.aantalZoom)), vergroting(GetalMetPunt(beeld.vergroting)),
-          centrum(PuntMetPunt(beeld.centrumX, beeld.centrumY)), breedte(GetalMetPunt(2 * Extended(beeld.halfBreedte))),
-          hoogte(GetalMetPunt(2 * Extended(beeld.halfHoogte)))
-    {}
+// The texts of a view: its zoom count and its panel's values with a decimal point, for the fields and
+// the sentences.
+struct BeeldTeksten : ZoomPaneel {
+    explicit BeeldTeksten(const Vlakzicht& beeld) : ZoomPaneel(PaneelTeksten(beeld, GetalMetPunt)) {}
     // The sentence of the zoom path (not empty) and the panel: "Ingezoomd door te klikken op de
     // pixels ...: 2 keer ingezoomd, vergrotingsfactor ..., centrum ..., breedte ..., hoogte ...."
     std::string ZoomZin(const std::vector<ZoomDruk>& pad, int32_t aantalZoom) const
     {
         return Tekst(ZW_ZIN("Beschrijving", "Ingezoomd door te klikken op de pixels %1: %2 ingezoomd, "
                                             "vergrotingsfactor %3, centrum %4, breedte %5, hoogte %6."),
-                     {PadInZin(pad), KeerGetal(aantalZoom), vergroting, centrum, breedte, hoogte});
+                     {PadInZin(pad), KeerGetal(aantalZoom), vergroting, coord, breedte, hoogte});
     }
     // The zoom path and the panel as fields.
     void VeldenToevoegen(Beschrijving& d, const std::vector<ZoomDruk>& pad) const
@@ -131,7 +126,7 @@ struct BeeldTeksten {
         d.velden.push_back({"Zoompad", PadVeld(pad)});
         d.velden.push_back({"Aantal keer ingezoomd", aantal});
         d.velden.push_back({"Vergrotingsfactor", vergroting});
-        d.velden.push_back({"Coordinaten van het centrum", centrum});
+        d.velden.push_back({"Coordinaten van het centrum", coord});
         d.velden.push_back({"Breedte beeldvenster", breedte});
         d.velden.push_back({"Hoogte beeldvenster", hoogte});
     }
@@ -274,11 +269,10 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
                 {" ", Tekst(ZW_ZIN("Beschrijving",
                                    "Het beeld is onvolledig: de berekening stopte met \"Floating point overflow\"."))});
 
-        d.onderschrift = n == 0
-                             ? Tekst(ZW_ZIN("Beschrijving", "%1: het vlak %2"), {d.titel, vlakTekst})
-                             : Tekst(ZW_ZIN("Beschrijving", "%1; vergrotingsfactor %2, centrum %3, breedte %4, "
-                                                            "hoogte %5"),
-                                     {d.titel, teksten.vergroting, teksten.centrum, teksten.breedte, teksten.hoogte});
+        d.onderschrift = n == 0 ? Tekst(ZW_ZIN("Beschrijving", "%1: het vlak %2"), {d.titel, vlakTekst})
+                                : Tekst(ZW_ZIN("Beschrijving", "%1; vergrotingsfactor %2, centrum %3, breedte %4, "
+                                                               "hoogte %5"),
+                                        {d.titel, teksten.vergroting, teksten.coord, teksten.breedte, teksten.hoogte});
     }
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
@@ -316,7 +310,7 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
                {functieTekst}),
          " ",
          pad.empty() ? Tekst(ZW_ZIN("Beschrijving", "Het beeld toont centrum %1, breedte %2, hoogte %3."),
-                             {teksten.centrum, teksten.breedte, teksten.hoogte})
+                             {teksten.coord, teksten.breedte, teksten.hoogte})
                      : teksten.ZoomZin(pad, beeld.aantalZoom)});
     std::string baanOptie;
     if (baan) {
@@ -327,7 +321,7 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
         baanOptie = Samen({" --baan ", ExacteGetalTekst(baan->first), ",", ExacteGetalTekst(baan->second)});
     }
     d.onderschrift = Tekst(ZW_ZIN("Beschrijving", "%1; centrum %2, breedte %3, hoogte %4"),
-                           {d.titel, teksten.centrum, teksten.breedte, teksten.hoogte});
+                           {d.titel, teksten.coord, teksten.breedte, teksten.hoogte});
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
     teksten.VeldenToevoegen(d, pad);

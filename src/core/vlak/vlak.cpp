@@ -139,13 +139,13 @@ bool Vlakzicht::UitzoomenRond(double x, double y, const Vlakzicht& begin)
     return true;
 }
 
-ZoomPaneel PaneelTeksten(const Vlakzicht& zicht)
+ZoomPaneel PaneelTeksten(const Vlakzicht& zicht, GetalSchrijver getal)
 {
     ZoomPaneel p;
     p.aantal = GeheelTekst(zicht.aantalZoom);
-    p.vergroting = GetalTekst(zicht.vergroting);
-    p.coord = PuntTekst(zicht.centrumX, zicht.centrumY);
-    p.breedte = GetalTekst(2 * Extended(zicht.halfBreedte));
-    p.hoogte = GetalTekst(2 * Extended(zicht.halfHoogte));
+    p.vergroting = getal(zicht.vergroting);
+    p.coord = PuntTekst(zicht.centrumX, zicht.centrumY, getal);
+    p.breedte = getal(2 * Extended(zicht.halfBreedte));
+    p.hoogte = getal(2 * Extended(zicht.halfHoogte));
     return p;
 }

@@ -91,7 +91,8 @@ struct Vlakzicht {
 inline const std::string BerichtZoomGeweigerd =
     ZW_TEKST("Kern", "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.");
 
-// The texts of a zoom panel for a view, with the current decimal separator.
+// The texts of a zoom panel for a view, the numbers as `getal` writes them (the panel's own: general
+// number text with the current decimal separator).
 struct ZoomPaneel {
     std::string aantal;     // zooms since the reset
     std::string vergroting; // magnification
@@ -99,7 +100,7 @@ struct ZoomPaneel {
     std::string breedte;    // width of the view
     std::string hoogte;     // height of the view
 };
-ZoomPaneel PaneelTeksten(const Vlakzicht& zicht);
+ZoomPaneel PaneelTeksten(const Vlakzicht& zicht, GetalSchrijver getal = GetalTekst);
 
 // The surface a picture of the plane is drawn on: a window's drawing surface, or a plain canvas.
 class VlakTekenvlak {
