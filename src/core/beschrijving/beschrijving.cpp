@@ -27,15 +27,20 @@ std::string Samen(std::initializer_list<std::string_view> delen)
     return tekst;
 }
 
-// The program's decimal separator in a number text made by GetalTekst, as a point.
-std::string MetPunt(std::string tekst)
+// The program's decimal separator in a number text made by GetalTekst, as a point. The separator
+// is any character, one to four bytes of UTF-8. (Built by appending, like Samen.)
+std::string MetPunt(const std::string& tekst)
 {
-    const char teken = DecimaalTeken();
-    if (teken != '.')
-        for (char& c : tekst)
-            if (c == teken)
-                c = '.';
-    return tekst;
+    const std::string& teken = DecimaalTekenTekst();
+    std::string uit;
+    size_t van = 0;
+    for (size_t plaats = tekst.find(teken); plaats != std::string::npos; plaats = tekst.find(teken, van)) {
+        uit.append(tekst, van, plaats - van);
+        uit += '.';
+        van = plaats + teken.size();
+    }
+    uit.append(tekst, van);
+    return uit;
 }
 
 std::string PuntMetPunt(double x, double y)
