@@ -253,9 +253,9 @@ void Kaart::Tonen()
         const double a = toestand_.A(), b = toestand_.B();
         venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(a, b));
         if (gedragVoor_ != std::pair{a, b}) {
-            const auto kleur = UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
+            const RandUitkomst uitkomst = PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b);
             gedrag_ = GedragVanNul(a, b);
-            gedragKleur_ = kleur.value_or(RandUitkomst::Geel);
+            gedragKleur_ = uitkomst;
             gedragVoor_ = std::pair{a, b};
         }
     }

@@ -59,8 +59,8 @@ Extended StappenOmlaag(const Vlakzicht& zicht, double y)
     return (Extended(zicht.centrumY) - y) / zicht.stapY;
 }
 
-// The pixel `stappen` steps from the centre pixel `midden`, rounded; nothing a million steps or more
-// away.
+// The pixel `stappen` steps from the centre pixel `midden`, rounded; nothing a million steps or
+// more away.
 std::optional<int64_t> NaastePixel(int midden, Extended stappen)
 {
     if (!(fabsl(stappen) < 1e6L))

@@ -65,9 +65,9 @@ struct Vlakzicht {
     double RoosterX(int32_t kolom) const;
     double RoosterY(int32_t rij) const;
 
-    // World to pixel, back through the grid: the column (row) where the world point lies, unrounded
-    // and in extended precision: RandMidKolom + (x - centrumX) / stapX, RandMidRij + (centrumY - y) /
-    // stapY.
+    // World to pixel, back through the grid: the column (row) where the world point lies,
+    // unrounded and in extended precision: RandMidKolom + (x - centrumX) / stapX and
+    // RandMidRij + (centrumY - y) / stapY.
     Extended RoosterKolom(double x) const;
     Extended RoosterRij(double y) const;
     // The nearest pixel of the grid: the centre pixel's column (row) plus the number of steps from
