@@ -113,8 +113,8 @@ void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const std::s
                                        {"Venster", venster}});
 }
 
-// The texts of a view: its zoom count and its panel's values with a decimal point, for the fields and
-// the sentences.
+// The texts of a view: its zoom count and its panel's values with a decimal point, for the fields
+// and the sentences.
 struct BeeldTeksten : ZoomPaneel {
     explicit BeeldTeksten(const Vlakzicht& beeld) : ZoomPaneel(PaneelTeksten(beeld, GetalMetPunt)) {}
     // The sentence of the zoom path (not empty) and the panel: "Ingezoomd door te klikken op de

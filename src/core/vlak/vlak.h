@@ -91,8 +91,8 @@ struct Vlakzicht {
 inline const std::string BerichtZoomGeweigerd =
     ZW_TEKST("Kern", "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.");
 
-// The texts of a zoom panel for a view, the numbers as `getal` writes them (the panel's own: general
-// number text with the current decimal separator).
+// The texts of a zoom panel for a view, the numbers as `getal` writes them (the panel's own:
+// general number text with the current decimal separator).
 struct ZoomPaneel {
     std::string aantal;     // zooms since the reset
     std::string vergroting; // magnification
