@@ -55,12 +55,7 @@ void KaartTekenen(Canvas& canvas, const Vlakzicht& beeld, const Voortgang& voort
     rooster.L = EersteStapGrens;
     rooster.G = EersteOntsnapGrens;
     beeld.Rooster(rooster.as, rooster.bs);
-    const int rijen = static_cast<int>(rooster.bs.size());
-    const int kolommen = static_cast<int>(rooster.as.size());
-
-    KaartRoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
-        RoosterRijTekenen(canvas, r, uitkomsten, kolommen, voortgang, rijen);
-    });
+    KaartRoosterBerekenen(rooster, RoosterRijTekenaar(canvas, voortgang));
 }
 
 void TekenMarkering(Canvas& canvas, int32_t kolom, int32_t rij)

@@ -233,12 +233,7 @@ void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b
     rooster.a = a;
     rooster.b = b;
     beeld.Rooster(rooster.xs, rooster.ys);
-    const int rijen = static_cast<int>(rooster.ys.size());
-    const int kolommen = static_cast<int>(rooster.xs.size());
-
-    RoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
-        RoosterRijTekenen(canvas, r, uitkomsten, kolommen, voortgang, rijen);
-    });
+    RoosterBerekenen(rooster, RoosterRijTekenaar(canvas, voortgang));
 }
 
 void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, int kolommen, const Voortgang& voortgang,
@@ -254,4 +249,12 @@ void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, in
     canvas.Gewijzigd();
     if (voortgang)
         voortgang(r + 1, rijen);
+}
+
+std::function<void(int r, const RandUitkomst* uitkomsten)> RoosterRijTekenaar(Canvas& canvas,
+                                                                              const Voortgang& voortgang)
+{
+    return [&canvas, &voortgang](int r, const RandUitkomst* uitkomsten) {
+        RoosterRijTekenen(canvas, r, uitkomsten, LaatsteBinnenKolom, voortgang, LaatsteBinnenRij);
+    };
 }

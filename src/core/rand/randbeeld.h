@@ -82,5 +82,9 @@ void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double
 // pixels before it painted.
 void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, int kolommen, const Voortgang& voortgang,
                        int rijen);
+// What paints the rows of a picture computed on the whole of a view's grid (Vlakzicht::Rooster:
+// every pixel inside the frame) as the engine hands them over: RoosterRijTekenen for each.
+std::function<void(int r, const RandUitkomst* uitkomsten)> RoosterRijTekenaar(Canvas& canvas,
+                                                                              const Voortgang& voortgang);
 // The zoomed picture of the current view, row by row from the top, every pixel computed.
 void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const Voortgang& voortgang = {});
