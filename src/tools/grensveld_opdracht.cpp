@@ -362,7 +362,7 @@ int KaartUitvoeren(const Opdracht& o, std::ostream& uit, std::ostream& fout, con
     const std::string& bestand = o.waarden[0];
     const bool png = PngGevraagd(bestand);
     for (const auto& [kolom, rij] : o.zooms)
-        if (kolom < 1 || kolom > 2 * RandMidKolom - 1 || rij < 1 || rij > 2 * RandMidRij - 1)
+        if (!BinnenKader(kolom, rij))
             throw FouteInvoer(Tekst(ZW_ZIN("grensveld", "ongeldige --zoom '%1,%2': op de kaart KOLOM 1 tot en met 599 "
                                                         "en RIJ 1 tot en met 449"),
                                     {std::to_string(kolom), std::to_string(rij)}));

@@ -98,9 +98,10 @@ void TekenVoorbeeld(benchmark::State& state, bool snel, double a, double b)
         } else {
             for (int q = 1; q < VoorbeeldHoogte - 1; ++q)
                 for (int p = 1; p < VoorbeeldBreedte - 1; ++p)
-                    c.SetPixel(p, q,
-                               PuntKleur(begin.RoosterX(VoorbeeldStap * p), begin.RoosterY(VoorbeeldStap * q),
-                                         EersteStapGrens, EersteOntsnapGrens, a, b));
+                    c.SetPixel(
+                        p, q,
+                        KleurVan(PuntUitkomst(begin.RoosterX(VoorbeeldStap * p), begin.RoosterY(VoorbeeldStap * q),
+                                              EersteStapGrens, EersteOntsnapGrens, a, b)));
         }
         benchmark::DoNotOptimize(c.Data());
         benchmark::ClobberMemory();

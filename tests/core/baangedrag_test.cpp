@@ -12,7 +12,7 @@ using Soort = BaanGedrag::Soort;
 
 RandUitkomst KaartUitkomst(double a, double b)
 {
-    return *UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
+    return PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b);
 }
 
 TEST(BaanGedrag, ThePeriodsOfTheBulbsAndTheRest)

@@ -23,7 +23,7 @@ namespace {
 
 // Restores the decimal point after a test that changed the separator.
 struct Scheidingsteken {
-    explicit Scheidingsteken(char teken) { ZetDecimaalTeken(teken); }
+    explicit Scheidingsteken(char32_t teken) { ZetDecimaalTeken(teken); }
     ~Scheidingsteken() { ZetDecimaalTeken('.'); }
 };
 
@@ -339,6 +339,54 @@ TEST(BeschrijfBaan, ACommaSeparatorStaysOutOfTheFieldsAndTheFileName)
     EXPECT_EQ(d.bestandsnaam, "zwierlijn c=-0.5+0.55i 2 stappen.png");
     EXPECT_EQ(Velden(d)["Beginpunt"], "(0.866025403784439, 0.5)");
     EXPECT_EQ(Velden(d)["Punten"].find(','), Velden(d)["Punten"].find(", "));
+}
+
+// Whatever the separator, of one byte or of several, the file texts write a decimal point in its
+// place and nothing else changes: the pictures of both drawing windows and the map (without an
+// orbit over it) say exactly what they say under the point.
+TEST(Beschrijving, EverySeparatorBecomesADecimalPointInTheFileTexts)
+{
+    StilVenster venster;
+    Baan baan(venster);
+    Stappen(baan, venster, "-0.5", "0.55", 2, 3);
+    const RandBeeld rand = Getekend(-0.122561, 0.744862, {{450, 100}, {300, 225}});
+    KaartToestand kaart;
+    ASSERT_TRUE(kaart.Kies(394, 150));
+    ASSERT_TRUE(kaart.InZoomen());
+    const auto beschrijvingen = [&] {
+        return std::vector<Beschrijving>{BeschrijfRand(rand, tijd), BeschrijfBaan(baan, tijd),
+                                         BeschrijfKaart(kaart.Beeld(), {{394, 150}}, tijd)};
+    };
+    const std::vector<Beschrijving> metPunt = beschrijvingen();
+
+    struct Geval {
+        char32_t teken;
+        const char* waarom;
+    };
+    const Geval gevallen[] = {
+        {U',', "one byte"},
+        {U'\u00B7', "middle dot, two bytes"},
+        {U'\u066B', "Arabic decimal separator, two bytes"},
+        {U'\u0635', "two bytes, the code point's low byte the digit 5"},
+        {U'\u2396', "decimal separator key symbol, three bytes"},
+        {U'\U0001D7CE', "four bytes"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.waarom);
+        const Scheidingsteken teken(g.teken);
+        ASSERT_NE(GetalTekst(-1.754878), "-1.754878");
+        EXPECT_EQ(GetalMetPunt(-1.754878), "-1.754878");
+        EXPECT_EQ(GetalMetPunt(1.5E-7), "1.5E-7");
+        EXPECT_EQ(GetalMetPunt(0.5), "0.5");
+        EXPECT_EQ(ExacteGetalTekst(0.1 + 0.2), "3.0000000000000004E-1");
+        EXPECT_EQ(ExacteGetalTekst(-0.122561), "-0.122561");
+        const std::vector<Beschrijving> nu = beschrijvingen();
+        for (size_t i = 0; i < nu.size(); ++i) {
+            EXPECT_EQ(Velden(nu[i]), Velden(metPunt[i])) << metPunt[i].titel;
+            EXPECT_EQ(nu[i].onderschrift, metPunt[i].onderschrift);
+            EXPECT_EQ(nu[i].bestandsnaam, metPunt[i].bestandsnaam);
+        }
+    }
 }
 
 TEST(Beschrijving, ExactNumberTextsReadBackAsTheSameDouble)

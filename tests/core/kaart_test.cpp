@@ -373,7 +373,7 @@ TEST(KaartRekenen, ReeksGelijkAanDePlatteLus)
         for (int k = 0; k < n; ++k) {
             RandUitkomst verwacht;
             try {
-                verwacht = UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, as[k], bs[k])).value();
+                verwacht = PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, as[k], bs[k]);
             } catch (const EOverflow&) {
                 verwacht = RandUitkomst::Overloop;
             }
@@ -398,8 +398,9 @@ TEST(KaartRekenen, RijenOpVolgordeEnFoutenGaanDoor)
             [&](int rij, const RandUitkomst* u) {
                 volgorde.push_back(rij);
                 for (int k = 0; k < 40; ++k) {
-                    const TColor kl = PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, r.as[k], r.bs[rij]);
-                    ASSERT_EQ(int(u[k]), int(UitkomstVanKleur(kl).value()));
+                    const RandUitkomst verwacht =
+                        PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, r.as[k], r.bs[rij]);
+                    ASSERT_EQ(int(u[k]), int(verwacht));
                 }
             },
             draden);

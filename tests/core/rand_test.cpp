@@ -369,7 +369,7 @@ TEST_F(RandTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInsteadOfZooming)
         const auto [a, b, x, y] = venster.baan;
         EXPECT_EQ(a, -0.75);
         EXPECT_EQ(b, 0.1);
-        EXPECT_EQ(PuntKleur(x, y, g.L, g.G, a, b), venster.vlak.Pixel(g.kolom, g.rij));
+        EXPECT_EQ(KleurVan(PuntUitkomst(x, y, g.L, g.G, a, b)), venster.vlak.Pixel(g.kolom, g.rij));
         EXPECT_TRUE(ongewijzigd(voor));
     };
     // The first picture: upper half computed, lower half its mirror image through the centre.
@@ -398,7 +398,7 @@ TEST_F(RandTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInsteadOfZooming)
         rand.BijDruk(g.kolom, g.rij);
         ASSERT_EQ(NeemLog(), Log{"baan"});
         const auto [a, b, x, y] = venster.baan;
-        EXPECT_EQ(PuntKleur(x, y, g.L, g.G, a, b), venster.vlak.Pixel(g.kolom, g.rij));
+        EXPECT_EQ(KleurVan(PuntUitkomst(x, y, g.L, g.G, a, b)), venster.vlak.Pixel(g.kolom, g.rij));
         EXPECT_TRUE(ongewijzigd(gezoomd));
     }
     EXPECT_EQ(rand.Beeld().aantalZoom, 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -58,6 +59,58 @@ TEST(RandBeeld, InitialViewMapsTheFrameOntoMinus2To2AndMinus1_5To1_5)
     EXPECT_EQ(v.XNaarKolom(0.25), 338);
     EXPECT_EQ(v.XNaarKolom(0.75), 412);
     EXPECT_EQ(v.XNaarKolom(-0.25), 262);
+}
+
+// World to pixel through the grid, in a view whose steps are exact (a quarter): the unrounded
+// column and row, rows counted downwards; the nearest pixel, the number of steps from the centre
+// rounded with halves to even (so the row of a half step below the odd centre row 225 stays 225);
+// no pixel a million steps or more from the centre.
+TEST(Vlakzicht, WorldPointsGoBackToTheGrid)
+{
+    const Vlakzicht v = Vlakzicht::Begin(10, -20, 75, 56.25);
+    ASSERT_EQ(v.stapX, 0.25);
+    ASSERT_EQ(v.stapY, 0.25);
+    struct Geval {
+        double wereld;
+        Extended plaats;
+        std::optional<int64_t> naaste;
+    };
+    const Geval kolommen[] = {
+        {10, 300, 300},
+        {10.125, 300.5L, 300},
+        {10.375, 301.5L, 302},
+        {9.625, 298.5L, 298},
+        {10.3125, 301.25L, 301},
+        {-64.75, 1, 1},
+        {250009.75, 1000299, 1000299},
+        {250010, 1000300, std::nullopt},
+        {-249990, -999700, std::nullopt},
+    };
+    for (const Geval& g : kolommen) {
+        EXPECT_EQ(v.RoosterKolom(g.wereld), g.plaats) << g.wereld;
+        EXPECT_EQ(v.NaasteKolom(g.wereld), g.naaste) << g.wereld;
+    }
+    const Geval rijen[] = {
+        {-20, 225, 225},
+        {-20.125, 225.5L, 225},
+        {-20.375, 226.5L, 227},
+        {-19.625, 223.5L, 223},
+        {-19.9375, 224.75L, 225},
+        {36, 1, 1},
+        {-250019.75, 1000224, 1000224},
+        {-250020, 1000225, std::nullopt},
+        {249980, -999775, std::nullopt},
+    };
+    for (const Geval& g : rijen) {
+        EXPECT_EQ(v.RoosterRij(g.wereld), g.plaats) << g.wereld;
+        EXPECT_EQ(v.NaasteRij(g.wereld), g.naaste) << g.wereld;
+    }
+    // Back from every pixel's grid point, in the first view of the map.
+    const Vlakzicht kaart = Vlakzicht::Begin(-0.5, 0, 1.6, 1.2);
+    for (int kolom = EersteBinnenKolom; kolom <= LaatsteBinnenKolom; ++kolom)
+        EXPECT_EQ(kaart.NaasteKolom(kaart.RoosterX(kolom)), kolom);
+    for (int rij = EersteBinnenRij; rij <= LaatsteBinnenRij; ++rij)
+        EXPECT_EQ(kaart.NaasteRij(kaart.RoosterY(rij)), rij);
 }
 
 TEST(RandBeeld, ZoomCentresOnThePressedPixelAndShrinksByFour)
@@ -260,37 +313,37 @@ TEST(RandBeeld, PointColours)
         double x0, y0, a, b;
         int L;
         double G;
-        TColor kleur;
+        RandUitkomst uitkomst;
         const char* waarom;
     };
     const Geval gevallen[] = {
-        {0, 0, 0, 0, 300, 1e5, clBlue, "0 is a fixed point of z^2"},
-        {0.5, 0, 0, 0, 300, 1e5, clBlue, "attracted to 0"},
-        {1.2, 0, 0, 0, 300, 1e5, clRed, "escapes"},
-        {1, 0, 0, 0, 300, 1e5, clBlue, "1 is fixed: the step to itself has length 0"},
-        {0, 0, -1, 0, 300, 1e5, clYellow, "0, -1, 0, -1: bounded, never at rest"},
-        {0, 0, 0.2502, 0, 300, 1e5, clRed, "passes the bound after 224 steps"},
-        {0, 0, 0.2502, 0, 200, 1e4, clBlue, "still creeping after 201 steps"},
-        {0, 0, -2, 0, 300, 1e5, clBlue, "0, -2, 2, 2, ...: comes to rest on 2"},
-        {0, 0, 0.25, 0, 300, 1e5, clBlue, "creeps towards 1/2"},
-        {2, 0, -2, 0, 300, 1e5, clBlue, "2 is fixed"},
-        {-1.9, 1.4, 0.36, 0.1, 200, 1e4, clRed, "far outside"},
+        {0, 0, 0, 0, 300, 1e5, RandUitkomst::Blauw, "0 is a fixed point of z^2"},
+        {0.5, 0, 0, 0, 300, 1e5, RandUitkomst::Blauw, "attracted to 0"},
+        {1.2, 0, 0, 0, 300, 1e5, RandUitkomst::Rood, "escapes"},
+        {1, 0, 0, 0, 300, 1e5, RandUitkomst::Blauw, "1 is fixed: the step to itself has length 0"},
+        {0, 0, -1, 0, 300, 1e5, RandUitkomst::Geel, "0, -1, 0, -1: bounded, never at rest"},
+        {0, 0, 0.2502, 0, 300, 1e5, RandUitkomst::Rood, "passes the bound after 224 steps"},
+        {0, 0, 0.2502, 0, 200, 1e4, RandUitkomst::Blauw, "still creeping after 201 steps"},
+        {0, 0, -2, 0, 300, 1e5, RandUitkomst::Blauw, "0, -2, 2, 2, ...: comes to rest on 2"},
+        {0, 0, 0.25, 0, 300, 1e5, RandUitkomst::Blauw, "creeps towards 1/2"},
+        {2, 0, -2, 0, 300, 1e5, RandUitkomst::Blauw, "2 is fixed"},
+        {-1.9, 1.4, 0.36, 0.1, 200, 1e4, RandUitkomst::Rood, "far outside"},
         // Escaping downwards: the bound tests the signed coordinates, so a very negative x does
         // not stop the loop; the next step is far beyond it, and |z|^2 is above 1000.
-        {0, 400, 0, 0, 300, 1e5, clRed, "x = -160000 does not stop the loop"},
+        {0, 400, 0, 0, 300, 1e5, RandUitkomst::Rood, "x = -160000 does not stop the loop"},
     };
     for (const Geval& g : gevallen)
-        EXPECT_EQ(PuntKleur(g.x0, g.y0, g.L, g.G, g.a, g.b), g.kleur) << g.waarom;
+        EXPECT_EQ(PuntUitkomst(g.x0, g.y0, g.L, g.G, g.a, g.b), g.uitkomst) << g.waarom;
 }
 
 TEST(RandBeeld, PointColourOverflowsWhereTheSignedBoundLetsTheOrbitGrow)
 {
     // From (0, 1e77): x = -1e154 is not above the bound, the next step gives 1e308, and the step
     // after that (for the colour) leaves the double range.
-    EXPECT_THROW(PuntKleur(0, 1e77, 300, 1e5, 0, 0), EOverflow);
-    EXPECT_THROW(PuntKleur(0, 0, 300, 1e5, 1e200, 0), EOverflow);
+    EXPECT_THROW(PuntUitkomst(0, 1e77, 300, 1e5, 0, 0), EOverflow);
+    EXPECT_THROW(PuntUitkomst(0, 0, 300, 1e5, 1e200, 0), EOverflow);
     // From c = 1e100 the first step passes the bound, but the squared length of the step after it
     // (about 1e400) does not fit; from 1e50 everything fits.
-    EXPECT_THROW(PuntKleur(0, 0, 300, 1e5, 1e100, 0), EOverflow);
-    EXPECT_EQ(PuntKleur(0, 0, 300, 1e5, 1e50, 0), clRed);
+    EXPECT_THROW(PuntUitkomst(0, 0, 300, 1e5, 1e100, 0), EOverflow);
+    EXPECT_EQ(PuntUitkomst(0, 0, 300, 1e5, 1e50, 0), RandUitkomst::Rood);
 }

@@ -30,7 +30,7 @@ struct Oppervlak {
 RandUitkomst OrakelUitkomst(double x0, double y0, int L, double G, double a, double b)
 {
     try {
-        return UitkomstVanKleur(PuntKleur(x0, y0, L, G, a, b)).value();
+        return PuntUitkomst(x0, y0, L, G, a, b);
     } catch (const EOverflow&) {
         return RandUitkomst::Overloop;
     }

@@ -21,7 +21,7 @@ namespace {
 RandUitkomst EenVoorEen(double x0, double y0, int32_t L, double G, double a, double b)
 {
     try {
-        return UitkomstVanKleur(PuntKleur(x0, y0, L, G, a, b)).value();
+        return PuntUitkomst(x0, y0, L, G, a, b);
     } catch (const EOverflow&) {
         return RandUitkomst::Overloop;
     }
@@ -162,7 +162,7 @@ TEST(Uitkomst, EachThresholdDecidesExactlyAtItsEdge)
             const std::string wie =
                 std::string(g.grens) + ", " + g.wat + (eerste ? " (first picture)" : " (zoomed picture)");
 
-            EXPECT_STREQ(Naam(EenVoorEen(g.x0, g.y0, L, G, g.a, g.b)), Naam(g.verwacht)) << "PuntKleur: " << wie;
+            EXPECT_STREQ(Naam(EenVoorEen(g.x0, g.y0, L, G, g.a, g.b)), Naam(g.verwacht)) << "PuntUitkomst: " << wie;
             RandUitkomst uit = RandUitkomst::Geel;
             KleurReeks(&g.x0, &g.y0, 1, L, G, g.a, g.b, &uit);
             EXPECT_STREQ(Naam(uit), Naam(g.verwacht)) << "KleurReeks: " << wie;

@@ -27,8 +27,8 @@ TEST(Voorbeeld, EveryThirdPixelOfTheFirstPicture)
             for (int p = 0; p < VoorbeeldBreedte; ++p) {
                 const bool kader = p == 0 || q == 0 || p == VoorbeeldBreedte - 1 || q == VoorbeeldHoogte - 1;
                 const TColor verwacht = kader ? clBlack
-                                              : PuntKleur(begin.RoosterX(3 * p), begin.RoosterY(3 * q), EersteStapGrens,
-                                                          EersteOntsnapGrens, g.a, g.b);
+                                              : KleurVan(PuntUitkomst(begin.RoosterX(3 * p), begin.RoosterY(3 * q),
+                                                                      EersteStapGrens, EersteOntsnapGrens, g.a, g.b));
                 verschillen += klein.Pixel(p, q) != verwacht;
                 // The boundary window's own pixel (for real c it paints the lower half as the mirror
                 // image of the upper, which the loop's signed escape test could in principle tell

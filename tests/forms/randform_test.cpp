@@ -627,8 +627,8 @@ TEST_F(RandFormTest, WithTheOrbitBoxOnAPressShowsThePixelsOrbitInZwierlijn)
         EXPECT_EQ(Gelezen(BaanForm->xEdit), x0);
         EXPECT_EQ(Gelezen(BaanForm->yEdit), y0);
         const bool eerste = g.zooms.empty();
-        const TColor kleur = PuntKleur(x0, y0, eerste ? EersteStapGrens : ZoomStapGrens,
-                                       eerste ? EersteOntsnapGrens : ZoomOntsnapGrens, a, b);
+        const TColor kleur = KleurVan(PuntUitkomst(x0, y0, eerste ? EersteStapGrens : ZoomStapGrens,
+                                                   eerste ? EersteOntsnapGrens : ZoomOntsnapGrens, a, b));
         EXPECT_EQ(kleur, v->PaintBox->Canvas().Pixel(g.kolom, g.rij));
         EXPECT_EQ(kleur, KleurVan(g.uitkomst));
 

@@ -13,23 +13,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <optional>
 
 namespace fuzzhulp {
 
-// What PuntKleur gives for the start point (x0, y0) and c = a + bi, in the engine's terms.
+// What PuntUitkomst gives for the start point (x0, y0) and c = a + bi, in the engine's terms (its
+// EOverflow as Overloop).
 inline RandUitkomst Verwacht(double x0, double y0, int32_t L, double G, double a, double b)
 {
     try {
-        const TColor k = PuntKleur(x0, y0, L, G, a, b);
-        if (const std::optional<RandUitkomst> u = UitkomstVanKleur(k))
-            return *u;
-        std::fprintf(stderr, "PuntKleur gave the colour %06X\n", unsigned(k));
+        const RandUitkomst u = PuntUitkomst(x0, y0, L, G, a, b);
+        if (u == RandUitkomst::Rood || u == RandUitkomst::Blauw || u == RandUitkomst::Geel)
+            return u;
+        std::fprintf(stderr, "PuntUitkomst gave the outcome %d\n", int(u));
     } catch (const EOverflow&) {
         RekenModusHerstellen();
         return RandUitkomst::Overloop;
     } catch (const std::exception& fout) {
-        std::fprintf(stderr, "PuntKleur raised \"%s\"\n", fout.what());
+        std::fprintf(stderr, "PuntUitkomst raised \"%s\"\n", fout.what());
     }
     std::abort();
 }

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         verwacht[k] = Verwacht(xs[k], ys[k], L, G, a, b);
         const RandUitkomst gespiegeld = Verwacht(-xs[k], -ys[k], L, G, a, b);
         if (gespiegeld != verwacht[k])
-            Verschil("PuntKleur of -z", xs[k], ys[k], a, b, L, verwacht[k], gespiegeld);
+            Verschil("PuntUitkomst of -z", xs[k], ys[k], a, b, L, verwacht[k], gespiegeld);
     }
 
     // The interleaved engine on the same points, in one batch.

@@ -27,20 +27,25 @@ std::string Samen(std::initializer_list<std::string_view> delen)
     return tekst;
 }
 
-// The program's decimal separator in a number text made by GetalTekst, as a point.
-std::string MetPunt(std::string tekst)
+// The program's decimal separator in a number text made by GetalTekst, as a point. The separator
+// is any character, one to four bytes of UTF-8. (Built by appending, like Samen.)
+std::string MetPunt(const std::string& tekst)
 {
-    const char teken = DecimaalTeken();
-    if (teken != '.')
-        for (char& c : tekst)
-            if (c == teken)
-                c = '.';
-    return tekst;
+    const std::string& teken = DecimaalTekenTekst();
+    std::string uit;
+    size_t van = 0;
+    for (size_t plaats = tekst.find(teken); plaats != std::string::npos; plaats = tekst.find(teken, van)) {
+        uit.append(tekst, van, plaats - van);
+        uit += '.';
+        van = plaats + teken.size();
+    }
+    uit.append(tekst, van);
+    return uit;
 }
 
 std::string PuntMetPunt(double x, double y)
 {
-    return Samen({"(", GetalMetPunt(x), ", ", GetalMetPunt(y), ")"});
+    return PuntTekst(x, y, GetalMetPunt);
 }
 
 // The pressed pixels from `van` up to `tot`: "(450, 100), (300, 225)".
@@ -87,7 +92,7 @@ std::string StappenTekst(int32_t stappen)
 // c in a file name: "c=-0.5+0.55i".
 std::string CInNaam(double a, double b)
 {
-    return Samen({"c=", GetalMetPunt(a), b < 0 ? "-" : "+", GetalMetPunt(b < 0 ? -Extended(b) : b), "i"});
+    return Samen({"c=", ComplexTekst(a, b, GetalMetPunt, "")});
 }
 
 std::string Vierkant(int32_t schaal)
@@ -108,22 +113,17 @@ void VoegStandaardToe(Beschrijving& d, const std::string& maakTijd, const std::s
                                        {"Venster", venster}});
 }
 
-// The texts of a view: its zoom count and its panel's values, for the fields and the sentences.
-struct BeeldTeksten {
-    std::string aantal, vergroting, centrum, breedte, hoogte;
-
-    explicit BeeldTeksten(const Vlakzicht& beeld)
-        : aantal(GeheelTekst(beeld.aantalZoom)), vergroting(GetalMetPunt(beeld.vergroting)),
-          centrum(PuntMetPunt(beeld.centrumX, beeld.centrumY)), breedte(GetalMetPunt(2 * Extended(beeld.halfBreedte))),
-          hoogte(GetalMetPunt(2 * Extended(beeld.halfHoogte)))
-    {}
+// The texts of a view: its zoom count and its panel's values with a decimal point, for the fields
+// and the sentences.
+struct BeeldTeksten : ZoomPaneel {
+    explicit BeeldTeksten(const Vlakzicht& beeld) : ZoomPaneel(PaneelTeksten(beeld, GetalMetPunt)) {}
     // The sentence of the zoom path (not empty) and the panel: "Ingezoomd door te klikken op de
     // pixels ...: 2 keer ingezoomd, vergrotingsfactor ..., centrum ..., breedte ..., hoogte ...."
     std::string ZoomZin(const std::vector<ZoomDruk>& pad, int32_t aantalZoom) const
     {
         return Tekst(ZW_ZIN("Beschrijving", "Ingezoomd door te klikken op de pixels %1: %2 ingezoomd, "
                                             "vergrotingsfactor %3, centrum %4, breedte %5, hoogte %6."),
-                     {PadInZin(pad), KeerGetal(aantalZoom), vergroting, centrum, breedte, hoogte});
+                     {PadInZin(pad), KeerGetal(aantalZoom), vergroting, coord, breedte, hoogte});
     }
     // The zoom path and the panel as fields.
     void VeldenToevoegen(Beschrijving& d, const std::vector<ZoomDruk>& pad) const
@@ -131,7 +131,7 @@ struct BeeldTeksten {
         d.velden.push_back({"Zoompad", PadVeld(pad)});
         d.velden.push_back({"Aantal keer ingezoomd", aantal});
         d.velden.push_back({"Vergrotingsfactor", vergroting});
-        d.velden.push_back({"Coordinaten van het centrum", centrum});
+        d.velden.push_back({"Coordinaten van het centrum", coord});
         d.velden.push_back({"Breedte beeldvenster", breedte});
         d.velden.push_back({"Hoogte beeldvenster", hoogte});
     }
@@ -181,7 +181,7 @@ std::string GetalMetPunt(Extended waarde)
 
 std::string CTekst(double a, double b)
 {
-    return Samen({GetalMetPunt(a), b < 0 ? " - " : " + ", GetalMetPunt(b < 0 ? -Extended(b) : b), "i"});
+    return ComplexTekst(a, b, GetalMetPunt);
 }
 
 std::string ExacteGetalTekst(double waarde)
@@ -274,11 +274,10 @@ Beschrijving BeschrijfRand(const RandBeeld& beeld, const std::string& maakTijd)
                 {" ", Tekst(ZW_ZIN("Beschrijving",
                                    "Het beeld is onvolledig: de berekening stopte met \"Floating point overflow\"."))});
 
-        d.onderschrift = n == 0
-                             ? Tekst(ZW_ZIN("Beschrijving", "%1: het vlak %2"), {d.titel, vlakTekst})
-                             : Tekst(ZW_ZIN("Beschrijving", "%1; vergrotingsfactor %2, centrum %3, breedte %4, "
-                                                            "hoogte %5"),
-                                     {d.titel, teksten.vergroting, teksten.centrum, teksten.breedte, teksten.hoogte});
+        d.onderschrift = n == 0 ? Tekst(ZW_ZIN("Beschrijving", "%1: het vlak %2"), {d.titel, vlakTekst})
+                                : Tekst(ZW_ZIN("Beschrijving", "%1; vergrotingsfactor %2, centrum %3, breedte %4, "
+                                                               "hoogte %5"),
+                                        {d.titel, teksten.vergroting, teksten.coord, teksten.breedte, teksten.hoogte});
     }
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
@@ -316,7 +315,7 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
                {functieTekst}),
          " ",
          pad.empty() ? Tekst(ZW_ZIN("Beschrijving", "Het beeld toont centrum %1, breedte %2, hoogte %3."),
-                             {teksten.centrum, teksten.breedte, teksten.hoogte})
+                             {teksten.coord, teksten.breedte, teksten.hoogte})
                      : teksten.ZoomZin(pad, beeld.aantalZoom)});
     std::string baanOptie;
     if (baan) {
@@ -327,7 +326,7 @@ Beschrijving BeschrijfKaart(const Vlakzicht& beeld, const std::vector<ZoomDruk>&
         baanOptie = Samen({" --baan ", ExacteGetalTekst(baan->first), ",", ExacteGetalTekst(baan->second)});
     }
     d.onderschrift = Tekst(ZW_ZIN("Beschrijving", "%1; centrum %2, breedte %3, hoogte %4"),
-                           {d.titel, teksten.centrum, teksten.breedte, teksten.hoogte});
+                           {d.titel, teksten.coord, teksten.breedte, teksten.hoogte});
     d.bestandsnaam = Samen({VeiligeBestandsnaam(d.bestandsnaam), ".png"});
 
     teksten.VeldenToevoegen(d, pad);
@@ -420,7 +419,7 @@ std::string KeerTekst(int32_t aantal)
 
 std::string CSchermTekst(double a, double b)
 {
-    return Samen({"c = ", GetalTekst(a), b < 0 ? " - " : " + ", GetalTekst(b < 0 ? -Extended(b) : b), "i"});
+    return Samen({"c = ", ComplexTekst(a, b, GetalTekst)});
 }
 
 std::string OmschrijfRand(const RandBeeld& beeld, int32_t kolom, int32_t rij)

@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // All real arithmetic runs in the x87 80-bit extended format; values are stored as doubles.
 using Extended = long double;
@@ -71,8 +72,14 @@ std::string KortsteTekst(Extended waarde, const std::function<bool(double)>& goe
 std::string KortsteGetalTekst(double waarde);
 // Fixed text with exactly two decimals and no leading zero (the pattern "#.00": ".50", "-2.00").
 std::string TweeDecimalenTekst(Extended waarde);
-// A point as "(x, y)", both in general number text.
-std::string PuntTekst(double x, double y);
+// A way of writing a number: GetalTekst, or a text of another style (the file texts write it with
+// a decimal point whatever the separator).
+using GetalSchrijver = std::string (*)(Extended waarde);
+// A point as "(x, y)", both numbers as `getal` writes them (general number text unless asked).
+std::string PuntTekst(double x, double y, GetalSchrijver getal = GetalTekst);
+// The complex number a + bi as "a + bi", or "a - |b|i" for a negative b ("-0.5 + 0.55i",
+// "0.25 - 1E-5i"), both numbers as `getal` writes them and `tussen` on both sides of the sign.
+std::string ComplexTekst(double a, double b, GetalSchrijver getal, std::string_view tussen = " ");
 // Integer text ("-5").
 std::string GeheelTekst(int32_t waarde);
 // Reads a typed number; raises EConvertError("'<text>' is not a valid floating point value").

@@ -475,12 +475,23 @@ Extended TekstNaarGetal(const std::string& tekst)
     return negatief ? -waarde : waarde;
 }
 
-std::string PuntTekst(double x, double y)
+std::string PuntTekst(double x, double y, GetalSchrijver getal)
 {
     std::string tekst = "(";
-    tekst += GetalTekst(x);
+    tekst += getal(x);
     tekst += ", ";
-    tekst += GetalTekst(y);
+    tekst += getal(y);
     tekst += ")";
+    return tekst;
+}
+
+std::string ComplexTekst(double a, double b, GetalSchrijver getal, std::string_view tussen)
+{
+    std::string tekst = getal(a);
+    tekst += tussen;
+    tekst += b < 0 ? "-" : "+";
+    tekst += tussen;
+    tekst += getal(b < 0 ? -Extended(b) : b);
+    tekst += "i";
     return tekst;
 }

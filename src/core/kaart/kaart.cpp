@@ -21,28 +21,6 @@ void ZetBinnen(Canvas& canvas, int64_t kolom, int64_t rij, TColor kleur)
         canvas.SetPixel(kolom, rij, kleur);
 }
 
-// The column (or row) of the picture's grid nearest to the value, counted from the centre pixel;
-// nothing when it lies a million pixels or more away.
-std::optional<int64_t> Rasterplaats(Extended afstand, double stap)
-{
-    const Extended plaats = afstand / stap;
-    if (!(fabsl(plaats) < 1e6L))
-        return std::nullopt;
-    return Afronden(plaats);
-}
-
-std::optional<int64_t> KaartKolom(const Vlakzicht& beeld, double a)
-{
-    const auto j = Rasterplaats(Extended(a) - beeld.centrumX, beeld.stapX);
-    return j ? std::optional<int64_t>(RandMidKolom + *j) : std::nullopt;
-}
-
-std::optional<int64_t> KaartRij(const Vlakzicht& beeld, double b)
-{
-    const auto i = Rasterplaats(Extended(beeld.centrumY) - b, beeld.stapY);
-    return i ? std::optional<int64_t>(RandMidRij + *i) : std::nullopt;
-}
-
 // The number with the fewest significant digits, as read back from its text, that lies within half
 // a step of `punt` and that `opPixel` accepts.
 double KortsteBinnen(double punt, double stap, const std::function<bool(double)>& opPixel)
@@ -62,8 +40,8 @@ Vlakzicht KaartBeginBeeld()
 
 bool KaartPixel(const Vlakzicht& beeld, double a, double b, int32_t& kolom, int32_t& rij)
 {
-    const auto k = KaartKolom(beeld, a);
-    const auto r = KaartRij(beeld, b);
+    const auto k = beeld.NaasteKolom(a);
+    const auto r = beeld.NaasteRij(b);
     if (!k || !r || !BinnenKader(*k, *r))
         return false;
     kolom = static_cast<int32_t>(*k);
@@ -77,12 +55,7 @@ void KaartTekenen(Canvas& canvas, const Vlakzicht& beeld, const Voortgang& voort
     rooster.L = EersteStapGrens;
     rooster.G = EersteOntsnapGrens;
     beeld.Rooster(rooster.as, rooster.bs);
-    const int rijen = static_cast<int>(rooster.bs.size());
-    const int kolommen = static_cast<int>(rooster.as.size());
-
-    KaartRoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
-        RoosterRijTekenen(canvas, r, uitkomsten, kolommen, voortgang, rijen);
-    });
+    KaartRoosterBerekenen(rooster, RoosterRijTekenaar(canvas, voortgang));
 }
 
 void TekenMarkering(Canvas& canvas, int32_t kolom, int32_t rij)
@@ -122,7 +95,7 @@ bool KnipBinnenKader(Extended& k0, Extended& r0, Extended& k1, Extended& r1)
     const Extended dk = k1 - k0, dr = r1 - r0;
     Extended t0 = 0, t1 = 1;
     const Extended p[] = {-dk, dk, -dr, dr};
-    const Extended q[] = {k0 - 1, (2 * RandMidKolom - 1) - k0, r0 - 1, (2 * RandMidRij - 1) - r0};
+    const Extended q[] = {k0 - EersteBinnenKolom, LaatsteBinnenKolom - k0, r0 - EersteBinnenRij, LaatsteBinnenRij - r0};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
@@ -158,12 +131,10 @@ TColor BaanKleur(int stap)
 void TekenBaanOverKaart(Canvas& canvas, const Vlakzicht& beeld, double a, double b)
 {
     const std::vector<WereldPunt> punten = BaanVanNulPunten(a, b, BaanOverKaartStappen);
-    auto kolom = [&](double x) { return RandMidKolom + (Extended(x) - beeld.centrumX) / beeld.stapX; };
-    auto rij = [&](double y) { return RandMidRij + (Extended(beeld.centrumY) - y) / beeld.stapY; };
     const TColor pen = canvas.PenColor();
     for (size_t k = punten.size() - 1; k >= 1; --k) {
-        Extended k0 = kolom(punten[k - 1].x), r0 = rij(punten[k - 1].y);
-        Extended k1 = kolom(punten[k].x), r1 = rij(punten[k].y);
+        Extended k0 = beeld.RoosterKolom(punten[k - 1].x), r0 = beeld.RoosterRij(punten[k - 1].y);
+        Extended k1 = beeld.RoosterKolom(punten[k].x), r1 = beeld.RoosterRij(punten[k].y);
         if (!KnipBinnenKader(k0, r0, k1, r1))
             continue;
         const TColor kleur = BaanKleur(int(k));
@@ -178,9 +149,8 @@ void TekenBaanOverKaart(Canvas& canvas, const Vlakzicht& beeld, double a, double
 
 std::string KeuzeTekst(double a, double b)
 {
-    if (b < 0)
-        return "c = " + KortsteGetalTekst(a) + " - " + KortsteGetalTekst(-b) + "i";
-    return "c = " + KortsteGetalTekst(a) + " + " + KortsteGetalTekst(b) + "i";
+    // (The numbers are doubles, and come back from Extended unchanged.)
+    return "c = " + ComplexTekst(a, b, [](Extended x) { return KortsteGetalTekst(static_cast<double>(x)); });
 }
 
 KaartToestand::KaartToestand() : beeld_(KaartBeginBeeld()) {}
@@ -190,8 +160,8 @@ bool KaartToestand::Kies(int32_t kolom, int32_t rij)
     if (!BinnenKader(kolom, rij))
         return false;
     a_ =
-        KortsteBinnen(beeld_.KolomNaarX(kolom), beeld_.stapX, [&](double a) { return KaartKolom(beeld_, a) == kolom; });
-    b_ = KortsteBinnen(beeld_.RijNaarY(rij), beeld_.stapY, [&](double b) { return KaartRij(beeld_, b) == rij; });
+        KortsteBinnen(beeld_.KolomNaarX(kolom), beeld_.stapX, [&](double a) { return beeld_.NaasteKolom(a) == kolom; });
+    b_ = KortsteBinnen(beeld_.RijNaarY(rij), beeld_.stapY, [&](double b) { return beeld_.NaasteRij(b) == rij; });
     gekozen_ = true;
     return true;
 }
@@ -283,9 +253,9 @@ void Kaart::Tonen()
         const double a = toestand_.A(), b = toestand_.B();
         venster_.ZetTekst(KaartDeel::cLabel, KeuzeTekst(a, b));
         if (gedragVoor_ != std::pair{a, b}) {
-            const auto kleur = UitkomstVanKleur(PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
+            const RandUitkomst uitkomst = PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b);
             gedrag_ = GedragVanNul(a, b);
-            gedragKleur_ = kleur.value_or(RandUitkomst::Geel);
+            gedragKleur_ = uitkomst;
             gedragVoor_ = std::pair{a, b};
         }
     }
@@ -346,8 +316,8 @@ void Kaart::BijPijl(int dx, int dy)
         return;
     int32_t kolom = RandMidKolom, rij = RandMidRij;
     if (toestand_.KeuzePixel(kolom, rij)) {
-        kolom = std::clamp(kolom + dx, 1, 2 * RandMidKolom - 1);
-        rij = std::clamp(rij + dy, 1, 2 * RandMidRij - 1);
+        kolom = std::clamp(kolom + dx, EersteBinnenKolom, LaatsteBinnenKolom);
+        rij = std::clamp(rij + dy, EersteBinnenRij, LaatsteBinnenRij);
     }
     toestand_.Kies(kolom, rij);
     Tonen();

@@ -40,8 +40,8 @@ Vlakzicht KaartBeginBeeld();
 bool KaartPixel(const Vlakzicht& beeld, double a, double b, int32_t& kolom, int32_t& rij);
 
 // The picture of the view: every pixel inside the frame, row by row from the top, c taken from the
-// view's grid (Vlakzicht::Rooster), and the orbit of 0 coloured by PuntKleur(0, 0, EersteStapGrens,
-// EersteOntsnapGrens, a, b). Computed on all cores; the rows reach the surface in order. An
+// view's grid (Vlakzicht::Rooster), and the orbit of 0 coloured by the outcome of
+// PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b). Computed on all cores; the rows reach the surface in order. An
 // overflow (not possible for values of c near the set) ends the picture at the first point where
 // it happens, with EOverflow.
 void KaartTekenen(Canvas& canvas, const Vlakzicht& beeld, const Voortgang& voortgang = {});

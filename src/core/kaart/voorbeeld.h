@@ -17,8 +17,8 @@ constexpr int VoorbeeldHoogte = 151;  // (451 - 1) / 3 + 1
 struct VoorbeeldAfgebroken {};
 
 // Draws the picture for c = a + bi on a canvas of VoorbeeldBreedte x VoorbeeldHoogte: the black
-// frame, then every pixel inside it coloured as PuntKleur colours the boundary picture's start point
-// there (first picture: EersteStapGrens, EersteOntsnapGrens), computed on at most `draden` threads
-// (all cores for 0). `afbreken` is asked after every row; when it returns true the drawing stops
-// with VoorbeeldAfgebroken. An overflow (only for a or b far outside [-2, 2]) raises EOverflow.
+// frame, then every pixel inside it in the colour of PuntUitkomst for the boundary picture's start
+// point there (first picture: EersteStapGrens, EersteOntsnapGrens), computed on at most `draden`
+// threads (all cores for 0). `afbreken` is asked after every row; when it returns true the drawing
+// stops with VoorbeeldAfgebroken. An overflow (only for a or b far outside [-2, 2]) raises EOverflow.
 void VoorbeeldTekenen(Canvas& canvas, double a, double b, const std::function<bool()>& afbreken = {}, int draden = 0);

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Classifies the orbit of z0 = 0 for c = as[k] + bs[k]i, k < n, with step limit L and escape bound
-// G (see uitkomst.h), exactly as the one-at-a-time loop (PuntKleur(0, 0, L, G, as[k], bs[k]))
+// G (see uitkomst.h), exactly as the one-at-a-time loop (PuntUitkomst(0, 0, L, G, as[k], bs[k]))
 // would, writing uit[k]. Orbits run interleaved, and an orbit that repeats a point bit for bit
 // skips the steps that would only go round the cycle again.
 void KaartReeks(const double* as, const double* bs, int n, int32_t L, double G, RandUitkomst* uit);

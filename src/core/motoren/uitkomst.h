@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a point of the boundary pictures and of the map of c gets its colour: the step limits and
 // escape bounds that end its orbit's loop, the thresholds that classify the point the loop ends
-// on, the outcome, and the colour of each outcome and back. One-at-a-time (PuntKleur), the fast
+// on, the outcome, and the colour of each outcome and back. One-at-a-time (PuntUitkomst), the fast
 // engines and the tests all take them from here. No Qt here.
 #pragma once
 

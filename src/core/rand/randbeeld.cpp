@@ -134,7 +134,7 @@ void TekenEenheidscirkel(Canvas& canvas, const RandBeeld& beeld)
         canvas, [&beeld](double x) { return beeld.XNaarKolom(x); }, [&beeld](double y) { return beeld.YNaarRij(y); });
 }
 
-TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
+RandUitkomst PuntUitkomst(double x0, double y0, int32_t L, double G, double a, double b)
 {
     WereldPunt z{x0, y0};
     int32_t aantal = 0;
@@ -145,7 +145,7 @@ TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b)
     const WereldPunt w = KwadraatStap(z.x, z.y, a, b);
     const double d = KwadraatAfstand(z.x, z.y, w.x, w.y);
     const double m = KwadraatAfstand(z.x, z.y, 0, 0);
-    return KleurVan(EindpuntUitkomst(m, d));
+    return EindpuntUitkomst(m, d);
 }
 
 void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, double y)
@@ -233,12 +233,7 @@ void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b
     rooster.a = a;
     rooster.b = b;
     beeld.Rooster(rooster.xs, rooster.ys);
-    const int rijen = static_cast<int>(rooster.ys.size());
-    const int kolommen = static_cast<int>(rooster.xs.size());
-
-    RoosterBerekenen(rooster, [&](int r, const RandUitkomst* uitkomsten) {
-        RoosterRijTekenen(canvas, r, uitkomsten, kolommen, voortgang, rijen);
-    });
+    RoosterBerekenen(rooster, RoosterRijTekenaar(canvas, voortgang));
 }
 
 void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, int kolommen, const Voortgang& voortgang,
@@ -254,4 +249,12 @@ void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, in
     canvas.Gewijzigd();
     if (voortgang)
         voortgang(r + 1, rijen);
+}
+
+std::function<void(int r, const RandUitkomst* uitkomsten)> RoosterRijTekenaar(Canvas& canvas,
+                                                                              const Voortgang& voortgang)
+{
+    return [&canvas, &voortgang](int r, const RandUitkomst* uitkomsten) {
+        RoosterRijTekenen(canvas, r, uitkomsten, LaatsteBinnenKolom, voortgang, LaatsteBinnenRij);
+    };
 }

@@ -63,11 +63,12 @@ void TekenEenheidscirkel(Canvas& canvas, const RandBeeld& beeld);
 // The black frame alone.
 void TekenKader(Canvas& canvas);
 
-// The colour of the start point (x0, y0) for c = a + bi: red when the orbit runs off, blue when it
-// comes to rest on a point, yellow otherwise, by the loop and the thresholds of uitkomst.h with step
-// limit L and escape bound G. Raises EOverflow when a value leaves the double range. One orbit at a
-// time, straight as written.
-TColor PuntKleur(double x0, double y0, int32_t L, double G, double a, double b);
+// The outcome of the start point (x0, y0) for c = a + bi: Rood when the orbit runs off, Blauw
+// when it comes to rest on a point, Geel otherwise, by the loop and the thresholds of uitkomst.h
+// with step limit L and escape bound G; a picture paints it in the colour KleurVan gives. Raises
+// EOverflow when a value leaves the double range (it never gives Overloop). One orbit at a time,
+// straight as written.
+RandUitkomst PuntUitkomst(double x0, double y0, int32_t L, double G, double a, double b);
 // Sets the pixel (XNaarKolom(x), YNaarRij(y)) to kleur.
 void KleurPunt(Canvas& canvas, const RandBeeld& beeld, TColor kleur, double x, double y);
 
@@ -81,5 +82,9 @@ void EersteBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double
 // pixels before it painted.
 void RoosterRijTekenen(Canvas& canvas, int r, const RandUitkomst* uitkomsten, int kolommen, const Voortgang& voortgang,
                        int rijen);
+// What paints the rows of a picture computed on the whole of a view's grid (Vlakzicht::Rooster:
+// every pixel inside the frame) as the engine hands them over: RoosterRijTekenen for each.
+std::function<void(int r, const RandUitkomst* uitkomsten)> RoosterRijTekenaar(Canvas& canvas,
+                                                                              const Voortgang& voortgang);
 // The zoomed picture of the current view, row by row from the top, every pixel computed.
 void ZoomBeeldTekenen(Canvas& canvas, const RandBeeld& beeld, double a, double b, const Voortgang& voortgang = {});

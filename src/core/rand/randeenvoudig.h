@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The boundary pictures the plain way: one orbit at a time with PuntKleur, one pixel at a time in
-// the order of the loops, the first picture with the symmetry of f. What the fast pictures of
+// The boundary pictures the plain way: one orbit at a time with PuntUitkomst, one pixel at a time
+// in the order of the loops, the first picture with the symmetry of f. What the fast pictures of
 // randbeeld.h must equal bit for bit (including where an overflow stops them), and what the
 // benchmarks measure them against.
 #pragma once
@@ -15,7 +15,7 @@ inline void EenvoudigEersteBeeld(Canvas& c, const RandBeeld& v, double a, double
         for (int i = i0; i <= RandMidKolom - 1; ++i) {
             const double x0 = NaarDouble(Extended(i) * v.stapX);
             const double y0 = NaarDouble(Extended(n) * v.stapY);
-            const TColor kleur = PuntKleur(x0, y0, EersteStapGrens, EersteOntsnapGrens, a, b);
+            const TColor kleur = KleurVan(PuntUitkomst(x0, y0, EersteStapGrens, EersteOntsnapGrens, a, b));
             KleurPunt(c, v, kleur, x0, y0);
             KleurPunt(c, v, kleur, -x0, -y0);
             if (b == 0) {
@@ -31,7 +31,8 @@ inline void EenvoudigZoomBeeld(Canvas& c, const RandBeeld& v, double a, double b
         for (int j = -(RandMidKolom - 1); j <= RandMidKolom - 1; ++j) {
             const double x0 = NaarDouble(Extended(v.centrumX) + Extended(j) * v.stapX);
             const double y0 = NaarDouble(Extended(v.centrumY) - Extended(i) * v.stapY);
-            c.SetPixel(RandMidKolom + j, RandMidRij + i, PuntKleur(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b));
+            c.SetPixel(RandMidKolom + j, RandMidRij + i,
+                       KleurVan(PuntUitkomst(x0, y0, ZoomStapGrens, ZoomOntsnapGrens, a, b)));
         }
 }
 
@@ -42,6 +43,6 @@ inline void EenvoudigKaart(Canvas& c, const Vlakzicht& v)
         for (int j = -299; j <= 299; ++j) {
             const double a = NaarDouble(Extended(v.centrumX) + Extended(j) * v.stapX);
             const double b = NaarDouble(Extended(v.centrumY) - Extended(i) * v.stapY);
-            c.SetPixel(300 + j, 225 + i, PuntKleur(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b));
+            c.SetPixel(300 + j, 225 + i, KleurVan(PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b)));
         }
 }

@@ -2,6 +2,7 @@
 #include "vlak.h"
 
 #include <cfloat>
+#include <cmath>
 
 Vlakzicht Vlakzicht::Begin(double midX, double midY, double halfBreedte, double halfHoogte)
 {
@@ -29,9 +30,9 @@ void Vlakzicht::Rooster(std::vector<double>& xs, std::vector<double>& ys) const
 {
     xs.clear();
     ys.clear();
-    for (int kolom = 1; kolom <= 2 * RandMidKolom - 1; ++kolom)
+    for (int kolom = EersteBinnenKolom; kolom <= LaatsteBinnenKolom; ++kolom)
         xs.push_back(RoosterX(kolom));
-    for (int rij = 1; rij <= 2 * RandMidRij - 1; ++rij)
+    for (int rij = EersteBinnenRij; rij <= LaatsteBinnenRij; ++rij)
         ys.push_back(RoosterY(rij));
 }
 
@@ -43,6 +44,50 @@ double Vlakzicht::RoosterX(int32_t kolom) const
 double Vlakzicht::RoosterY(int32_t rij) const
 {
     return NaarDouble(Extended(centrumY) - Extended(rij - RandMidRij) * stapY);
+}
+
+namespace {
+
+// How many steps of the grid the world point lies right of (below) the centre, unrounded.
+Extended StappenRechts(const Vlakzicht& zicht, double x)
+{
+    return (Extended(x) - zicht.centrumX) / zicht.stapX;
+}
+
+Extended StappenOmlaag(const Vlakzicht& zicht, double y)
+{
+    return (Extended(zicht.centrumY) - y) / zicht.stapY;
+}
+
+// The pixel `stappen` steps from the centre pixel `midden`, rounded; nothing a million steps or
+// more away.
+std::optional<int64_t> NaastePixel(int midden, Extended stappen)
+{
+    if (!(fabsl(stappen) < 1e6L))
+        return std::nullopt;
+    return midden + Afronden(stappen);
+}
+
+} // namespace
+
+Extended Vlakzicht::RoosterKolom(double x) const
+{
+    return RandMidKolom + StappenRechts(*this, x);
+}
+
+Extended Vlakzicht::RoosterRij(double y) const
+{
+    return RandMidRij + StappenOmlaag(*this, y);
+}
+
+std::optional<int64_t> Vlakzicht::NaasteKolom(double x) const
+{
+    return NaastePixel(RandMidKolom, StappenRechts(*this, x));
+}
+
+std::optional<int64_t> Vlakzicht::NaasteRij(double y) const
+{
+    return NaastePixel(RandMidRij, StappenOmlaag(*this, y));
 }
 
 bool Vlakzicht::InZoomenRond(double x, double y)
@@ -94,13 +139,13 @@ bool Vlakzicht::UitzoomenRond(double x, double y, const Vlakzicht& begin)
     return true;
 }
 
-ZoomPaneel PaneelTeksten(const Vlakzicht& zicht)
+ZoomPaneel PaneelTeksten(const Vlakzicht& zicht, GetalSchrijver getal)
 {
     ZoomPaneel p;
     p.aantal = GeheelTekst(zicht.aantalZoom);
-    p.vergroting = GetalTekst(zicht.vergroting);
-    p.coord = PuntTekst(zicht.centrumX, zicht.centrumY);
-    p.breedte = GetalTekst(2 * Extended(zicht.halfBreedte));
-    p.hoogte = GetalTekst(2 * Extended(zicht.halfHoogte));
+    p.vergroting = getal(zicht.vergroting);
+    p.coord = PuntTekst(zicht.centrumX, zicht.centrumY, getal);
+    p.breedte = getal(2 * Extended(zicht.halfBreedte));
+    p.hoogte = getal(2 * Extended(zicht.halfHoogte));
     return p;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A view of the complex plane on the 601 x 451 drawing surface, as both pictures of the plane use
 // it (the boundary window's picture of start points and the map of c): its centre and size, the
-// point of every pixel, the grid of points of a picture, the zoom in and out four times around a
-// point with its refusal at the precision of the numbers, and the texts of the zoom panel. No Qt.
+// point of every pixel, the grid of points of a picture and the pixel of a point, the zoom in and
+// out four times around a point with its refusal at the precision of the numbers, and the texts of
+// the zoom panel. No Qt.
 #pragma once
 
 #include "taal.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +26,14 @@ constexpr int RandMidKolom = 300;
 constexpr int RandMidRij = 225;
 
 // The inside of the frame: columns 1-599, rows 1-449.
+constexpr int EersteBinnenKolom = 1;
+constexpr int LaatsteBinnenKolom = 2 * RandMidKolom - 1;
+constexpr int EersteBinnenRij = 1;
+constexpr int LaatsteBinnenRij = 2 * RandMidRij - 1;
 constexpr bool BinnenKader(int64_t kolom, int64_t rij)
 {
-    return kolom >= 1 && kolom <= 2 * RandMidKolom - 1 && rij >= 1 && rij <= 2 * RandMidRij - 1;
+    return kolom >= EersteBinnenKolom && kolom <= LaatsteBinnenKolom && rij >= EersteBinnenRij &&
+           rij <= LaatsteBinnenRij;
 }
 
 // Called on the drawing thread after each finished row of a picture: rows done, rows in all.
@@ -59,6 +66,16 @@ struct Vlakzicht {
     double RoosterX(int32_t kolom) const;
     double RoosterY(int32_t rij) const;
 
+    // World to pixel, back through the grid: the column (row) where the world point lies,
+    // unrounded and in extended precision: RandMidKolom + (x - centrumX) / stapX and
+    // RandMidRij + (centrumY - y) / stapY.
+    Extended RoosterKolom(double x) const;
+    Extended RoosterRij(double y) const;
+    // The nearest pixel of the grid: the centre pixel's column (row) plus the number of steps from
+    // it, rounded (ties to even); nothing when that is a million steps or more.
+    std::optional<int64_t> NaasteKolom(double x) const;
+    std::optional<int64_t> NaasteRij(double y) const;
+
     // Zooms in by zoomFactor around the world point (x, y), which becomes the centre. Refused
     // (false, the view unchanged) when the new view would put two neighbouring columns or rows of
     // the picture on the same point, or when its magnification no longer fits in a double: the
@@ -75,7 +92,8 @@ struct Vlakzicht {
 inline const std::string BerichtZoomGeweigerd =
     ZW_TEKST("Kern", "Verder inzoomen kan niet: de rekennauwkeurigheid is bereikt.");
 
-// The texts of a zoom panel for a view, with the current decimal separator.
+// The texts of a zoom panel for a view, the numbers as `getal` writes them (the panel's own:
+// general number text with the current decimal separator).
 struct ZoomPaneel {
     std::string aantal;     // zooms since the reset
     std::string vergroting; // magnification
@@ -83,7 +101,7 @@ struct ZoomPaneel {
     std::string breedte;    // width of the view
     std::string hoogte;     // height of the view
 };
-ZoomPaneel PaneelTeksten(const Vlakzicht& zicht);
+ZoomPaneel PaneelTeksten(const Vlakzicht& zicht, GetalSchrijver getal = GetalTekst);
 
 // The surface a picture of the plane is drawn on: a window's drawing surface, or a plain canvas.
 class VlakTekenvlak : public Tekenoppervlak {
