@@ -255,7 +255,7 @@ void Kaart::Tonen()
         if (gedragVoor_ != std::pair{a, b}) {
             const RandUitkomst uitkomst = PuntUitkomst(0, 0, EersteStapGrens, EersteOntsnapGrens, a, b);
             gedrag_ = GedragVanNul(a, b);
-            gedragKleur_ = uitkomst;
+            gedragUitkomst_ = uitkomst;
             gedragVoor_ = std::pair{a, b};
         }
     }
@@ -270,7 +270,7 @@ void Kaart::Tonen()
 void Kaart::GedragTonen()
 {
     if (toestand_.Gekozen() && gedragVoor_)
-        venster_.ZetTekst(KaartDeel::GedragLabel, GedragTekst(gedrag_, gedragKleur_));
+        venster_.ZetTekst(KaartDeel::GedragLabel, GedragTekst(gedrag_, gedragUitkomst_));
 }
 
 void Kaart::BijDruk(int32_t kolom, int32_t rij)

@@ -208,9 +208,10 @@ private:
     KaartToestand toestand_;
     bool markeringen_ = true;
     bool baanVanNul_ = false;
-    // What the orbit of 0 does, and the map's colour, for the c it was last worked out for.
+    // What the orbit of 0 does, and the outcome the map's colour shows, for the c it was last worked
+    // out for.
     BaanGedrag gedrag_;
-    RandUitkomst gedragKleur_ = RandUitkomst::Geel;
+    RandUitkomst gedragUitkomst_ = RandUitkomst::Geel;
     std::optional<std::pair<double, double>> gedragVoor_;
     // The pixel under the mouse, when it is over the inside of the map.
     bool muisOpKaart_ = false;
