@@ -310,7 +310,7 @@ public:
     Canvas& Tekenvlak() override
     {
         if (!begonnen_)
-            PaintBoxPaint(canvas_, RandBeeld());
+            TekenVersiering(canvas_, RandBeeld());
         begonnen_ = true;
         return canvas_;
     }
@@ -323,7 +323,7 @@ public:
     void HertekenVlak() override
     {
         WisVlak();
-        PaintBoxPaint(canvas_, RandBeeld());
+        TekenVersiering(canvas_, RandBeeld());
     }
     void Rekenen(const std::function<void(const Voortgang&)>& tekenen) override { tekenen({}); }
 

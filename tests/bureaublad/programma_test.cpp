@@ -296,7 +296,7 @@ TEST_F(EchtBureaublad, TheMapByRealClicksAndKeysHandsTheClickedCToGrensveld)
     const int px = kx + 10, py = ky + 6;
     KaartToestand model;
     Canvas c(RandBreedte, RandHoogte);
-    PaintBoxPaint(c, RandBeeld());
+    TekenVersiering(c, RandBeeld());
     model.Berekenen(c);
     model.Samenstellen(c, true);
     std::string verschil;
@@ -321,7 +321,7 @@ TEST_F(EchtBureaublad, TheMapByRealClicksAndKeysHandsTheClickedCToGrensveld)
     const double cb = NaarDouble(TekstNaarGetal(GetalTekst(model.B())));
     RandBeeld v;
     Canvas g(RandBreedte, RandHoogte);
-    PaintBoxPaint(g, v);
+    TekenVersiering(g, v);
     EersteBeeldTekenen(g, v, ca, cb);
     const auto [gx, gy] = Client(grensveld);
     EXPECT_TRUE(ToontOpScherm(gx + 10, gy + 6, Pixels(g), verschil)) << "Grensveld: " << verschil;

@@ -293,7 +293,7 @@ TEST_F(RandTest, TekenDrawsTheFirstPictureAndAllowsZooming)
     EXPECT_GT(venster.rijen, 0);
 
     Canvas plat(RandBreedte, RandHoogte, Achtergrond);
-    PaintBoxPaint(plat, RandBeeld());
+    TekenVersiering(plat, RandBeeld());
     EenvoudigEersteBeeld(plat, RandBeeld(), -0.75, 0.1);
     EXPECT_EQ(Verschil(venster.vlak, plat), "");
 
@@ -524,7 +524,7 @@ TEST_F(RandTest, ResetGoesBackToReadyFromEveryState)
         }
         // The decorations of the initial view.
         Canvas leeg(RandBreedte, RandHoogte, Achtergrond);
-        PaintBoxPaint(leeg, RandBeeld());
+        TekenVersiering(leeg, RandBeeld());
         EXPECT_EQ(Verschil(venster.vlak, leeg), "") << g.staat;
     }
 }

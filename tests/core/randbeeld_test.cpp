@@ -238,7 +238,7 @@ TEST(RandBeeld, PaintDrawsFrameAxesTicksLabelsAndUnitCircle)
 {
     TekstCanvas c;
     RandBeeld v;
-    PaintBoxPaint(c, v);
+    TekenVersiering(c, v);
 
     // The frame: columns 0 and 600 and rows 0 and 450 are black where no tick or axis crosses.
     const auto zwart = PixelsVan(c, clBlack);
@@ -299,7 +299,7 @@ TEST(RandBeeld, LabelsStayThoseOfTheInitialViewAfterZoomsAndFollowTheSeparator)
     ASSERT_TRUE(v.InZoomen(450, 100));
     ASSERT_TRUE(v.InZoomen(10, 20));
     ZetDecimaalTeken(',');
-    PaintBoxPaint(c, v);
+    TekenVersiering(c, v);
     ZetDecimaalTeken('.');
     std::vector<std::string> teksten;
     for (const auto& t : c.teksten)

@@ -24,7 +24,7 @@ struct C {
 // A surface as the window has it before a picture: background, frame, axes, labels, circle.
 struct Oppervlak {
     Canvas canvas{RandBreedte, RandHoogte, clSilver};
-    explicit Oppervlak(const RandBeeld& v) { PaintBoxPaint(canvas, v); }
+    explicit Oppervlak(const RandBeeld& v) { TekenVersiering(canvas, v); }
 };
 
 RandUitkomst OrakelUitkomst(double x0, double y0, int L, double G, double a, double b)

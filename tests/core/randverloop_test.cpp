@@ -22,13 +22,13 @@ using Log = std::vector<std::string>;
 // A plain surface that starts with the decorations of the initial view, as the shown window does.
 class LogVlak : public VlakTekenvlak {
 public:
-    LogVlak() { PaintBoxPaint(vlak, RandBeeld()); }
+    LogVlak() { TekenVersiering(vlak, RandBeeld()); }
     Canvas& Tekenvlak() override { return vlak; }
     void HertekenVlak() override
     {
         log.push_back("herteken");
         vlak.Clear(clSilver);
-        PaintBoxPaint(vlak, RandBeeld());
+        TekenVersiering(vlak, RandBeeld());
     }
     void WisVlak() override
     {
@@ -51,7 +51,7 @@ void Verwacht(Canvas& c, double a, double b, const std::vector<ZoomDruk>& drukke
 {
     RandBeeld v;
     if (drukken.empty()) {
-        PaintBoxPaint(c, v);
+        TekenVersiering(c, v);
         EenvoudigEersteBeeld(c, v, a, b);
         return;
     }
@@ -190,7 +190,7 @@ TEST(KaartVerloop, ThePressesChooseAndZoomThenTheViewIsDrawnAsTheWindowDrawsIt)
         EXPECT_TRUE(kaart.Berekend());
         Canvas plat(RandBreedte, RandHoogte, clSilver);
         if (g.drukken.empty())
-            PaintBoxPaint(plat, RandBeeld());
+            TekenVersiering(plat, RandBeeld());
         else
             TekenKader(plat);
         EenvoudigKaart(plat, kaart.Beeld());

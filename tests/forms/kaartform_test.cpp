@@ -48,7 +48,7 @@ Pixels Verwacht(const std::vector<std::pair<int, int>>& keten, bool markeringen 
     // first picture), a zoomed view on a cleared surface with its frame (as its zoomed picture).
     Canvas c(RandBreedte, RandHoogte, clBtnFace());
     if (keten.empty())
-        PaintBoxPaint(c, RandBeeld());
+        TekenVersiering(c, RandBeeld());
     else
         TekenKader(c);
     k.Berekenen(c);
@@ -64,7 +64,7 @@ Pixels VerwachtGrensveld(double a, double b)
 {
     RandBeeld v;
     Canvas c(RandBreedte, RandHoogte, clBtnFace());
-    PaintBoxPaint(c, v);
+    TekenVersiering(c, v);
     EersteBeeldTekenen(c, v, a, b);
     return {c.Data(), c.Data() + RandBreedte * RandHoogte};
 }
@@ -146,7 +146,7 @@ TEST_F(KaartFormTest, LayoutAndTheMapOfTheFirstShowing)
     // The paint handler's decorations are the boundary window's: where the map does not cover
     // them (the tick marks on the frame) they are still seen.
     Canvas rand(RandBreedte, RandHoogte, clBtnFace());
-    PaintBoxPaint(rand, RandBeeld());
+    TekenVersiering(rand, RandBeeld());
     for (int x = 0; x <= 600; ++x)
         for (int y : {0, 450})
             EXPECT_EQ(Pixel(v->PaintBox, x, y), rand.Pixel(x, y)) << x << "," << y;
@@ -381,7 +381,7 @@ TEST_F(KaartFormTest, TheChosenCIsHandedOverExactlyAtEveryDepth)
             EXPECT_EQ(RandForm->Model().B(), b);
             RandBeeld begin;
             Canvas plat(RandBreedte, RandHoogte, clBtnFace());
-            PaintBoxPaint(plat, begin);
+            TekenVersiering(plat, begin);
             EenvoudigEersteBeeld(plat, begin, a, b);
             EXPECT_TRUE(Beeld(RandForm->PaintBox) == Pixels(plat.Data(), plat.Data() + RandBreedte * RandHoogte));
         }

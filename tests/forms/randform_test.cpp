@@ -36,7 +36,7 @@ std::vector<uint32_t> Verwacht(double a, double b, const Drukken& drukken)
 {
     RandBeeld v;
     Canvas c(RandBreedte, RandHoogte, clBtnFace());
-    PaintBoxPaint(c, v);
+    TekenVersiering(c, v);
     EersteBeeldTekenen(c, v, a, b);
     for (auto [k, r] : drukken)
         EXPECT_TRUE(v.InZoomen(k, r));

@@ -371,7 +371,7 @@ std::vector<uint32_t> RandVerwacht(double a, double b, const std::vector<std::pa
 {
     RandBeeld v;
     Canvas c(RandBreedte, RandHoogte, clBtnFace());
-    PaintBoxPaint(c, v);
+    TekenVersiering(c, v);
     EersteBeeldTekenen(c, v, a, b);
     for (auto [k, r] : drukken) {
         EXPECT_TRUE(v.InZoomen(k, r));

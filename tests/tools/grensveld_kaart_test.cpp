@@ -42,7 +42,7 @@ std::vector<uint32_t> Verwacht(const std::vector<std::pair<int, int>>& drukken,
     }
     Canvas c(RandBreedte, RandHoogte, clSilver);
     if (drukken.empty())
-        PaintBoxPaint(c, RandBeeld());
+        TekenVersiering(c, RandBeeld());
     else
         TekenKader(c);
     KaartTekenen(c, k.Beeld());

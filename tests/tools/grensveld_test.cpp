@@ -49,7 +49,7 @@ std::vector<uint32_t> Verwacht(double a, double b, const std::vector<std::pair<i
 {
     RandBeeld v;
     Canvas c(RandBreedte, RandHoogte, clSilver);
-    PaintBoxPaint(c, v);
+    TekenVersiering(c, v);
     EersteBeeldTekenen(c, v, a, b);
     for (auto [k, r] : drukken)
         EXPECT_TRUE(v.InZoomen(k, r));

@@ -229,7 +229,7 @@ void Kaart::BijTonen()
 void Kaart::TekenAchtergrond(Canvas& canvas) const
 {
     // The map covers these as it comes in.
-    ::PaintBoxPaint(canvas, RandBeeld());
+    TekenVersiering(canvas, RandBeeld());
 }
 
 void Kaart::Tekenen()

@@ -85,7 +85,7 @@ public:
     // The check box "Klik toont de baan van het punt" turned on or off.
     void BijBaanKeuze(bool aan) { baanBijDruk_ = aan; }
     // The decorations of the current view.
-    void TekenAchtergrond(Canvas& canvas) const { PaintBoxPaint(canvas, beeld_); }
+    void TekenAchtergrond(Canvas& canvas) const { TekenVersiering(canvas, beeld_); }
 
     double A() const { return a_; }
     double B() const { return b_; }

@@ -112,7 +112,7 @@ void TekenKader(Canvas& canvas)
     ::TekenKader(canvas, 2 * RandMidKolom, 2 * RandMidRij);
 }
 
-void PaintBoxPaint(Canvas& canvas, const RandBeeld& beeld)
+void TekenVersiering(Canvas& canvas, const RandBeeld& beeld)
 {
     TekenAssen(canvas, 2 * RandMidKolom, 2 * RandMidRij);
 

@@ -55,9 +55,10 @@ struct RandBeeld : Vlakzicht {
     bool InZoomen(int32_t kolom, int32_t rij);
 };
 
-// The paint handler's decorations on a surface whose font and brush the caller has set: the black
-// frame, the blue axes, the green tick marks, the six axis labels and the unit circle.
-void PaintBoxPaint(Canvas& canvas, const RandBeeld& beeld);
+// The boundary window's decorations of a view (what its paint handler draws), on a surface whose
+// font and brush the caller has set: the black frame, the blue axes, the green tick marks, the six
+// axis labels and the unit circle.
+void TekenVersiering(Canvas& canvas, const RandBeeld& beeld);
 // The yellow unit circle through XNaarKolom and YNaarRij.
 void TekenEenheidscirkel(Canvas& canvas, const RandBeeld& beeld);
 // The black frame alone.
