@@ -1,0 +1,737 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sessie.h"
+
+#include "baan.h"
+#include "rand.h"
+#include "vlak.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace {
+
+constexpr const char* Context = "Sessie";
+
+// ---- The JSON reader: the whole text into a tree of values, strictly by the grammar of JSON. ----
+
+struct JsonWaarde {
+    enum class Soort {
+        Null,
+        Waar,
+        Onwaar,
+        Getal,
+        Tekst,
+        Lijst,
+        Object
+    } soort = Soort::Null;
+    std::string tekst; // the string, or a number as written
+    std::vector<JsonWaarde> lijst;
+    std::vector<std::pair<std::string, JsonWaarde>> leden; // in the order written
+};
+
+class JsonLezer {
+public:
+    explicit JsonLezer(std::string_view t) : t_(t) {}
+
+    JsonWaarde Lees()
+    {
+        // A byte order mark, as some editors write it, is allowed before the text.
+        if (t_.substr(0, 3) == "\xEF\xBB\xBF")
+            i_ = 3;
+        JsonWaarde w = Waarde(0);
+        Wit();
+        if (i_ != t_.size())
+            Fout(ZW_ZIN("Sessie", "Geen JSON: er staat nog tekst na het einde, op regel %1, kolom %2."));
+        return w;
+    }
+
+private:
+    [[noreturn]] void Fout(Zin zin) const
+    {
+        // Line and column (in characters) of the current place, both counted from 1.
+        std::size_t regel = 1, kolom = 1;
+        for (std::size_t k = 0; k < i_ && k < t_.size(); ++k) {
+            const unsigned char c = static_cast<unsigned char>(t_[k]);
+            if (c == '\n') {
+                ++regel;
+                kolom = 1;
+            } else if ((c & 0xC0) != 0x80) {
+                ++kolom;
+            }
+        }
+        zin.waarden.insert(zin.waarden.begin(), {std::to_string(regel), std::to_string(kolom)});
+        throw ESessieFout(std::move(zin));
+    }
+    [[noreturn]] void Onverwacht() const
+    {
+        if (i_ >= t_.size())
+            Fout(ZW_ZIN("Sessie", "Geen JSON of beschadigd: de tekst houdt op midden in een waarde, op regel %1, "
+                                  "kolom %2."));
+        Fout(ZW_ZIN("Sessie", "Geen JSON of beschadigd: onverwacht teken op regel %1, kolom %2."));
+    }
+
+    void Wit()
+    {
+        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r'))
+            ++i_;
+    }
+    bool Is(char c) const { return i_ < t_.size() && t_[i_] == c; }
+    void Verwacht(char c)
+    {
+        Wit();
+        if (!Is(c))
+            Onverwacht();
+        ++i_;
+    }
+    bool Woord(std::string_view w)
+    {
+        if (t_.substr(i_, w.size()) != w)
+            return false;
+        i_ += w.size();
+        return true;
+    }
+    static bool Cijfer(char c) { return c >= '0' && c <= '9'; }
+
+    JsonWaarde Waarde(int diepte)
+    {
+        Wit();
+        JsonWaarde w;
+        if (i_ >= t_.size())
+            Onverwacht();
+        const char c = t_[i_];
+        if (c == '{' || c == '[') {
+            if (diepte >= SessieMaxDiepte)
+                Fout(Zin{Context,
+                         ZW_TEKST("Sessie", "Geen sessie: de waarden liggen meer dan %3 lagen diep, op "
+                                            "regel %1, kolom %2."),
+                         {std::to_string(SessieMaxDiepte)}});
+            ++i_;
+            Wit();
+            const char sluit = c == '{' ? '}' : ']';
+            w.soort = c == '{' ? JsonWaarde::Soort::Object : JsonWaarde::Soort::Lijst;
+            if (Is(sluit)) {
+                ++i_;
+                return w;
+            }
+            for (;;) {
+                if (c == '{') {
+                    Wit();
+                    const std::size_t begin = i_;
+                    if (!Is('"'))
+                        Onverwacht();
+                    std::string sleutel = Tekst();
+                    for (const auto& lid : w.leden)
+                        if (lid.first == sleutel) {
+                            i_ = begin;
+                            Fout(Zin{Context,
+                                     ZW_TEKST("Sessie", "Geen sessie: de sleutel \"%3\" staat twee keer in hetzelfde "
+                                                        "object, op regel %1, kolom %2."),
+                                     {sleutel}});
+                        }
+                    Verwacht(':');
+                    w.leden.emplace_back(std::move(sleutel), Waarde(diepte + 1));
+                } else {
+                    w.lijst.push_back(Waarde(diepte + 1));
+                }
+                Wit();
+                if (Is(',')) {
+                    ++i_;
+                    continue;
+                }
+                Verwacht(sluit);
+                return w;
+            }
+        }
+        if (c == '"') {
+            w.soort = JsonWaarde::Soort::Tekst;
+            w.tekst = Tekst();
+        } else if (Woord("true")) {
+            w.soort = JsonWaarde::Soort::Waar;
+        } else if (Woord("false")) {
+            w.soort = JsonWaarde::Soort::Onwaar;
+        } else if (Woord("null")) {
+            w.soort = JsonWaarde::Soort::Null;
+        } else if (c == '-' || Cijfer(c)) {
+            w.soort = JsonWaarde::Soort::Getal;
+            w.tekst = Getal();
+        } else {
+            Onverwacht();
+        }
+        return w;
+    }
+
+    // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+    std::string Getal()
+    {
+        const std::size_t begin = i_;
+        const auto cijfers = [&] {
+            if (i_ >= t_.size() || !Cijfer(t_[i_]))
+                Fout(ZW_ZIN("Sessie", "Geen JSON of beschadigd: een ongeldig getal op regel %1, kolom %2."));
+            while (i_ < t_.size() && Cijfer(t_[i_]))
+                ++i_;
+        };
+        if (Is('-'))
+            ++i_;
+        if (Is('0'))
+            ++i_;
+        else
+            cijfers();
+        if (Is('.')) {
+            ++i_;
+            cijfers();
+        }
+        if (Is('e') || Is('E')) {
+            ++i_;
+            if (Is('+') || Is('-'))
+                ++i_;
+            cijfers();
+        }
+        return std::string(t_.substr(begin, i_ - begin));
+    }
+
+    [[noreturn]] void TekenFout() const
+    {
+        Fout(ZW_ZIN("Sessie", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel %1, kolom %2."));
+    }
+
+    unsigned Hex4()
+    {
+        if (i_ + 4 > t_.size())
+            TekenFout();
+        unsigned v = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = t_[i_ + k];
+            v <<= 4;
+            if (Cijfer(c))
+                v |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= unsigned(c - 'A' + 10);
+            else
+                TekenFout();
+        }
+        i_ += 4;
+        return v;
+    }
+
+    static void Utf8(std::string& uit, char32_t c)
+    {
+        if (c < 0x80) {
+            uit += char(c);
+        } else if (c < 0x800) {
+            uit += char(0xC0 | (c >> 6));
+            uit += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            uit += char(0xE0 | (c >> 12));
+            uit += char(0x80 | ((c >> 6) & 0x3F));
+            uit += char(0x80 | (c & 0x3F));
+        } else {
+            uit += char(0xF0 | (c >> 18));
+            uit += char(0x80 | ((c >> 12) & 0x3F));
+            uit += char(0x80 | ((c >> 6) & 0x3F));
+            uit += char(0x80 | (c & 0x3F));
+        }
+    }
+
+    // A string from its opening quote: escapes resolved, the other characters valid UTF-8 and no
+    // control characters.
+    std::string Tekst()
+    {
+        ++i_;
+        std::string uit;
+        for (;;) {
+            if (i_ >= t_.size())
+                Onverwacht();
+            const unsigned char c = static_cast<unsigned char>(t_[i_]);
+            if (c == '"') {
+                ++i_;
+                return uit;
+            }
+            if (c < 0x20)
+                TekenFout();
+            if (c == '\\') {
+                ++i_;
+                if (i_ >= t_.size())
+                    Onverwacht();
+                const char e = t_[i_++];
+                switch (e) {
+                case '"': uit += '"'; break;
+                case '\\': uit += '\\'; break;
+                case '/': uit += '/'; break;
+                case 'b': uit += '\b'; break;
+                case 'f': uit += '\f'; break;
+                case 'n': uit += '\n'; break;
+                case 'r': uit += '\r'; break;
+                case 't': uit += '\t'; break;
+                case 'u': {
+                    char32_t cp = Hex4();
+                    if (cp >= 0xDC00 && cp <= 0xDFFF)
+                        TekenFout(); // a low surrogate alone
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        if (!Woord("\\u"))
+                            TekenFout();
+                        const char32_t laag = Hex4();
+                        if (laag < 0xDC00 || laag > 0xDFFF)
+                            TekenFout();
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (laag - 0xDC00);
+                    }
+                    Utf8(uit, cp);
+                    break;
+                }
+                default: --i_; TekenFout();
+                }
+                continue;
+            }
+            // One character of UTF-8: its length by the first byte, no overlong forms, no
+            // surrogates, nothing beyond U+10FFFF.
+            std::size_t n = 0;
+            char32_t cp = 0;
+            if (c < 0x80) {
+                n = 1;
+                cp = c;
+            } else if ((c & 0xE0) == 0xC0) {
+                n = 2;
+                cp = c & 0x1F;
+            } else if ((c & 0xF0) == 0xE0) {
+                n = 3;
+                cp = c & 0x0F;
+            } else if ((c & 0xF8) == 0xF0) {
+                n = 4;
+                cp = c & 0x07;
+            } else {
+                TekenFout();
+            }
+            if (i_ + n > t_.size())
+                TekenFout();
+            for (std::size_t k = 1; k < n; ++k) {
+                const unsigned char v = static_cast<unsigned char>(t_[i_ + k]);
+                if ((v & 0xC0) != 0x80)
+                    TekenFout();
+                cp = (cp << 6) | (v & 0x3F);
+            }
+            constexpr char32_t kleinste[] = {0, 0, 0x80, 0x800, 0x10000};
+            if (cp < kleinste[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+                TekenFout();
+            uit.append(t_.substr(i_, n));
+            i_ += n;
+        }
+    }
+
+    std::string_view t_;
+    std::size_t i_ = 0;
+};
+
+// ---- From the tree to a session: every key known, every value of its kind. ----
+
+[[noreturn]] void Weiger(const char* tekst, std::vector<std::string> waarden)
+{
+    throw ESessieFout(Zin{Context, tekst, std::move(waarden)});
+}
+
+// An object's members, each to be taken once; what is left over is unknown.
+class Leden {
+public:
+    Leden(const JsonWaarde& w, std::string pad) : pad_(std::move(pad))
+    {
+        if (w.soort != JsonWaarde::Soort::Object)
+            Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een object zijn."), {pad_.empty() ? "de tekst" : pad_});
+        for (const auto& lid : w.leden)
+            leden_.push_back(&lid);
+    }
+
+    std::string Pad(const std::string& sleutel) const { return pad_.empty() ? sleutel : pad_ + "." + sleutel; }
+
+    const JsonWaarde* Neem(const std::string& sleutel)
+    {
+        for (auto& lid : leden_)
+            if (lid && lid->first == sleutel) {
+                const JsonWaarde* w = &lid->second;
+                lid = nullptr;
+                return w;
+            }
+        return nullptr;
+    }
+    const JsonWaarde& Moet(const std::string& sleutel)
+    {
+        const JsonWaarde* w = Neem(sleutel);
+        if (!w)
+            Weiger(ZW_TEKST("Sessie", "Geen volledige sessie: de sleutel \"%1\" ontbreekt in %2."),
+                   {sleutel, pad_.empty() ? "de sessie" : pad_});
+        return *w;
+    }
+    // Refuses the first member not taken.
+    void Klaar() const
+    {
+        for (const auto* lid : leden_)
+            if (lid)
+                Weiger(ZW_TEKST("Sessie", "Onbekende sleutel \"%1\" in %2."),
+                       {lid->first, pad_.empty() ? "de sessie" : pad_});
+    }
+
+private:
+    std::string pad_;
+    std::vector<const std::pair<std::string, JsonWaarde>*> leden_;
+};
+
+double LeesDouble(const JsonWaarde& w, const std::string& pad)
+{
+    if (w.soort != JsonWaarde::Soort::Getal)
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een getal zijn."), {pad});
+    double d = 0;
+    const auto r = std::from_chars(w.tekst.data(), w.tekst.data() + w.tekst.size(), d);
+    if (r.ec != std::errc() || r.ptr != w.tekst.data() + w.tekst.size() || !std::isfinite(d))
+        Weiger(ZW_TEKST("Sessie", "Het getal %1 in %2 valt buiten het bereik van de getallen."), {w.tekst, pad});
+    return d;
+}
+
+int LeesGeheel(const JsonWaarde& w, const std::string& pad)
+{
+    if (w.soort != JsonWaarde::Soort::Getal || w.tekst.find_first_of(".eE") != std::string::npos)
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een geheel getal zijn."), {pad});
+    std::int64_t v = 0;
+    const auto r = std::from_chars(w.tekst.data(), w.tekst.data() + w.tekst.size(), v);
+    if (r.ec != std::errc() || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        Weiger(ZW_TEKST("Sessie", "Het getal %1 in %2 valt buiten het bereik van de gehele getallen."), {w.tekst, pad});
+    return int(v);
+}
+
+bool LeesWaarheid(const JsonWaarde& w, const std::string& pad)
+{
+    if (w.soort != JsonWaarde::Soort::Waar && w.soort != JsonWaarde::Soort::Onwaar)
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet true of false zijn."), {pad});
+    return w.soort == JsonWaarde::Soort::Waar;
+}
+
+const std::vector<JsonWaarde>& LeesLijst(const JsonWaarde& w, const std::string& pad)
+{
+    if (w.soort != JsonWaarde::Soort::Lijst)
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een lijst zijn."), {pad});
+    return w.lijst;
+}
+
+// A pair [x, y] of numbers.
+std::pair<double, double> LeesPaar(const JsonWaarde& w, const std::string& pad)
+{
+    const auto& l = LeesLijst(w, pad);
+    if (l.size() != 2)
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een lijst van twee getallen zijn."), {pad});
+    return {LeesDouble(l[0], pad + "[0]"), LeesDouble(l[1], pad + "[1]")};
+}
+
+std::vector<ZoomDruk> LeesZoomPad(const JsonWaarde& w, const std::string& pad)
+{
+    const auto& l = LeesLijst(w, pad);
+    if (l.size() > SessieMaxZoomDrukken)
+        Weiger(ZW_TEKST("Sessie", "Het zoompad %1 heeft %2 drukken; meer dan %3 worden niet gelezen."),
+               {pad, std::to_string(l.size()), std::to_string(SessieMaxZoomDrukken)});
+    std::vector<ZoomDruk> drukken;
+    for (std::size_t k = 0; k < l.size(); ++k) {
+        const std::string p = pad + "[" + std::to_string(k) + "]";
+        const auto& paar = LeesLijst(l[k], p);
+        if (paar.size() != 2)
+            Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een lijst van twee gehele getallen zijn (kolom, rij)."),
+                   {p});
+        drukken.push_back({LeesGeheel(paar[0], p + "[0]"), LeesGeheel(paar[1], p + "[1]")});
+    }
+    return drukken;
+}
+
+ZwierlijnSessie LeesZwierlijn(const JsonWaarde& w)
+{
+    Leden l(w, "zwierlijn");
+    ZwierlijnSessie z;
+    z.a = LeesDouble(l.Moet("a"), "zwierlijn.a");
+    z.b = LeesDouble(l.Moet("b"), "zwierlijn.b");
+    const JsonWaarde* punt = l.Neem("beginpunt");
+    const JsonWaarde* keuze = l.Neem("hoekkeuze");
+    const JsonWaarde* hoek = l.Neem("hoek");
+    if ((punt != nullptr) + (keuze != nullptr) + (hoek != nullptr) != 1)
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: zwierlijn moet precies een van \"beginpunt\", \"hoekkeuze\" en "
+                                  "\"hoek\" hebben."),
+               {});
+    if (punt) {
+        const auto [x, y] = LeesPaar(*punt, "zwierlijn.beginpunt");
+        z.begin = BeginPunt{x, y};
+    } else if (keuze) {
+        z.begin = BeginKeuze{LeesGeheel(*keuze, "zwierlijn.hoekkeuze")};
+    } else {
+        z.begin = BeginHoek{LeesDouble(*hoek, "zwierlijn.hoek")};
+    }
+    z.stappen = LeesGeheel(l.Moet("stappen"), "zwierlijn.stappen");
+    l.Klaar();
+    return z;
+}
+
+GrensveldSessie LeesGrensveld(const JsonWaarde& w)
+{
+    Leden l(w, "grensveld");
+    GrensveldSessie g;
+    g.a = LeesDouble(l.Moet("a"), "grensveld.a");
+    g.b = LeesDouble(l.Moet("b"), "grensveld.b");
+    g.getekend = LeesWaarheid(l.Moet("getekend"), "grensveld.getekend");
+    g.zoomPad = LeesZoomPad(l.Moet("zoompad"), "grensveld.zoompad");
+    g.klikToontBaan = LeesWaarheid(l.Moet("klikToontBaan"), "grensveld.klikToontBaan");
+    l.Klaar();
+    return g;
+}
+
+KaartSessie LeesKaart(const JsonWaarde& w)
+{
+    Leden l(w, "kaart");
+    KaartSessie k;
+    k.zoomPad = LeesZoomPad(l.Moet("zoompad"), "kaart.zoompad");
+    if (const JsonWaarde* c = l.Neem("c")) {
+        const auto [a, b] = LeesPaar(*c, "kaart.c");
+        k.c = KaartKeuze{a, b};
+    }
+    k.aanbevolen = LeesWaarheid(l.Moet("aanbevolen"), "kaart.aanbevolen");
+    k.baanVanNul = LeesWaarheid(l.Moet("baanVanNul"), "kaart.baanVanNul");
+    l.Klaar();
+    return k;
+}
+
+std::vector<VensterPlek> LeesVensters(const JsonWaarde& w)
+{
+    const auto& lijst = LeesLijst(w, "vensters");
+    if (lijst.size() > SessieMaxVensters)
+        Weiger(ZW_TEKST("Sessie", "De sessie noemt %1 vensters; meer dan %2 worden niet gelezen."),
+               {std::to_string(lijst.size()), std::to_string(SessieMaxVensters)});
+    std::vector<VensterPlek> vensters;
+    for (std::size_t k = 0; k < lijst.size(); ++k) {
+        const std::string pad = "vensters[" + std::to_string(k) + "]";
+        Leden l(lijst[k], pad);
+        const JsonWaarde& naam = l.Moet("venster");
+        if (naam.soort != JsonWaarde::Soort::Tekst)
+            Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een tekst zijn."), {pad + ".venster"});
+        VensterPlek plek;
+        std::size_t v = 0;
+        while (v < SessieVensterNamen.size() && naam.tekst != SessieVensterNamen[v])
+            ++v;
+        if (v == SessieVensterNamen.size())
+            Weiger(ZW_TEKST("Sessie", "Onbekend venster \"%1\" in %2."), {naam.tekst, pad});
+        plek.venster = SessieVenster(v);
+        plek.links = LeesGeheel(l.Moet("links"), pad + ".links");
+        plek.boven = LeesGeheel(l.Moet("boven"), pad + ".boven");
+        l.Klaar();
+        vensters.push_back(plek);
+    }
+    return vensters;
+}
+
+// ---- The rules of the values, for the reader and the writer alike. ----
+
+void Eindig(double d, const std::string& pad)
+{
+    if (!std::isfinite(d))
+        Weiger(ZW_TEKST("Sessie", "%1 is geen eindig getal."), {pad});
+}
+
+std::string JsonGetal(double d);
+
+void Binnen(double d, double grens, const std::string& pad)
+{
+    Eindig(d, pad);
+    if (d < -grens || d > grens)
+        Weiger(ZW_TEKST("Sessie", "%1 = %2 ligt buiten [%3, %4]."),
+               {pad, JsonGetal(d), JsonGetal(-grens), JsonGetal(grens)});
+}
+
+void GeheelBinnen(int v, int laagste, int hoogste, const std::string& pad)
+{
+    if (v < laagste || v > hoogste)
+        Weiger(ZW_TEKST("Sessie", "%1 = %2 ligt buiten %3 tot en met %4."),
+               {pad, std::to_string(v), std::to_string(laagste), std::to_string(hoogste)});
+}
+
+void ZoomPadControleren(const std::vector<ZoomDruk>& pad, const std::string& naam)
+{
+    if (pad.size() > SessieMaxZoomDrukken)
+        Weiger(ZW_TEKST("Sessie", "Het zoompad %1 heeft %2 drukken; meer dan %3 worden niet gelezen."),
+               {naam, std::to_string(pad.size()), std::to_string(SessieMaxZoomDrukken)});
+    for (std::size_t k = 0; k < pad.size(); ++k)
+        if (!BinnenKader(pad[k].kolom, pad[k].rij))
+            Weiger(ZW_TEKST("Sessie", "%1 = (%2, %3) ligt niet binnen het kader (kolom %4 tot en met %5, rij %6 "
+                                      "tot en met %7)."),
+                   {naam + "[" + std::to_string(k) + "]", std::to_string(pad[k].kolom), std::to_string(pad[k].rij),
+                    std::to_string(EersteBinnenKolom), std::to_string(LaatsteBinnenKolom),
+                    std::to_string(EersteBinnenRij), std::to_string(LaatsteBinnenRij)});
+}
+
+// ---- The writer. ----
+
+// The shortest text that reads back as exactly d, with a decimal point or an exponent.
+std::string JsonGetal(double d)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, d);
+    std::string t(buf, r.ptr);
+    if (t.find_first_of(".e") == std::string::npos)
+        t += ".0";
+    return t;
+}
+
+std::string TekstJson(std::string_view s)
+{
+    std::string uit = "\"";
+    for (const char c : s) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            uit += '\\';
+            uit += c;
+        } else if (u < 0x20) {
+            constexpr char hex[] = "0123456789abcdef";
+            uit += "\\u00";
+            uit += hex[u >> 4];
+            uit += hex[u & 15];
+        } else {
+            uit += c;
+        }
+    }
+    return uit + "\"";
+}
+
+std::string ZoomPadTekst(const std::vector<ZoomDruk>& pad)
+{
+    std::string t = "[";
+    for (std::size_t k = 0; k < pad.size(); ++k)
+        t += (k ? ", [" : "[") + std::to_string(pad[k].kolom) + ", " + std::to_string(pad[k].rij) + "]";
+    return t + "]";
+}
+
+std::string Waarheid(bool b)
+{
+    return b ? "true" : "false";
+}
+
+} // namespace
+
+void SessieControleren(const Sessie& s)
+{
+    if (s.versie != SessieVersie)
+        Weiger(ZW_TEKST("Sessie", "Deze sessie heeft versie %1; dit programma leest versie %2."),
+               {std::to_string(s.versie), std::to_string(SessieVersie)});
+    if (s.vensters.size() > SessieMaxVensters)
+        Weiger(ZW_TEKST("Sessie", "De sessie noemt %1 vensters; meer dan %2 worden niet gelezen."),
+               {std::to_string(s.vensters.size()), std::to_string(SessieMaxVensters)});
+    for (std::size_t k = 0; k < s.vensters.size(); ++k) {
+        const VensterPlek& v = s.vensters[k];
+        const std::string pad = "vensters[" + std::to_string(k) + "]";
+        const auto n = std::size_t(v.venster);
+        if (n >= SessieVensterNamen.size())
+            Weiger(ZW_TEKST("Sessie", "Onbekend venster \"%1\" in %2."), {std::to_string(n), pad});
+        for (std::size_t j = 0; j < k; ++j)
+            if (s.vensters[j].venster == v.venster)
+                Weiger(ZW_TEKST("Sessie", "Het venster \"%1\" staat twee keer in vensters (%2)."),
+                       {SessieVensterNamen[n], pad});
+        GeheelBinnen(v.links, -SessieMaxPositie, SessieMaxPositie, pad + ".links");
+        GeheelBinnen(v.boven, -SessieMaxPositie, SessieMaxPositie, pad + ".boven");
+    }
+    if (const auto& z = s.zwierlijn) {
+        Eindig(z->a, "zwierlijn.a");
+        Eindig(z->b, "zwierlijn.b");
+        if (const auto* p = std::get_if<BeginPunt>(&z->begin)) {
+            Binnen(p->x, SessieBeginGrens, "zwierlijn.beginpunt[0]");
+            Binnen(p->y, SessieBeginGrens, "zwierlijn.beginpunt[1]");
+        } else if (const auto* k = std::get_if<BeginKeuze>(&z->begin)) {
+            GeheelBinnen(k->index, 1, AantalHoekKeuzes - 1, "zwierlijn.hoekkeuze");
+        } else {
+            Binnen(std::get<BeginHoek>(z->begin).graden, SessieHoekGrens, "zwierlijn.hoek");
+        }
+        GeheelBinnen(z->stappen, 0, SessieMaxStappen, "zwierlijn.stappen");
+    }
+    if (const auto& g = s.grensveld) {
+        Binnen(g->a, RandGrens, "grensveld.a");
+        Binnen(g->b, RandGrens, "grensveld.b");
+        ZoomPadControleren(g->zoomPad, "grensveld.zoompad");
+        if (!g->getekend && !g->zoomPad.empty())
+            Weiger(ZW_TEKST("Sessie", "grensveld.zoompad moet leeg zijn zolang grensveld.getekend false is."), {});
+    }
+    if (const auto& k = s.kaart) {
+        ZoomPadControleren(k->zoomPad, "kaart.zoompad");
+        if (k->c) {
+            Eindig(k->c->a, "kaart.c[0]");
+            Eindig(k->c->b, "kaart.c[1]");
+        }
+    }
+}
+
+Sessie SessieUitTekst(std::string_view tekst)
+{
+    if (tekst.size() > SessieMaxBytes)
+        Weiger(ZW_TEKST("Sessie", "Het bestand is groter dan %1 bytes; zo groot is geen sessie."),
+               {std::to_string(SessieMaxBytes)});
+    const JsonWaarde boom = JsonLezer(tekst).Lees();
+    if (boom.soort != JsonWaarde::Soort::Object)
+        Weiger(ZW_TEKST("Sessie", "Geen Zwierlijn-sessie: de tekst is geen JSON-object."), {});
+    Leden l(boom, "");
+    const JsonWaarde* merk = l.Neem(SessieSleutel);
+    if (!merk)
+        Weiger(ZW_TEKST("Sessie", "Geen Zwierlijn-sessie: de sleutel \"%1\" ontbreekt."), {SessieSleutel});
+    Sessie s;
+    s.versie = LeesGeheel(*merk, SessieSleutel);
+    if (s.versie > SessieVersie)
+        Weiger(ZW_TEKST("Sessie", "Deze sessie heeft versie %1 en komt van een nieuwer programma; dit programma "
+                                  "leest tot en met versie %2."),
+               {std::to_string(s.versie), std::to_string(SessieVersie)});
+    if (s.versie < 1)
+        Weiger(ZW_TEKST("Sessie", "Geen Zwierlijn-sessie: versie %1 bestaat niet."), {std::to_string(s.versie)});
+    s.vensters = LeesVensters(l.Moet("vensters"));
+    if (const JsonWaarde* w = l.Neem("zwierlijn"))
+        s.zwierlijn = LeesZwierlijn(*w);
+    if (const JsonWaarde* w = l.Neem("grensveld"))
+        s.grensveld = LeesGrensveld(*w);
+    if (const JsonWaarde* w = l.Neem("kaart"))
+        s.kaart = LeesKaart(*w);
+    l.Klaar();
+    SessieControleren(s);
+    return s;
+}
+
+std::string SessieNaarTekst(const Sessie& s)
+{
+    SessieControleren(s);
+    std::string t = "{\n";
+    t += "  " + TekstJson(SessieSleutel) + ": " + std::to_string(s.versie) + ",\n";
+    t += "  \"vensters\": [";
+    for (std::size_t k = 0; k < s.vensters.size(); ++k) {
+        const VensterPlek& v = s.vensters[k];
+        t += k ? ",\n    " : "\n    ";
+        t += "{\"venster\": " + TekstJson(SessieVensterNamen[std::size_t(v.venster)]) +
+             ", \"links\": " + std::to_string(v.links) + ", \"boven\": " + std::to_string(v.boven) + "}";
+    }
+    t += s.vensters.empty() ? "]" : "\n  ]";
+    if (const auto& z = s.zwierlijn) {
+        t += ",\n  \"zwierlijn\": {\n";
+        t += "    \"a\": " + JsonGetal(z->a) + ",\n";
+        t += "    \"b\": " + JsonGetal(z->b) + ",\n";
+        if (const auto* p = std::get_if<BeginPunt>(&z->begin))
+            t += "    \"beginpunt\": [" + JsonGetal(p->x) + ", " + JsonGetal(p->y) + "],\n";
+        else if (const auto* k = std::get_if<BeginKeuze>(&z->begin))
+            t += "    \"hoekkeuze\": " + std::to_string(k->index) + ",\n";
+        else
+            t += "    \"hoek\": " + JsonGetal(std::get<BeginHoek>(z->begin).graden) + ",\n";
+        t += "    \"stappen\": " + std::to_string(z->stappen) + "\n  }";
+    }
+    if (const auto& g = s.grensveld) {
+        t += ",\n  \"grensveld\": {\n";
+        t += "    \"a\": " + JsonGetal(g->a) + ",\n";
+        t += "    \"b\": " + JsonGetal(g->b) + ",\n";
+        t += "    \"getekend\": " + Waarheid(g->getekend) + ",\n";
+        t += "    \"zoompad\": " + ZoomPadTekst(g->zoomPad) + ",\n";
+        t += "    \"klikToontBaan\": " + Waarheid(g->klikToontBaan) + "\n  }";
+    }
+    if (const auto& k = s.kaart) {
+        t += ",\n  \"kaart\": {\n";
+        t += "    \"zoompad\": " + ZoomPadTekst(k->zoomPad) + ",\n";
+        if (k->c)
+            t += "    \"c\": [" + JsonGetal(k->c->a) + ", " + JsonGetal(k->c->b) + "],\n";
+        t += "    \"aanbevolen\": " + Waarheid(k->aanbevolen) + ",\n";
+        t += "    \"baanVanNul\": " + Waarheid(k->baanVanNul) + "\n  }";
+    }
+    return t + "\n}\n";
+}

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A session: the state a user made in the windows (which windows are open and where, the values
+// typed and chosen, the pixels pressed), not the pixels drawn, so that the program can save it and
+// open it again exactly. Written as readable JSON and read back by a small, strict JSON reader of
+// its own; anything that is not a session of this program, or asks what the windows would not
+// accept, is refused with ESessieFout and a reason. No Qt here.
+#pragma once
+
+#include "taal.h"
+
+#include "randbeeld.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The form of the file this program writes, and the newest it reads.
+constexpr int SessieVersie = 1;
+// The key of the top object that marks a session; its value is the version.
+inline constexpr const char* SessieSleutel = "zwierlijn-sessie";
+
+// What a session may hold at most.
+constexpr std::size_t SessieMaxBytes = std::size_t(1) << 20;
+constexpr std::size_t SessieMaxVensters = 20;
+constexpr std::size_t SessieMaxZoomDrukken = 200;
+constexpr int SessieMaxStappen = 50;
+// A window's position on the screen: left and top within this bound either way.
+constexpr int SessieMaxPositie = 1000000;
+// The start point of the orbit window lies in [-2, 2], its angle in [-360, 360] degrees.
+constexpr double SessieBeginGrens = 2;
+constexpr double SessieHoekGrens = 360;
+// How deep the JSON of a session may nest (it needs 4).
+constexpr int SessieMaxDiepte = 8;
+
+// The windows a session can open, by their names in the file.
+enum class SessieVenster {
+    Opening,
+    Zwierlijn,
+    Grensveld,
+    Kaart,
+    Toelichting,
+    Help,
+    About
+};
+inline constexpr std::array<const char*, 7> SessieVensterNamen = {"Opening",     "Zwierlijn", "Grensveld", "Kaart",
+                                                                  "Toelichting", "Help",      "About"};
+
+// An open window and the top-left corner of its frame on the screen.
+struct VensterPlek {
+    SessieVenster venster = SessieVenster::Opening;
+    int links = 0;
+    int boven = 0;
+    bool operator==(const VensterPlek&) const = default;
+};
+
+// How the orbit window's start point was given: typed as x and y, chosen from the preset list
+// (an index into HoekKeuzes, 1 to 6), or typed as an angle in degrees on the unit circle.
+struct BeginPunt {
+    double x = 0;
+    double y = 0;
+    bool operator==(const BeginPunt&) const = default;
+};
+struct BeginKeuze {
+    int index = 1;
+    bool operator==(const BeginKeuze&) const = default;
+};
+struct BeginHoek {
+    double graden = 0;
+    bool operator==(const BeginHoek&) const = default;
+};
+
+// The orbit window: c = a + bi, the start point and the number of presses of "Teken" that each
+// drew a step (0 to 50).
+struct ZwierlijnSessie {
+    double a = 0;
+    double b = 0;
+    std::variant<BeginPunt, BeginKeuze, BeginHoek> begin;
+    int stappen = 0;
+    bool operator==(const ZwierlijnSessie&) const = default;
+};
+
+// The boundary window: c = a + bi (each in [-2, 2]), whether "Teken" drew the first picture, the
+// pixels pressed to zoom since (each inside the frame; none without a picture), and the check box
+// "Klik toont de baan van het punt".
+struct GrensveldSessie {
+    double a = 0;
+    double b = 0;
+    bool getekend = false;
+    std::vector<ZoomDruk> zoomPad;
+    bool klikToontBaan = false;
+    bool operator==(const GrensveldSessie&) const = default;
+};
+
+// The map of c: the pixels pressed to zoom (each inside the frame), the chosen c if any, and the
+// check boxes "Aanbevolen waarden" and "Baan van 0 tonen".
+struct KaartKeuze {
+    double a = 0;
+    double b = 0;
+    bool operator==(const KaartKeuze&) const = default;
+};
+struct KaartSessie {
+    std::vector<ZoomDruk> zoomPad;
+    std::optional<KaartKeuze> c;
+    bool aanbevolen = true;
+    bool baanVanNul = false;
+    bool operator==(const KaartSessie&) const = default;
+};
+
+struct Sessie {
+    int versie = SessieVersie;
+    std::vector<VensterPlek> vensters; // each window at most once
+    std::optional<ZwierlijnSessie> zwierlijn;
+    std::optional<GrensveldSessie> grensveld;
+    std::optional<KaartSessie> kaart;
+    bool operator==(const Sessie&) const = default;
+};
+
+// A session refused: the reason as a sentence in Dutch (what()) and marked for translation
+// (Reden(), context "Sessie"), saying what is wrong and where (a line and column of the text, or
+// the path of the value such as grensveld.zoompad[3]). The caller adds the file's name.
+class ESessieFout : public std::runtime_error {
+public:
+    explicit ESessieFout(Zin reden) : std::runtime_error(NederlandseTekst(reden)), reden_(std::move(reden)) {}
+    const Zin& Reden() const { return reden_; }
+
+private:
+    Zin reden_;
+};
+
+// The session as JSON: 2-space indent, keys in a fixed order, each number as the shortest text
+// that reads back as exactly that double, with a decimal point. A session that the reader would
+// refuse (a value out of range, a number that is not finite) raises ESessieFout instead.
+std::string SessieNaarTekst(const Sessie& sessie);
+// The session in a text, or ESessieFout with the reason it is refused.
+Sessie SessieUitTekst(std::string_view tekst);
+// Raises ESessieFout when the session holds what the windows would not accept.
+void SessieControleren(const Sessie& sessie);

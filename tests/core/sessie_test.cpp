@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sessions as files: a session written and read back is the same session, every double bit for
+// bit; the text has one exact form; every input that is no session of this program, or asks what
+// the windows would not accept, is refused with its reason; and the sample file of version 1 keeps
+// reading as the same session.
+#include "sessie.h"
+#include "testpaden.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool Bitgelijk(double x, double y)
+{
+    return std::memcmp(&x, &y, sizeof x) == 0;
+}
+
+// A session with every part present, each of its numbers `g` where the windows accept any number.
+Sessie Volledig(double g)
+{
+    Sessie s;
+    s.vensters = {{SessieVenster::Opening, 10, 20}, {SessieVenster::About, -3000, 4000}};
+    s.zwierlijn = ZwierlijnSessie{g, g, BeginPunt{-2, 0.1}, 50};
+    s.grensveld = GrensveldSessie{-2, 2, true, {{1, 1}, {599, 449}}, true};
+    s.kaart = KaartSessie{{{300, 225}}, KaartKeuze{g, -g}, false, true};
+    return s;
+}
+
+TEST(Sessie, NumbersAreWrittenShortestWithAPointAndReadBackBitForBit)
+{
+    // The separator of the user's settings does not reach the file.
+    std::setlocale(LC_ALL, "nl_NL.UTF-8");
+    struct Geval {
+        double getal;
+        const char* tekst;
+    };
+    const Geval gevallen[] = {
+        {0.1, "0.1"},
+        {-0.0, "-0.0"},
+        {0.0, "0.0"},
+        {2, "2.0"},
+        {-360, "-360.0"},
+        {1e-300, "1e-300"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {-std::numeric_limits<double>::max(), "-1.7976931348623157e+308"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        {std::numeric_limits<double>::min(), "2.2250738585072014e-308"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e22, "1e+22"},
+        {-0.122561, "-0.122561"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst);
+        const Sessie s = Volledig(g.getal);
+        const std::string tekst = SessieNaarTekst(s);
+        EXPECT_NE(tekst.find(std::string("\"a\": ") + g.tekst + ",\n"), std::string::npos) << tekst;
+        const Sessie terug = SessieUitTekst(tekst);
+        EXPECT_EQ(terug, s);
+        EXPECT_TRUE(Bitgelijk(terug.zwierlijn->a, g.getal));
+        EXPECT_TRUE(Bitgelijk(terug.kaart->c->b, -g.getal));
+        EXPECT_EQ(SessieNaarTekst(terug), tekst);
+    }
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(Sessie, EveryFormOfASessionComesBackTheSame)
+{
+    Sessie leeg;
+    Sessie hoekKeuze;
+    hoekKeuze.zwierlijn = ZwierlijnSessie{0.25, 0, BeginKeuze{6}, 0};
+    Sessie hoek;
+    hoek.zwierlijn = ZwierlijnSessie{-1e10, 3, BeginHoek{-360}, 7};
+    hoek.vensters = {{SessieVenster::Zwierlijn, 0, 0}};
+    Sessie nietGetekend;
+    nietGetekend.grensveld = GrensveldSessie{0.285, 0.01, false, {}, false};
+    Sessie kaartZonderKeuze;
+    kaartZonderKeuze.kaart = KaartSessie{};
+    Sessie alleVensters;
+    for (int v = 0; v < int(SessieVensterNamen.size()); ++v)
+        alleVensters.vensters.push_back({SessieVenster(v), v * 100, -v});
+    Sessie langPad = Volledig(1);
+    langPad.grensveld->zoomPad.assign(SessieMaxZoomDrukken, ZoomDruk{599, 1});
+    langPad.kaart->zoomPad.assign(SessieMaxZoomDrukken, ZoomDruk{1, 449});
+
+    for (const Sessie& s : {leeg, hoekKeuze, hoek, nietGetekend, kaartZonderKeuze, alleVensters, langPad}) {
+        const std::string tekst = SessieNaarTekst(s);
+        SCOPED_TRACE(tekst);
+        EXPECT_EQ(SessieUitTekst(tekst), s);
+    }
+}
+
+TEST(Sessie, TheTextOfASmallSession)
+{
+    Sessie s;
+    s.vensters = {{SessieVenster::Opening, 40, 30}, {SessieVenster::Grensveld, 700, 30}};
+    s.zwierlijn = ZwierlijnSessie{-0.5, 0.55, BeginKeuze{3}, 13};
+    s.grensveld = GrensveldSessie{-0.122561, 0.744862, true, {{450, 100}, {300, 225}}, false};
+    s.kaart = KaartSessie{{}, KaartKeuze{-1, 0}, true, false};
+    EXPECT_EQ(SessieNaarTekst(s), R"({
+  "zwierlijn-sessie": 1,
+  "vensters": [
+    {"venster": "Opening", "links": 40, "boven": 30},
+    {"venster": "Grensveld", "links": 700, "boven": 30}
+  ],
+  "zwierlijn": {
+    "a": -0.5,
+    "b": 0.55,
+    "hoekkeuze": 3,
+    "stappen": 13
+  },
+  "grensveld": {
+    "a": -0.122561,
+    "b": 0.744862,
+    "getekend": true,
+    "zoompad": [[450, 100], [300, 225]],
+    "klikToontBaan": false
+  },
+  "kaart": {
+    "zoompad": [],
+    "c": [-1.0, 0.0],
+    "aanbevolen": true,
+    "baanVanNul": false
+  }
+}
+)");
+    EXPECT_EQ(SessieNaarTekst(Sessie{}), "{\n  \"zwierlijn-sessie\": 1,\n  \"vensters\": []\n}\n");
+}
+
+TEST(Sessie, WhatJsonAllowsIsRead)
+{
+    // Any order, any white space, escapes in strings, integers for doubles, a byte order mark.
+    const Sessie s = SessieUitTekst("\xEF\xBB\xBF \r\n\t{\"vensters\":[{\"boven\":-0,\"links\":5,\"venster\":"
+                                    "\"\\u004Fp\\u0065ning\"}],\"kaart\":{\"baanVanNul\":false,\"aanbevolen\":true,"
+                                    "\"c\":[-1,2E-1],\"zoompad\":[[1,1]]},\"zwierlijn-sessie\":1}  ");
+    Sessie verwacht;
+    verwacht.vensters = {{SessieVenster::Opening, 5, 0}};
+    verwacht.kaart = KaartSessie{{{1, 1}}, KaartKeuze{-1, 0.2}, true, false};
+    EXPECT_EQ(s, verwacht);
+}
+
+// Each input refused, with the reason it gives.
+TEST(Sessie, RefusedInputsSayWhy)
+{
+    const std::string kop = "{\"zwierlijn-sessie\": 1, \"vensters\": [], ";
+    const std::string grens =
+        kop + "\"grensveld\": {\"a\": 0, \"b\": 0, \"getekend\": true, \"klikToontBaan\": false, ";
+    const std::string zw = kop + "\"zwierlijn\": {\"a\": 0, \"b\": 0, \"stappen\": 0, ";
+    std::string langPad = grens + "\"zoompad\": [[1, 1]";
+    for (std::size_t k = 0; k < SessieMaxZoomDrukken; ++k)
+        langPad += ", [1, 1]";
+    langPad += "]}}";
+    std::string veelVensters = "{\"zwierlijn-sessie\": 1, \"vensters\": [{}";
+    for (std::size_t k = 0; k < SessieMaxVensters; ++k)
+        veelVensters += ", {}";
+    veelVensters += "]}";
+
+    struct Geval {
+        std::string tekst;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        // Not JSON, or damaged.
+        {"", "Geen JSON of beschadigd: de tekst houdt op midden in een waarde, op regel 1, kolom 1."},
+        {"PNG\x89", "Geen JSON of beschadigd: onverwacht teken op regel 1, kolom 1."},
+        {"{\"zwierlijn-sessie\": 1,\n  \"vensters\": [}", "Geen JSON of beschadigd: onverwacht teken op regel 2, "
+                                                          "kolom 16."},
+        {"{\"zwierlijn-sessie\": 1, \"vensters\": [", "Geen JSON of beschadigd: de tekst houdt op midden in een "
+                                                      "waarde, op regel 1, kolom 38."},
+        {"{\"zwierlijn-sessie\": 01}", "Geen JSON of beschadigd: onverwacht teken op regel 1, kolom 23."},
+        {"{\"zwierlijn-sessie\": 1.}", "Geen JSON of beschadigd: een ongeldig getal op regel 1, kolom 24."},
+        {"{\"zwierlijn-sessie\": 1,}", "Geen JSON of beschadigd: onverwacht teken op regel 1, kolom 24."},
+        {"{} {}", "Geen JSON: er staat nog tekst na het einde, op regel 1, kolom 4."},
+        {"{\"a\\x\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 5."},
+        {"{\"\\uD800x\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 9."},
+        {"{\"\\uDC00\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 9."},
+        {"{\"\xC0\xAF\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 3."},
+        {"{\"a\tb\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 4."},
+        {"[[[[[[[[[]]]]]]]]]", "Geen sessie: de waarden liggen meer dan 8 lagen diep, op regel 1, kolom 9."},
+        {"{\"zwierlijn-sessie\": 1, \"zwierlijn-sessie\": 1}",
+         "Geen sessie: de sleutel \"zwierlijn-sessie\" staat twee keer in hetzelfde object, op regel 1, kolom 25."},
+        {std::string(SessieMaxBytes + 1, ' '), "Het bestand is groter dan 1048576 bytes; zo groot is geen sessie."},
+        // Not a session of this program.
+        {"[]", "Geen Zwierlijn-sessie: de tekst is geen JSON-object."},
+        {"{\"versie\": 1}", "Geen Zwierlijn-sessie: de sleutel \"zwierlijn-sessie\" ontbreekt."},
+        {"{\"zwierlijn-sessie\": 2, \"iets\": true}", "Deze sessie heeft versie 2 en komt van een nieuwer programma; "
+                                                      "dit programma leest tot en met versie 1."},
+        {"{\"zwierlijn-sessie\": 0}", "Geen Zwierlijn-sessie: versie 0 bestaat niet."},
+        {"{\"zwierlijn-sessie\": \"1\"}", "Geen sessie: zwierlijn-sessie moet een geheel getal zijn."},
+        {"{\"zwierlijn-sessie\": 1}", "Geen volledige sessie: de sleutel \"vensters\" ontbreekt in de sessie."},
+        // Unknown keys and windows.
+        {kop + "\"kleur\": 3}", "Onbekende sleutel \"kleur\" in de sessie."},
+        {grens + "\"zoompad\": [], \"Zoompad\": []}}", "Onbekende sleutel \"Zoompad\" in grensveld."},
+        {"{\"zwierlijn-sessie\": 1, \"vensters\": [{\"venster\": \"Kaart van c\", \"links\": 0, \"boven\": 0}]}",
+         "Onbekend venster \"Kaart van c\" in vensters[0]."},
+        {"{\"zwierlijn-sessie\": 1, \"vensters\": [{\"venster\": \"\\ud83d\\ude00\", \"links\": 0, \"boven\": 0}]}",
+         "Onbekend venster \"\xF0\x9F\x98\x80\" in vensters[0]."},
+        {"{\"zwierlijn-sessie\": 1, \"vensters\": [{\"venster\": \"Help\", \"links\": 0, \"boven\": 0}, "
+         "{\"venster\": \"Help\", \"links\": 9, \"boven\": 9}]}",
+         "Het venster \"Help\" staat twee keer in vensters (vensters[1])."},
+        // Values of the wrong kind, or outside what the windows accept.
+        {kop + "\"kaart\": null}", "Geen sessie: kaart moet een object zijn."},
+        {grens + "\"zoompad\": [[1, 1.0]]}}", "Geen sessie: grensveld.zoompad[0][1] moet een geheel getal zijn."},
+        {grens + "\"zoompad\": [[1, 2, 3]]}}",
+         "Geen sessie: grensveld.zoompad[0] moet een lijst van twee gehele getallen zijn (kolom, rij)."},
+        {grens + "\"zoompad\": [[300, 225], [600, 225]]}}",
+         "grensveld.zoompad[1] = (600, 225) ligt niet binnen het kader (kolom 1 tot en met 599, rij 1 tot en met "
+         "449)."},
+        {kop + "\"kaart\": {\"zoompad\": [[1, 0]], \"aanbevolen\": true, \"baanVanNul\": false}}",
+         "kaart.zoompad[0] = (1, 0) ligt niet binnen het kader (kolom 1 tot en met 599, rij 1 tot en met 449)."},
+        {grens + "\"zoompad\": [[9999999999, 1]]}}",
+         "Het getal 9999999999 in grensveld.zoompad[0][0] valt buiten het bereik van de gehele getallen."},
+        {kop + "\"grensveld\": {\"a\": 2.0000000000000004, \"b\": 0, \"getekend\": true, \"zoompad\": [], "
+               "\"klikToontBaan\": false}}",
+         "grensveld.a = 2.0000000000000004 ligt buiten [-2.0, 2.0]."},
+        {kop + "\"grensveld\": {\"a\": 0, \"b\": 0, \"getekend\": false, \"zoompad\": [[1, 1]], "
+               "\"klikToontBaan\": false}}",
+         "grensveld.zoompad moet leeg zijn zolang grensveld.getekend false is."},
+        {grens + "\"zoompad\": [], \"klikToontBaan\": 1}}", "Geen sessie: de sleutel \"klikToontBaan\" staat twee "
+                                                            "keer in hetzelfde object, op regel 1, kolom 128."},
+        {kop + "\"grensveld\": {\"a\": 0, \"b\": 0, \"getekend\": 1, \"zoompad\": [], \"klikToontBaan\": false}}",
+         "Geen sessie: grensveld.getekend moet true of false zijn."},
+        {zw + "\"hoekkeuze\": 7}}", "zwierlijn.hoekkeuze = 7 ligt buiten 1 tot en met 6."},
+        {zw + "\"hoekkeuze\": 0}}", "zwierlijn.hoekkeuze = 0 ligt buiten 1 tot en met 6."},
+        {zw + "\"hoek\": -360.5}}", "zwierlijn.hoek = -360.5 ligt buiten [-360.0, 360.0]."},
+        {zw + "\"beginpunt\": [0, 3]}}", "zwierlijn.beginpunt[1] = 3.0 ligt buiten [-2.0, 2.0]."},
+        {zw + "\"beginpunt\": [0]}}", "Geen sessie: zwierlijn.beginpunt moet een lijst van twee getallen zijn."},
+        {zw + "\"hoek\": 1, \"hoekkeuze\": 1}}",
+         "Geen sessie: zwierlijn moet precies een van \"beginpunt\", \"hoekkeuze\" en \"hoek\" hebben."},
+        {zw + "\"hoek\": 1e400}}", "Het getal 1e400 in zwierlijn.hoek valt buiten het bereik van de getallen."},
+        {kop + "\"zwierlijn\": {\"a\": 0, \"b\": 0, \"stappen\": 51, \"hoekkeuze\": 1}}",
+         "zwierlijn.stappen = 51 ligt buiten 0 tot en met 50."},
+        {kop + "\"zwierlijn\": {\"a\": 0, \"b\": 0, \"stappen\": -1, \"hoekkeuze\": 1}}",
+         "zwierlijn.stappen = -1 ligt buiten 0 tot en met 50."},
+        {"{\"zwierlijn-sessie\": 1, \"vensters\": [{\"venster\": \"Help\", \"links\": 1000001, \"boven\": 0}]}",
+         "vensters[0].links = 1000001 ligt buiten -1000000 tot en met 1000000."},
+        // Too large.
+        {langPad, "Het zoompad grensveld.zoompad heeft 201 drukken; meer dan 200 worden niet gelezen."},
+        {veelVensters, "De sessie noemt 21 vensters; meer dan 20 worden niet gelezen."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.tekst.substr(0, 200));
+        try {
+            SessieUitTekst(g.tekst);
+            ADD_FAILURE() << "read";
+        } catch (const ESessieFout& fout) {
+            EXPECT_EQ(fout.what(), g.reden);
+            EXPECT_STREQ(fout.Reden().context, "Sessie");
+            EXPECT_EQ(NederlandseTekst(fout.Reden()), g.reden);
+        }
+    }
+}
+
+// The writer never writes what the reader would refuse.
+TEST(Sessie, TheWriterRefusesWhatTheReaderWould)
+{
+    struct Geval {
+        Sessie sessie;
+        std::string reden;
+    };
+    Sessie nan = Volledig(0);
+    nan.zwierlijn->a = std::numeric_limits<double>::quiet_NaN();
+    Sessie oneindig = Volledig(0);
+    oneindig.kaart->c->b = -std::numeric_limits<double>::infinity();
+    Sessie pad = Volledig(0);
+    pad.grensveld->zoomPad.push_back({0, 0});
+    Sessie versie = Volledig(0);
+    versie.versie = 2;
+    const Geval gevallen[] = {
+        {nan, "zwierlijn.a is geen eindig getal."},
+        {oneindig, "kaart.c[1] is geen eindig getal."},
+        {pad, "grensveld.zoompad[2] = (0, 0) ligt niet binnen het kader (kolom 1 tot en met 599, rij 1 tot en met "
+              "449)."},
+        {versie, "Deze sessie heeft versie 2; dit programma leest versie 1."},
+    };
+    for (const Geval& g : gevallen) {
+        try {
+            SessieNaarTekst(g.sessie);
+            ADD_FAILURE() << "written: " << g.reden;
+        } catch (const ESessieFout& fout) {
+            EXPECT_EQ(fout.what(), g.reden);
+        }
+    }
+}
+
+// The sample of version 1: every later version must read it as this same session.
+TEST(Sessie, TheSampleOfVersion1KeepsItsMeaning)
+{
+    std::ifstream bestand(std::string(testpaden::bronmap) + "/tests/core/sessies/voorbeeld-1.zwierlijn",
+                          std::ios::binary);
+    ASSERT_TRUE(bestand);
+    std::ostringstream inhoud;
+    inhoud << bestand.rdbuf();
+
+    Sessie verwacht;
+    verwacht.vensters = {{SessieVenster::Opening, 40, 30},
+                         {SessieVenster::Kaart, 700, 30},
+                         {SessieVenster::Grensveld, 40, 520},
+                         {SessieVenster::Zwierlijn, 700, 520},
+                         {SessieVenster::Toelichting, -1200, 0}};
+    verwacht.zwierlijn = ZwierlijnSessie{-0.122561, 0.744862, BeginPunt{0.30000000000000004, -1.5}, 13};
+    verwacht.grensveld = GrensveldSessie{-0.122561, 0.744862, true, {{450, 100}, {300, 225}, {1, 449}}, true};
+    verwacht.kaart = KaartSessie{{{200, 150}}, KaartKeuze{-0.122, 0.745}, false, true};
+    EXPECT_EQ(SessieUitTekst(inhoud.str()), verwacht);
+    // This program writes it exactly so.
+    EXPECT_EQ(SessieNaarTekst(verwacht), inhoud.str());
+}
+
+} // namespace
