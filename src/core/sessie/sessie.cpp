@@ -28,9 +28,9 @@ struct JsonWaarde {
         Lijst,
         Object
     } soort = Soort::Null;
-    std::string tekst; // the string, or a number as written
-    std::vector<JsonWaarde> lijst;
-    std::vector<std::pair<std::string, JsonWaarde>> leden; // in the order written
+    std::string tekst;                 // the string, or a number as written
+    std::vector<JsonWaarde> lijst;     // the items of a list, or the values of an object's members
+    std::vector<std::string> sleutels; // the keys of an object's members, in the order written
 };
 
 class JsonLezer {
@@ -124,8 +124,8 @@ private:
                     if (!Is('"'))
                         Onverwacht();
                     std::string sleutel = Tekst();
-                    for (const auto& lid : w.leden)
-                        if (lid.first == sleutel) {
+                    for (const auto& eerder : w.sleutels)
+                        if (eerder == sleutel) {
                             i_ = begin;
                             Fout(Zin{Context,
                                      ZW_TEKST("Sessie", "Geen sessie: de sleutel \"%3\" staat twee keer in hetzelfde "
@@ -133,7 +133,8 @@ private:
                                      {sleutel}});
                         }
                     Verwacht(':');
-                    w.leden.emplace_back(std::move(sleutel), Waarde(diepte + 1));
+                    w.lijst.push_back(Waarde(diepte + 1));
+                    w.sleutels.push_back(std::move(sleutel));
                 } else {
                     w.lijst.push_back(Waarde(diepte + 1));
                 }
@@ -340,8 +341,8 @@ public:
     {
         if (w.soort != JsonWaarde::Soort::Object)
             Weiger(ZW_TEKST("Sessie", "Geen sessie: %1 moet een object zijn."), {pad_.empty() ? "de tekst" : pad_});
-        for (const auto& lid : w.leden)
-            leden_.push_back(&lid);
+        for (std::size_t k = 0; k < w.sleutels.size(); ++k)
+            leden_.push_back({&w.sleutels[k], &w.lijst[k]});
     }
 
     std::string Pad(const std::string& sleutel) const { return pad_.empty() ? sleutel : pad_ + "." + sleutel; }
@@ -349,9 +350,9 @@ public:
     const JsonWaarde* Neem(const std::string& sleutel)
     {
         for (auto& lid : leden_)
-            if (lid && lid->first == sleutel) {
-                const JsonWaarde* w = &lid->second;
-                lid = nullptr;
+            if (lid.second && *lid.first == sleutel) {
+                const JsonWaarde* w = lid.second;
+                lid.second = nullptr;
                 return w;
             }
         return nullptr;
@@ -367,15 +368,16 @@ public:
     // Refuses the first member not taken.
     void Klaar() const
     {
-        for (const auto* lid : leden_)
-            if (lid)
+        for (const auto& lid : leden_)
+            if (lid.second)
                 Weiger(ZW_TEKST("Sessie", "Onbekende sleutel \"%1\" in %2."),
-                       {lid->first, pad_.empty() ? "de sessie" : pad_});
+                       {*lid.first, pad_.empty() ? "de sessie" : pad_});
     }
 
 private:
     std::string pad_;
-    std::vector<const std::pair<std::string, JsonWaarde>*> leden_;
+    // Each member's key and value; the value null once taken.
+    std::vector<std::pair<const std::string*, const JsonWaarde*>> leden_;
 };
 
 double LeesDouble(const JsonWaarde& w, const std::string& pad)
