@@ -994,6 +994,149 @@ All other points are coloured yellow.</translation>
     </message>
 </context>
 <context>
+    <name>Sessie</name>
+    <message>
+        <source>Geen JSON of beschadigd: er staat nog tekst na het einde, op regel %1, kolom %2.</source>
+        <translation>Not JSON, or damaged: there is more text after the end, at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Geen JSON of beschadigd: de tekst houdt op midden in een waarde, op regel %1, kolom %2.</source>
+        <translation>Not JSON, or damaged: the text stops in the middle of a value, at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Geen JSON of beschadigd: onverwacht teken op regel %1, kolom %2.</source>
+        <translation>Not JSON, or damaged: unexpected character at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: de waarden liggen meer dan %3 lagen diep, op regel %1, kolom %2.</source>
+        <translation>Not a session: the values are nested more than %3 deep, at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: de sleutel &quot;%3&quot; staat twee keer in hetzelfde object, op regel %1, kolom %2.</source>
+        <translation>Not a session: the key &quot;%3&quot; appears twice in the same object, at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Geen JSON of beschadigd: een ongeldig getal op regel %1, kolom %2.</source>
+        <translation>Not JSON, or damaged: an invalid number at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel %1, kolom %2.</source>
+        <translation>Not JSON, or damaged: an invalid character in a string, at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet een object zijn.</source>
+        <translation>Not a session: %1 must be an object.</translation>
+    </message>
+    <message>
+        <source>Geen volledige sessie: de sleutel &quot;%1&quot; ontbreekt in %2.</source>
+        <translation>Not a complete session: the key &quot;%1&quot; is missing in %2.</translation>
+    </message>
+    <message>
+        <source>Onbekende sleutel &quot;%1&quot; in %2.</source>
+        <translation>Unknown key &quot;%1&quot; in %2.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet een getal zijn.</source>
+        <translation>Not a session: %1 must be a number.</translation>
+    </message>
+    <message>
+        <source>Het getal %1 in %2 valt buiten het bereik van de getallen.</source>
+        <translation>The number %1 in %2 is beyond the range of numbers.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet een geheel getal zijn.</source>
+        <translation>Not a session: %1 must be a whole number.</translation>
+    </message>
+    <message>
+        <source>Het getal %1 in %2 valt buiten het bereik van de gehele getallen.</source>
+        <translation>The number %1 in %2 is beyond the range of whole numbers.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet true of false zijn.</source>
+        <translation>Not a session: %1 must be true or false.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet een lijst zijn.</source>
+        <translation>Not a session: %1 must be a list.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet een lijst van twee getallen zijn.</source>
+        <translation>Not a session: %1 must be a list of two numbers.</translation>
+    </message>
+    <message>
+        <source>Het zoompad %1 heeft %2 drukken; meer dan %3 worden niet gelezen.</source>
+        <translation>The zoom path %1 has %2 presses; more than %3 are not read.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet een lijst van twee gehele getallen zijn (kolom, rij).</source>
+        <translation>Not a session: %1 must be a list of two whole numbers (column, row).</translation>
+    </message>
+    <message>
+        <source>Geen sessie: zwierlijn moet precies een van &quot;beginpunt&quot;, &quot;hoekkeuze&quot; en &quot;hoek&quot; hebben.</source>
+        <translation>Not a session: zwierlijn must have exactly one of &quot;beginpunt&quot;, &quot;hoekkeuze&quot; and &quot;hoek&quot;.</translation>
+    </message>
+    <message>
+        <source>De sessie noemt %1 vensters; meer dan %2 worden niet gelezen.</source>
+        <translation>The session names %1 windows; more than %2 are not read.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: %1 moet een tekst zijn.</source>
+        <translation>Not a session: %1 must be a string.</translation>
+    </message>
+    <message>
+        <source>Onbekend venster &quot;%1&quot; in %2.</source>
+        <translation>Unknown window &quot;%1&quot; in %2.</translation>
+    </message>
+    <message>
+        <source>%1 is geen eindig getal.</source>
+        <translation>%1 is not a finite number.</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ligt buiten [%3, %4].</source>
+        <translation>%1 = %2 lies outside [%3, %4].</translation>
+    </message>
+    <message>
+        <source>%1 = %2 ligt buiten %3 tot en met %4.</source>
+        <translation>%1 = %2 lies outside %3 to %4.</translation>
+    </message>
+    <message>
+        <source>%1 = (%2, %3) ligt niet binnen het kader (kolom %4 tot en met %5, rij %6 tot en met %7).</source>
+        <translation>%1 = (%2, %3) does not lie inside the frame (column %4 to %5, row %6 to %7).</translation>
+    </message>
+    <message>
+        <source>Deze sessie heeft versie %1; dit programma leest versie %2.</source>
+        <translation>This session has version %1; this program reads version %2.</translation>
+    </message>
+    <message>
+        <source>Het venster &quot;%1&quot; staat twee keer in vensters (%2).</source>
+        <translation>The window &quot;%1&quot; appears twice in vensters (%2).</translation>
+    </message>
+    <message>
+        <source>grensveld.zoompad moet leeg zijn zolang grensveld.getekend false is.</source>
+        <translation>grensveld.zoompad must be empty while grensveld.getekend is false.</translation>
+    </message>
+    <message>
+        <source>Het bestand is groter dan %1 bytes; zo groot is geen sessie.</source>
+        <translation>The file is larger than %1 bytes; no session is that large.</translation>
+    </message>
+    <message>
+        <source>Geen Zwierlijn-sessie: de tekst is geen JSON-object.</source>
+        <translation>Not a Zwierlijn session: the text is not a JSON object.</translation>
+    </message>
+    <message>
+        <source>Geen Zwierlijn-sessie: de sleutel &quot;%1&quot; ontbreekt.</source>
+        <translation>Not a Zwierlijn session: the key &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Deze sessie heeft versie %1 en komt van een nieuwer programma; dit programma leest tot en met versie %2.</source>
+        <translation>This session has version %1 and comes from a newer program; this program reads up to version %2.</translation>
+    </message>
+    <message>
+        <source>Geen Zwierlijn-sessie: versie %1 bestaat niet.</source>
+        <translation>Not a Zwierlijn session: version %1 does not exist.</translation>
+    </message>
+</context>
+<context>
     <name>Taal</name>
     <message>
         <source>Nederlands</source>

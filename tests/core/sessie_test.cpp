@@ -176,7 +176,7 @@ TEST(Sessie, RefusedInputsSayWhy)
         {"{\"zwierlijn-sessie\": 01}", "Geen JSON of beschadigd: onverwacht teken op regel 1, kolom 23."},
         {"{\"zwierlijn-sessie\": 1.}", "Geen JSON of beschadigd: een ongeldig getal op regel 1, kolom 24."},
         {"{\"zwierlijn-sessie\": 1,}", "Geen JSON of beschadigd: onverwacht teken op regel 1, kolom 24."},
-        {"{} {}", "Geen JSON: er staat nog tekst na het einde, op regel 1, kolom 4."},
+        {"{} {}", "Geen JSON of beschadigd: er staat nog tekst na het einde, op regel 1, kolom 4."},
         {"{\"a\\x\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 5."},
         {"{\"\\uD800x\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 9."},
         {"{\"\\uDC00\": 1}", "Geen JSON of beschadigd: een ongeldig teken in een tekst, op regel 1, kolom 9."},

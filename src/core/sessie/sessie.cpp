@@ -45,7 +45,7 @@ public:
         JsonWaarde w = Waarde(0);
         Wit();
         if (i_ != t_.size())
-            Fout(ZW_ZIN("Sessie", "Geen JSON: er staat nog tekst na het einde, op regel %1, kolom %2."));
+            Fout(ZW_ZIN("Sessie", "Geen JSON of beschadigd: er staat nog tekst na het einde, op regel %1, kolom %2."));
         return w;
     }
 
