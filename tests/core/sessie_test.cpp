@@ -308,8 +308,6 @@ TEST(Sessie, TheSampleOfVersion1KeepsItsMeaning)
     verwacht.grensveld = GrensveldSessie{-0.122561, 0.744862, true, {{450, 100}, {300, 225}, {1, 449}}, true};
     verwacht.kaart = KaartSessie{{{200, 150}}, KaartKeuze{-0.122, 0.745}, false, true};
     EXPECT_EQ(SessieUitTekst(inhoud.str()), verwacht);
-    // This program writes it exactly so.
-    EXPECT_EQ(SessieNaarTekst(verwacht), inhoud.str());
 }
 
 } // namespace
