@@ -71,9 +71,7 @@ protected:
 private:
     TPaintBox* vlak_ = nullptr;
     Besturingen besturingen_{};
-
-protected:
-    // Made last: the model only keeps the window, whose controls it reaches once they are coupled.
+    // The model only keeps the window, whose controls it reaches once they are coupled.
     ModelKlasse model_{*this};
 };
 
