@@ -18,7 +18,7 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder)
     LayoutToepassen();
     Koppelen(PaintBox,
              {PaintBox, cLabel, GrensveldButton, BaanButton, InzoomenButton, UitzoomenButton, ResetButton, GedragLabel,
-              LegendaLabel},
+              LegendaLabel, AanbevolenCheckBox, BaanVanNulCheckBox},
              Panel1);
     voorbeeld_ = std::make_unique<VoorbeeldTekenaar>(VoorbeeldBox);
 

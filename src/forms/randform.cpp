@@ -19,7 +19,8 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder)
 {
     setupUi(this);
     LayoutToepassen();
-    Koppelen(PaintBox, {aEdit, bEdit, abKeuzeComboBox, ResetABButton, TekenButton, ResetButton, ZoomLabel, Panel1},
+    Koppelen(PaintBox,
+             {aEdit, bEdit, abKeuzeComboBox, ResetABButton, TekenButton, ResetButton, ZoomLabel, Panel1, BaanCheckBox},
              Panel1);
 
     KeuzeLijstVullen(abKeuzeComboBox, RandKeuzes);

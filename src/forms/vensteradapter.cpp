@@ -3,9 +3,11 @@
 
 #include "toolkit.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <utility>
 
@@ -48,6 +50,14 @@ void KiesItem(QWidget* lijst, int index)
 {
     if (auto* keuzes = qobject_cast<QComboBox*>(lijst))
         keuzes->setCurrentIndex(index);
+}
+
+void ZetAangevinkt(QWidget* vakje, bool aan)
+{
+    if (auto* vak = qobject_cast<QCheckBox*>(vakje)) {
+        const QSignalBlocker stil(vak);
+        vak->setChecked(aan);
+    }
 }
 
 void Bericht(const std::string& tekst)

@@ -31,6 +31,8 @@ bool HeeftFocus(const QWidget* besturing);
 void ZetFocus(QWidget* besturing);
 // Selects an item of a drop-down list without running its handler.
 void KiesItem(QWidget* lijst, int index);
+// Checks or unchecks a check box without running its handler.
+void ZetAangevinkt(QWidget* vakje, bool aan);
 // The message box with one OK button.
 void Bericht(const std::string& tekst);
 // The five texts of a zoom panel (a panel with the labels AantalLabel, VergrotingLabel,
@@ -67,6 +69,7 @@ protected:
     bool HeeftFocus(Deel deel) override { return besturing::HeeftFocus(Besturing(deel)); }
     void ZetFocus(Deel deel) override { besturing::ZetFocus(Besturing(deel)); }
     void KiesItem(Deel lijst, int index) override { besturing::KiesItem(Besturing(lijst), index); }
+    void ZetAangevinkt(Deel vakje, bool aan) override { besturing::ZetAangevinkt(Besturing(vakje), aan); }
 
 private:
     TPaintBox* vlak_ = nullptr;

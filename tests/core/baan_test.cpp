@@ -87,6 +87,7 @@ public:
         log.push_back("muislabel " + std::to_string(links) + "," + std::to_string(boven));
     }
     void KiesItem(BaanDeel, int index) override { log.push_back("item " + std::to_string(index)); }
+    void ZetAangevinkt(BaanDeel deel, bool aan) override { log.push_back((aan ? "vink " : "ontvink ") + Naam(deel)); }
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
     void HertekenVlak() override
     {

@@ -63,6 +63,7 @@ public:
     void ZetFocus(BaanDeel) override {}
     void PlaatsMuisLabel(int, int) override {}
     void KiesItem(BaanDeel, int) override {}
+    void ZetAangevinkt(BaanDeel, bool) override {}
     void Bericht(const std::string&) override {}
     void HertekenVlak() override {}
 

@@ -40,6 +40,7 @@ public:
     // Kept apart from the log: only the legend is shown and hidden.
     void ZetZichtbaar(KaartDeel deel, bool zichtbaar) override { verborgen[deel] = !zichtbaar; }
     void KiesItem(KaartDeel, int) override {}
+    void ZetAangevinkt(KaartDeel, bool) override {}
     // The keyboard's cross: where it is, not logged.
     void ZetKruis(int32_t kolom, int32_t rij) override { kruis = {kolom, rij}; }
     void ZetIngeschakeld(KaartDeel deel, bool aan) override

@@ -20,9 +20,8 @@ constexpr TColor Achtergrond = clSilver;
 
 std::string Naam(RandDeel deel)
 {
-    static const char* const namen[] = {
-        "aEdit",  "bEdit",       "abKeuzeComboBox", "ResetABButton", "TekenButton",  "ResetButton", "ZoomLabel",
-        "Panel1", "AantalLabel", "VergrotingLabel", "CoordLabel",    "BreedteLabel", "HoogteLabel"};
+    static const char* const namen[] = {"aEdit",       "bEdit",     "abKeuzeComboBox", "ResetABButton", "TekenButton",
+                                        "ResetButton", "ZoomLabel", "Panel1",          "BaanCheckBox"};
     return namen[static_cast<int>(deel)];
 }
 
@@ -52,6 +51,7 @@ public:
     bool HeeftFocus(RandDeel) override { return false; }
     void ZetFocus(RandDeel deel) override { log.push_back("focus " + Naam(deel)); }
     void KiesItem(RandDeel, int index) override { log.push_back("item " + std::to_string(index)); }
+    void ZetAangevinkt(RandDeel deel, bool aan) override { log.push_back((aan ? "vink " : "ontvink ") + Naam(deel)); }
     void Bericht(const std::string& tekst) override { log.push_back("bericht " + tekst); }
     void ZetPaneel(const ZoomPaneel& p) override
     {

@@ -27,9 +27,9 @@ Sessie Volledig(double g)
 {
     Sessie s;
     s.vensters = {{SessieVenster::Opening, 10, 20}, {SessieVenster::About, -3000, 4000}};
-    s.zwierlijn = ZwierlijnSessie{g, g, BeginPunt{-2, 0.1}, 50};
-    s.grensveld = GrensveldSessie{-2, 2, true, {{1, 1}, {599, 449}}, true};
-    s.kaart = KaartSessie{{{300, 225}}, KaartKeuze{g, -g}, false, true};
+    s.zwierlijn = ZwierlijnStand{g, -g, BeginPunt{-2, 0.1}, false, 0};
+    s.grensveld = GrensveldStand{-2, 2, true, {{1, 1}, {599, 449}}, true};
+    s.kaart = KaartStand{{}, 2, KaartKeuze{-2.5, 1}, KaartKeuze{0.1, -0.2}, false, true};
     return s;
 }
 
@@ -64,7 +64,7 @@ TEST(Sessie, NumbersAreWrittenShortestWithAPointAndReadBackBitForBit)
         const Sessie terug = SessieUitTekst(tekst);
         EXPECT_EQ(terug, s);
         EXPECT_TRUE(Bitgelijk(terug.zwierlijn->a, g.getal));
-        EXPECT_TRUE(Bitgelijk(terug.kaart->c->b, -g.getal));
+        EXPECT_TRUE(Bitgelijk(terug.zwierlijn->b, -g.getal));
         EXPECT_EQ(SessieNaarTekst(terug), tekst);
     }
     std::setlocale(LC_ALL, "C");
@@ -74,22 +74,26 @@ TEST(Sessie, EveryFormOfASessionComesBackTheSame)
 {
     Sessie leeg;
     Sessie hoekKeuze;
-    hoekKeuze.zwierlijn = ZwierlijnSessie{0.25, 0, BeginKeuze{6}, 0};
+    hoekKeuze.zwierlijn = ZwierlijnStand{0.25, 0, BeginKeuze{6}, true, 0};
     Sessie hoek;
-    hoek.zwierlijn = ZwierlijnSessie{-1e10, 3, BeginHoek{-360}, 7};
+    hoek.zwierlijn = ZwierlijnStand{-0.5, 0.5, BeginHoek{-1000}, true, 7};
     hoek.vensters = {{SessieVenster::Zwierlijn, 0, 0}};
     Sessie nietGetekend;
-    nietGetekend.grensveld = GrensveldSessie{0.285, 0.01, false, {}, false};
+    nietGetekend.grensveld = GrensveldStand{0.285, 0.01, false, {}, false};
+    nietGetekend.zwierlijn = ZwierlijnStand{-1e10, 3, BeginPunt{}, false, 0};
     Sessie kaartZonderKeuze;
-    kaartZonderKeuze.kaart = KaartSessie{};
+    kaartZonderKeuze.kaart = KaartStand{};
     Sessie alleVensters;
     for (int v = 0; v < int(SessieVensterNamen.size()); ++v)
         alleVensters.vensters.push_back({SessieVenster(v), v * 100, -v});
     Sessie langPad = Volledig(1);
-    langPad.grensveld->zoomPad.assign(SessieMaxZoomDrukken, ZoomDruk{599, 1});
-    langPad.kaart->zoomPad.assign(SessieMaxZoomDrukken, ZoomDruk{1, 449});
+    // As deep as the numbers go in a corner.
+    langPad.grensveld->zoomPad.assign(20, ZoomDruk{599, 1});
+    Sessie kaartPad;
+    kaartPad.kaart = KaartStand{};
+    kaartPad.kaart->zoomPad.assign(20, ZoomDruk{1, 449});
 
-    for (const Sessie& s : {leeg, hoekKeuze, hoek, nietGetekend, kaartZonderKeuze, alleVensters, langPad}) {
+    for (const Sessie& s : {leeg, hoekKeuze, hoek, nietGetekend, kaartZonderKeuze, alleVensters, langPad, kaartPad}) {
         const std::string tekst = SessieNaarTekst(s);
         SCOPED_TRACE(tekst);
         EXPECT_EQ(SessieUitTekst(tekst), s);
@@ -100,9 +104,9 @@ TEST(Sessie, TheTextOfASmallSession)
 {
     Sessie s;
     s.vensters = {{SessieVenster::Opening, 40, 30}, {SessieVenster::Grensveld, 700, 30}};
-    s.zwierlijn = ZwierlijnSessie{-0.5, 0.55, BeginKeuze{3}, 13};
-    s.grensveld = GrensveldSessie{-0.122561, 0.744862, true, {{450, 100}, {300, 225}}, false};
-    s.kaart = KaartSessie{{}, KaartKeuze{-1, 0}, true, false};
+    s.zwierlijn = ZwierlijnStand{-1, 0, BeginKeuze{5}, true, 13};
+    s.grensveld = GrensveldStand{-0.122561, 0.744862, true, {{450, 100}, {300, 225}}, false};
+    s.kaart = KaartStand{{}, 3, KaartKeuze{-0.75, 0.1}, KaartKeuze{-1, 0}, true, false};
     EXPECT_EQ(SessieNaarTekst(s), R"({
   "zwierlijn-sessie": 1,
   "vensters": [
@@ -110,9 +114,10 @@ TEST(Sessie, TheTextOfASmallSession)
     {"venster": "Grensveld", "links": 700, "boven": 30}
   ],
   "zwierlijn": {
-    "a": -0.5,
-    "b": 0.55,
-    "hoekkeuze": 3,
+    "a": -1.0,
+    "b": 0.0,
+    "hoekkeuze": 5,
+    "getekend": true,
     "stappen": 13
   },
   "grensveld": {
@@ -123,7 +128,8 @@ TEST(Sessie, TheTextOfASmallSession)
     "klikToontBaan": false
   },
   "kaart": {
-    "zoompad": [],
+    "zoom": 3,
+    "centrum": [-0.75, 0.1],
     "c": [-1.0, 0.0],
     "aanbevolen": true,
     "baanVanNul": false
@@ -141,7 +147,7 @@ TEST(Sessie, WhatJsonAllowsIsRead)
                                     "\"c\":[-1,2E-1],\"zoompad\":[[1,1]]},\"zwierlijn-sessie\":1}  ");
     Sessie verwacht;
     verwacht.vensters = {{SessieVenster::Opening, 5, 0}};
-    verwacht.kaart = KaartSessie{{{1, 1}}, KaartKeuze{-1, 0.2}, true, false};
+    verwacht.kaart = KaartStand{{{1, 1}}, 0, {}, KaartKeuze{-1, 0.2}, true, false};
     EXPECT_EQ(s, verwacht);
 }
 
@@ -228,7 +234,6 @@ TEST(Sessie, RefusedInputsSayWhy)
          "Geen sessie: grensveld.getekend moet true of false zijn."},
         {zw + "\"hoekkeuze\": 7}}", "zwierlijn.hoekkeuze = 7 ligt buiten 1 tot en met 6."},
         {zw + "\"hoekkeuze\": 0}}", "zwierlijn.hoekkeuze = 0 ligt buiten 1 tot en met 6."},
-        {zw + "\"hoek\": -360.5}}", "zwierlijn.hoek = -360.5 ligt buiten [-360.0, 360.0]."},
         {zw + "\"beginpunt\": [0, 3]}}", "zwierlijn.beginpunt[1] = 3.0 ligt buiten [-2.0, 2.0]."},
         {zw + "\"beginpunt\": [0]}}", "Geen sessie: zwierlijn.beginpunt moet een lijst van twee getallen zijn."},
         {zw + "\"hoek\": 1, \"hoekkeuze\": 1}}",
@@ -240,6 +245,19 @@ TEST(Sessie, RefusedInputsSayWhy)
          "zwierlijn.stappen = -1 ligt buiten 0 tot en met 50."},
         {"{\"zwierlijn-sessie\": 1, \"vensters\": [{\"venster\": \"Help\", \"links\": 1000001, \"boven\": 0}]}",
          "vensters[0].links = 1000001 ligt buiten -1000000 tot en met 1000000."},
+        {kop + "\"zwierlijn\": {\"a\": 0, \"b\": 0, \"stappen\": 3, \"getekend\": false, \"hoekkeuze\": 1}}",
+         "zwierlijn.stappen moet 0 zijn zolang zwierlijn.getekend false is."},
+        {kop + "\"zwierlijn\": {\"a\": 1, \"b\": 0, \"stappen\": 8, \"beginpunt\": [0, 0]}}",
+         "zwierlijn.stappen = 8, maar deze baan kan na 7 stappen niet verder."},
+        {kop + "\"kaart\": {\"c\": [3.5, 0], \"aanbevolen\": true, \"baanVanNul\": false}}",
+         "kaart.c[0] = 3.5 ligt buiten [-3.0, 3.0]."},
+        {kop + "\"kaart\": {\"zoom\": 2, \"aanbevolen\": true, \"baanVanNul\": false}}",
+         "Geen sessie: in kaart horen \"zoom\" en \"centrum\" bij elkaar."},
+        {kop + "\"kaart\": {\"zoom\": 2, \"centrum\": [0, 0], \"zoompad\": [], \"aanbevolen\": true, "
+               "\"baanVanNul\": false}}",
+         "Geen sessie: kaart heeft \"zoompad\" of \"zoom\" met \"centrum\", niet beide."},
+        {kop + "\"kaart\": {\"zoom\": 60, \"centrum\": [1, 1], \"aanbevolen\": true, \"baanVanNul\": false}}",
+         "kaart.zoom zoomt verder in dan de getallen van het programma kunnen laten zien."},
         // Too large.
         {langPad, "Het zoompad grensveld.zoompad heeft 201 drukken; meer dan 200 worden niet gelezen."},
         {veelVensters, "De sessie noemt 21 vensters; meer dan 20 worden niet gelezen."},
@@ -304,9 +322,9 @@ TEST(Sessie, TheSampleOfVersion1KeepsItsMeaning)
                          {SessieVenster::Grensveld, 40, 520},
                          {SessieVenster::Zwierlijn, 700, 520},
                          {SessieVenster::Toelichting, -1200, 0}};
-    verwacht.zwierlijn = ZwierlijnSessie{-0.122561, 0.744862, BeginPunt{0.30000000000000004, -1.5}, 13};
-    verwacht.grensveld = GrensveldSessie{-0.122561, 0.744862, true, {{450, 100}, {300, 225}, {1, 449}}, true};
-    verwacht.kaart = KaartSessie{{{200, 150}}, KaartKeuze{-0.122, 0.745}, false, true};
+    verwacht.zwierlijn = ZwierlijnStand{-0.122561, 0.744862, BeginPunt{0.30000000000000004, -0.5}, true, 13};
+    verwacht.grensveld = GrensveldStand{-0.122561, 0.744862, true, {{450, 100}, {300, 225}, {1, 449}}, true};
+    verwacht.kaart = KaartStand{{{200, 150}}, 0, {}, KaartKeuze{-0.122, 0.745}, false, true};
     EXPECT_EQ(SessieUitTekst(inhoud.str()), verwacht);
 }
 

@@ -4,6 +4,7 @@
 #include "kwadraat.h"
 
 #include <cmath>
+#include <utility>
 
 // The doubles nearest to the exact cosine and sine of each preset angle.
 const std::array<LijstKeuze, AantalHoekKeuzes> HoekKeuzes = {{
@@ -119,6 +120,7 @@ void Baan::BijReset()
     baanY_.fill(0);
     x_ = 0;
     y_ = 0;
+    begin_ = BeginPunt{};
     iterNr_ = 0;
     venster_.ZetTekst(BaanDeel::coordLabel, "--");
     venster_.ZetTekst(BaanDeel::aantalIterLabel, "0 ");
@@ -180,6 +182,7 @@ void Baan::PuntEnter(BaanDeel veld, BaanDeel volgende, double& waarde, double& s
         venster_.Bericht(BerichtGeldigXY);
     }
     start = waarde;
+    begin_ = BeginPunt{x_, y_};
     venster_.ZetTekst(BaanDeel::coordLabel, laatste ? PuntTekst(x_, y_) + " " : PuntTekst(x_, y_));
     if (laatste)
         venster_.ZetFocus(BaanDeel::TekenButton);
@@ -208,6 +211,7 @@ void Baan::BijEnterBeta()
     y_ = NaarDouble(Sinus(r));
     baanX_[0] = x_;
     baanY_[0] = y_;
+    begin_ = BeginHoek{beta_};
     venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(x_));
     venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(y_));
     Canvas& plot = venster_.Tekenvlak();
@@ -237,6 +241,10 @@ void Baan::BijKeuze(int index)
     venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(x_));
     venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(y_));
     ZetStartPunt(x_, y_);
+    if (index >= 1 && index < AantalHoekKeuzes)
+        begin_ = BeginKeuze{index};
+    else
+        begin_ = BeginPunt{x_, y_};
     venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
     venster_.ZetFocus(BaanDeel::TekenButton);
 }
@@ -268,6 +276,7 @@ void Baan::BijDruk(int32_t kolom, int32_t rij)
     venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
     baanX_[0] = x_;
     baanY_[0] = y_;
+    begin_ = BeginPunt{x_, y_};
 }
 
 void Baan::BaanVanNul(double a, double b)
@@ -284,4 +293,50 @@ void Baan::BaanVanPunt(double a, double b, double x, double y)
     BijEnterX();
     venster_.ZetTekst(BaanDeel::yEdit, KortsteGetalTekst(y));
     BijEnterY();
+}
+
+ZwierlijnStand Baan::Stand()
+{
+    ZwierlijnStand stand;
+    stand.getekend = iterNr_ > 0;
+    stand.stappen = stand.getekend ? iterNr_ - 1 : 0;
+    stand.a = a_;
+    stand.b = b_;
+    if (!stand.getekend) {
+        // What "Teken" would read now.
+        for (auto [veld, waarde] : {std::pair{BaanDeel::aEdit, &stand.a}, std::pair{BaanDeel::bEdit, &stand.b}}) {
+            try {
+                const double d = NaarDouble(TekstNaarGetal(venster_.Tekst(veld)));
+                if (std::isfinite(d))
+                    *waarde = d;
+            } catch (const EConvertError&) {
+            } catch (const EMathError&) {
+            }
+        }
+    }
+    stand.begin = begin_;
+    return stand;
+}
+
+void Baan::Herstel(const ZwierlijnStand& stand)
+{
+    BijReset();
+    venster_.ZetTekst(BaanDeel::aEdit, KortsteGetalTekst(stand.a));
+    venster_.ZetTekst(BaanDeel::bEdit, KortsteGetalTekst(stand.b));
+    if (const auto* punt = std::get_if<BeginPunt>(&stand.begin)) {
+        venster_.ZetTekst(BaanDeel::xEdit, KortsteGetalTekst(punt->x));
+        BijEnterX();
+        venster_.ZetTekst(BaanDeel::yEdit, KortsteGetalTekst(punt->y));
+        BijEnterY();
+    } else if (const auto* keuze = std::get_if<BeginKeuze>(&stand.begin)) {
+        venster_.KiesItem(BaanDeel::coordComboBox, keuze->index);
+        BijKeuze(keuze->index);
+    } else {
+        venster_.ZetTekst(BaanDeel::betaEdit, KortsteGetalTekst(std::get<BeginHoek>(stand.begin).graden));
+        BijEnterBeta();
+    }
+    if (!stand.getekend)
+        return;
+    for (int druk = 0; druk <= stand.stappen && tekenAan_; ++druk)
+        BijTeken();
 }

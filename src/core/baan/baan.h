@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
 
 // The parts of the orbit window that the orbit reads, writes, enables or focuses.
 enum class BaanDeel {
@@ -48,6 +49,34 @@ inline const std::string BerichtHoek = ZW_TEKST("Kern", "Vul een getal in tussen
 // The preset list: its items and the points they choose on the unit circle.
 constexpr int AantalHoekKeuzes = 7;
 extern const std::array<LijstKeuze, AantalHoekKeuzes> HoekKeuzes;
+
+// How the start point was given last: typed or pressed as x and y, chosen from the preset list
+// (an index into HoekKeuzes, 1 to 6), or typed as an angle in degrees on the unit circle.
+struct BeginPunt {
+    double x = 0;
+    double y = 0;
+    bool operator==(const BeginPunt&) const = default;
+};
+struct BeginKeuze {
+    int index = 1;
+    bool operator==(const BeginKeuze&) const = default;
+};
+struct BeginHoek {
+    double graden = 0;
+    bool operator==(const BeginHoek&) const = default;
+};
+using BaanBegin = std::variant<BeginPunt, BeginKeuze, BeginHoek>;
+
+// The state of the orbit window that a session keeps: c = a + bi, the start point, whether
+// "Teken" was pressed (the start point drawn, the inputs locked) and how many steps it drew since.
+struct ZwierlijnStand {
+    double a = 0;
+    double b = 0;
+    BaanBegin begin;
+    bool getekend = false;
+    int stappen = 0;
+    bool operator==(const ZwierlijnStand&) const = default;
+};
 
 class Baan {
 public:
@@ -89,6 +118,15 @@ public:
     // their fields as the shortest texts that read back as exactly these numbers, and entered.
     void BaanVanPunt(double a, double b, double x, double y);
 
+    // The state as a session keeps it. Before the first press of "Teken", a and b are the numbers
+    // in their fields where these read as finite numbers, otherwise the values entered last.
+    ZwierlijnStand Stand();
+    // That state again, through the window's own rules: Reset, a and b into their fields as the
+    // shortest texts that read back as exactly these numbers, the start point given as it was
+    // (typed x and y entered, the preset item chosen, or the angle typed and entered), then
+    // "Teken" pressed once and once more for each step, while it is enabled.
+    void Herstel(const ZwierlijnStand& stand);
+
     // The cursor at plot pixel (column, row).
     void BijMuisBeweging(int32_t kolom, int32_t rij);
     void BijDruk(int32_t kolom, int32_t rij);
@@ -106,6 +144,7 @@ public:
     int32_t IterNr() const { return iterNr_; }
     int32_t Schaal() const { return schaal_; }
     bool TekenAan() const { return tekenAan_; }
+    const BaanBegin& Begin() const { return begin_; }
 
 private:
     // The x or y of a field: the number in its text, or unchanged with the message when the text
@@ -135,4 +174,6 @@ private:
     int32_t schaal_ = 2;
     // Whether "Teken" is enabled: the orbit disables it, Reset enables it.
     bool tekenAan_ = true;
+    // How the current start point was given.
+    BaanBegin begin_;
 };

@@ -188,6 +188,25 @@ void KaartToestand::BeeldHerstellen()
     beeld_ = KaartBeginBeeld();
 }
 
+bool KaartToestand::ZoomRond(int aantal, double x, double y)
+{
+    Vlakzicht zicht = KaartBeginBeeld();
+    for (int k = 0; k < aantal; ++k)
+        if (!zicht.InZoomenRond(x, y)) {
+            beeld_ = KaartBeginBeeld();
+            return false;
+        }
+    beeld_ = zicht;
+    return true;
+}
+
+void KaartToestand::ZetKeuze(const std::optional<KaartKeuze>& c)
+{
+    gekozen_ = c.has_value();
+    a_ = c ? c->a : 0;
+    b_ = c ? c->b : 0;
+}
+
 void KaartToestand::Berekenen(Canvas& canvas, const Voortgang& voortgang)
 {
     plaatje_.reset();
@@ -396,4 +415,44 @@ RandAfloop KaartVerloop(VlakTekenvlak& vlak, KaartToestand& toestand, const std:
     }
     vlak.Rekenen([&](const Voortgang& voortgang) { toestand.Berekenen(vlak.Tekenvlak(), voortgang); });
     return RandAfloop::Getekend;
+}
+
+bool KaartStandToepassen(KaartToestand& toestand, const KaartStand& stand)
+{
+    toestand.BeeldHerstellen();
+    for (const ZoomDruk& druk : stand.zoomPad)
+        if (!toestand.Kies(druk.kolom, druk.rij) || !toestand.InZoomen())
+            return false;
+    if (stand.zoom > 0 && !toestand.ZoomRond(stand.zoom, stand.centrum.a, stand.centrum.b))
+        return false;
+    toestand.ZetKeuze(stand.c);
+    return true;
+}
+
+KaartStand Kaart::Stand() const
+{
+    KaartStand stand;
+    const Vlakzicht& beeld = toestand_.Beeld();
+    stand.zoom = beeld.aantalZoom;
+    if (stand.zoom > 0)
+        stand.centrum = {beeld.centrumX, beeld.centrumY};
+    if (toestand_.Gekozen())
+        stand.c = KaartKeuze{toestand_.A(), toestand_.B()};
+    stand.aanbevolen = markeringen_;
+    stand.baanVanNul = baanVanNul_;
+    return stand;
+}
+
+void Kaart::Herstel(const KaartStand& stand)
+{
+    if (!KaartStandToepassen(toestand_, stand)) {
+        toestand_.BeeldHerstellen();
+        venster_.Bericht(BerichtZoomGeweigerd);
+    }
+    markeringen_ = stand.aanbevolen;
+    baanVanNul_ = stand.baanVanNul;
+    venster_.ZetAangevinkt(KaartDeel::AanbevolenCheckBox, markeringen_);
+    venster_.ZetAangevinkt(KaartDeel::BaanVanNulCheckBox, baanVanNul_);
+    venster_.ZetZichtbaar(KaartDeel::LegendaLabel, baanVanNul_);
+    Tekenen();
 }

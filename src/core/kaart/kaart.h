@@ -72,6 +72,13 @@ void TekenBaanOverKaart(Canvas& canvas, const Vlakzicht& beeld, double a, double
 // number as the shortest text that reads back as exactly that number.
 std::string KeuzeTekst(double a, double b);
 
+// A c chosen on the map, or the centre of its view.
+struct KaartKeuze {
+    double a = 0;
+    double b = 0;
+    bool operator==(const KaartKeuze&) const = default;
+};
+
 // The map: the view, the chosen c, the last picture and what is drawn over it.
 class KaartToestand {
 public:
@@ -99,6 +106,12 @@ public:
     bool KanUitzoomen() const { return beeld_.aantalZoom > 0; }
     // Back to the initial view; the chosen c stays.
     void BeeldHerstellen();
+    // The view zoomed in `aantal` times from the initial view, each time around (x, y): the view
+    // that zooming in and out around chosen c's leaves, its last zoom around (x, y). False (the
+    // initial view) when one of the zooms is refused.
+    bool ZoomRond(int aantal, double x, double y);
+    // The chosen c set as it is, or nothing chosen.
+    void ZetKeuze(const std::optional<KaartKeuze>& c);
 
     // Computes the picture of the current view and keeps it (see KaartTekenen; the rows are also
     // drawn onto `canvas` as they come in).
@@ -142,6 +155,8 @@ enum class KaartDeel {
     ResetButton,
     GedragLabel,
     LegendaLabel,
+    AanbevolenCheckBox,
+    BaanVanNulCheckBox,
     Aantal
 };
 
@@ -155,6 +170,24 @@ public:
     // The small boundary picture beside the map: for c = a + bi when `tonen`, otherwise none.
     virtual void ToonVoorbeeld(bool tonen, double a, double b) = 0;
 };
+
+// The state of the map's window that a session keeps: the view (zoomed in `zoom` times, the last
+// time around `centrum`; or, as a session may also give it, the pixels pressed as the renderer
+// presses them, each choosing its c and zooming in around it), the chosen c if any, and the check
+// boxes "Aanbevolen waarden" and "Baan van 0 tonen".
+struct KaartStand {
+    std::vector<ZoomDruk> zoomPad;
+    int zoom = 0;
+    KaartKeuze centrum;
+    std::optional<KaartKeuze> c;
+    bool aanbevolen = true;
+    bool baanVanNul = false;
+    bool operator==(const KaartStand&) const = default;
+};
+
+// The map's view and chosen c of a state, without a picture. False when a zoom of it is refused
+// (`toestand` is then as far as it got).
+bool KaartStandToepassen(KaartToestand& toestand, const KaartStand& stand);
 
 class Kaart {
 public:
@@ -194,6 +227,12 @@ public:
     void GedragTonen();
 
     const KaartToestand& Toestand() const { return toestand_; }
+
+    // The state as a session keeps it (the view as zoom and centre).
+    KaartStand Stand() const;
+    // That state again: the view and chosen c (KaartStandToepassen), the check boxes, the picture
+    // computed and everything over it shown as the window's own rules show it.
+    void Herstel(const KaartStand& stand);
 
 private:
     // Computes the picture of the current view as KaartVerloop draws it, then shows it.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rand.h"
 
+#include <tuple>
+
 void Rand::ZetInvoer(bool aan)
 {
     for (RandDeel deel :
@@ -110,16 +112,10 @@ void Rand::BaanVanPixel(int32_t kolom, int32_t rij)
         venster_.BaanTonen(beeld_.beeldA, beeld_.beeldB, beeld_.RoosterX(kolom), beeld_.RoosterY(rij));
 }
 
-// A zoom beyond the precision of the numbers is refused with a message; picture, panel and inputs
-// stay as they were.
-void Rand::BijDruk(int32_t kolom, int32_t rij)
+RandAfloop Rand::Zoomen(bool teken, const std::vector<ZoomDruk>& drukken, RandEersteBeeld eerste)
 {
-    if (baanBijDruk_) {
-        BaanVanPixel(kolom, rij);
-        return;
-    }
-    const RandAfloop afloop = RandVerloop(
-        venster_, beeld_, a_, b_, false, {{kolom, rij}}, RandEersteBeeld::Altijd,
+    return RandVerloop(
+        venster_, beeld_, a_, b_, teken, drukken, eerste,
         [this] {
             ZetInvoer(false);
             venster_.ZetKruis(RandMidKolom, RandMidRij);
@@ -128,8 +124,64 @@ void Rand::BijDruk(int32_t kolom, int32_t rij)
             venster_.ZetPaneel(PaneelTeksten(beeld_));
             venster_.ZetZichtbaar(RandDeel::Panel1, true);
         });
+}
+
+// A zoom beyond the precision of the numbers is refused with a message; picture, panel and inputs
+// stay as they were.
+void Rand::BijDruk(int32_t kolom, int32_t rij)
+{
+    if (baanBijDruk_) {
+        BaanVanPixel(kolom, rij);
+        return;
+    }
+    const RandAfloop afloop = Zoomen(false, {{kolom, rij}}, RandEersteBeeld::Altijd);
     if (afloop == RandAfloop::Geweigerd)
         venster_.Bericht(BerichtZoomGeweigerd);
     else if (afloop == RandAfloop::Getekend)
         venster_.ZetFocus(RandDeel::ResetButton);
+}
+
+GrensveldStand Rand::Stand()
+{
+    GrensveldStand stand;
+    stand.klikToontBaan = baanBijDruk_;
+    if (beeld_.beeldGetekend) {
+        stand.getekend = true;
+        stand.a = beeld_.beeldA;
+        stand.b = beeld_.beeldB;
+        stand.zoomPad = beeld_.zoomPad;
+        return stand;
+    }
+    auto binnen = [](double d) { return d >= -RandGrens && d <= RandGrens; };
+    for (auto [veld, waarde, gezet] :
+         {std::tuple{RandDeel::aEdit, &stand.a, a_}, std::tuple{RandDeel::bEdit, &stand.b, b_}}) {
+        *waarde = binnen(gezet) ? gezet : 0;
+        try {
+            const double d = NaarDouble(TekstNaarGetal(venster_.Tekst(veld)));
+            if (binnen(d))
+                *waarde = d;
+        } catch (const EConvertError&) {
+        } catch (const EMathError&) {
+        }
+    }
+    return stand;
+}
+
+void Rand::Herstel(const GrensveldStand& stand)
+{
+    BijReset();
+    venster_.KiesItem(RandDeel::abKeuzeComboBox, 0);
+    venster_.ZetTekst(RandDeel::aEdit, KortsteGetalTekst(stand.a));
+    venster_.ZetTekst(RandDeel::bEdit, KortsteGetalTekst(stand.b));
+    if (stand.getekend) {
+        a_ = stand.a;
+        b_ = stand.b;
+        const RandAfloop afloop = Zoomen(true, stand.zoomPad, RandEersteBeeld::AlleenAlsNodig);
+        venster_.ZetZichtbaar(RandDeel::ZoomLabel, true);
+        if (afloop == RandAfloop::Geweigerd)
+            venster_.Bericht(BerichtZoomGeweigerd);
+        venster_.ZetFocus(RandDeel::ResetButton);
+    }
+    baanBijDruk_ = stand.klikToontBaan;
+    venster_.ZetAangevinkt(RandDeel::BaanCheckBox, stand.klikToontBaan);
 }

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The parts of the boundary window that the model reads, writes, enables, shows or focuses.
 enum class RandDeel {
@@ -26,6 +27,7 @@ enum class RandDeel {
     ResetButton,
     ZoomLabel,
     Panel1,
+    BaanCheckBox,
     Aantal
 };
 
@@ -45,6 +47,18 @@ inline const std::string BerichtKiesB = ZW_TEKST("Kern", "Kies b tussen -2 en 2!
 
 // a and b must lie in [-2, 2], the ends included.
 constexpr double RandGrens = 2;
+
+// The state of the boundary window that a session keeps: c = a + bi (each in [-2, 2]), whether
+// "Teken" drew the first picture, the pixels pressed to zoom since, and the check box "Klik toont
+// de baan van het punt".
+struct GrensveldStand {
+    double a = 0;
+    double b = 0;
+    bool getekend = false;
+    std::vector<ZoomDruk> zoomPad;
+    bool klikToontBaan = false;
+    bool operator==(const GrensveldStand&) const = default;
+};
 
 class Rand {
 public:
@@ -84,6 +98,16 @@ public:
     void BaanVanPixel(int32_t kolom, int32_t rij);
     // The check box "Klik toont de baan van het punt" turned on or off.
     void BijBaanKeuze(bool aan) { baanBijDruk_ = aan; }
+    // The state as a session keeps it: with a picture its c and zoom path; without one the numbers
+    // in the fields where these read as numbers in [-2, 2], otherwise the values entered last where
+    // those lie in [-2, 2], otherwise 0.
+    GrensveldStand Stand();
+    // That state again, through the window's own rules: Reset, "Kies" in the list, a and b into
+    // their fields as the shortest texts that read back as exactly these numbers; with a picture
+    // "Teken" and the presses as one sequence that draws the last picture only, as the renderer
+    // does (the same pixels, panel and inputs as pressing them one by one); then the check box.
+    void Herstel(const GrensveldStand& stand);
+
     // The decorations of the current view.
     void TekenAchtergrond(Canvas& canvas) const { TekenVersiering(canvas, beeld_); }
 
@@ -99,6 +123,9 @@ private:
     // EOverflow and leaves the value alone. The preset list shows "Kies" again.
     void VeldEnter(RandDeel veld, RandDeel volgende, double& waarde, const std::string& melding, bool legen);
     void ZetInvoer(bool aan);
+    // The pictures of RandVerloop for a and b, with what a zoom does to the inputs, the cross and
+    // the panel.
+    RandAfloop Zoomen(bool teken, const std::vector<ZoomDruk>& drukken, RandEersteBeeld eerste);
 
     RandVenster& venster_;
     double a_ = 0;

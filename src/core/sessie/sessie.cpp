@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sessie.h"
 
-#include "baan.h"
-#include "rand.h"
 #include "vlak.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -443,10 +442,10 @@ std::vector<ZoomDruk> LeesZoomPad(const JsonWaarde& w, const std::string& pad)
     return drukken;
 }
 
-ZwierlijnSessie LeesZwierlijn(const JsonWaarde& w)
+ZwierlijnStand LeesZwierlijn(const JsonWaarde& w)
 {
     Leden l(w, "zwierlijn");
-    ZwierlijnSessie z;
+    ZwierlijnStand z;
     z.a = LeesDouble(l.Moet("a"), "zwierlijn.a");
     z.b = LeesDouble(l.Moet("b"), "zwierlijn.b");
     const JsonWaarde* punt = l.Neem("beginpunt");
@@ -465,14 +464,17 @@ ZwierlijnSessie LeesZwierlijn(const JsonWaarde& w)
         z.begin = BeginHoek{LeesDouble(*hoek, "zwierlijn.hoek")};
     }
     z.stappen = LeesGeheel(l.Moet("stappen"), "zwierlijn.stappen");
+    // Written since the first version; a session without it drew its steps after a press.
+    const JsonWaarde* getekend = l.Neem("getekend");
+    z.getekend = getekend ? LeesWaarheid(*getekend, "zwierlijn.getekend") : z.stappen > 0;
     l.Klaar();
     return z;
 }
 
-GrensveldSessie LeesGrensveld(const JsonWaarde& w)
+GrensveldStand LeesGrensveld(const JsonWaarde& w)
 {
     Leden l(w, "grensveld");
-    GrensveldSessie g;
+    GrensveldStand g;
     g.a = LeesDouble(l.Moet("a"), "grensveld.a");
     g.b = LeesDouble(l.Moet("b"), "grensveld.b");
     g.getekend = LeesWaarheid(l.Moet("getekend"), "grensveld.getekend");
@@ -482,11 +484,25 @@ GrensveldSessie LeesGrensveld(const JsonWaarde& w)
     return g;
 }
 
-KaartSessie LeesKaart(const JsonWaarde& w)
+KaartStand LeesKaart(const JsonWaarde& w)
 {
     Leden l(w, "kaart");
-    KaartSessie k;
-    k.zoomPad = LeesZoomPad(l.Moet("zoompad"), "kaart.zoompad");
+    KaartStand k;
+    // The view as zoom and centre, or as pressed pixels; neither is the initial view.
+    const JsonWaarde* pad = l.Neem("zoompad");
+    const JsonWaarde* zoom = l.Neem("zoom");
+    const JsonWaarde* centrum = l.Neem("centrum");
+    if (pad && (zoom || centrum))
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: kaart heeft \"zoompad\" of \"zoom\" met \"centrum\", niet beide."), {});
+    if ((zoom != nullptr) != (centrum != nullptr))
+        Weiger(ZW_TEKST("Sessie", "Geen sessie: in kaart horen \"zoom\" en \"centrum\" bij elkaar."), {});
+    if (pad)
+        k.zoomPad = LeesZoomPad(*pad, "kaart.zoompad");
+    if (zoom) {
+        k.zoom = LeesGeheel(*zoom, "kaart.zoom");
+        const auto [x, y] = LeesPaar(*centrum, "kaart.centrum");
+        k.centrum = KaartKeuze{x, y};
+    }
     if (const JsonWaarde* c = l.Neem("c")) {
         const auto [a, b] = LeesPaar(*c, "kaart.c");
         k.c = KaartKeuze{a, b};
@@ -562,6 +578,55 @@ void ZoomPadControleren(const std::vector<ZoomDruk>& pad, const std::string& naa
                    {naam + "[" + std::to_string(k) + "]", std::to_string(pad[k].kolom), std::to_string(pad[k].rij),
                     std::to_string(EersteBinnenKolom), std::to_string(LaatsteBinnenKolom),
                     std::to_string(EersteBinnenRij), std::to_string(LaatsteBinnenRij)});
+}
+
+[[noreturn]] void ZoomGeweigerd(const std::string& pad)
+{
+    Weiger(ZW_TEKST("Sessie", "%1 zoomt verder in dan de getallen van het programma kunnen laten zien."), {pad});
+}
+
+// The orbit window as far as the session draws it, on no screen.
+class StilBaanVenster : public BaanVenster {
+public:
+    Canvas& Tekenvlak() override { return plot_; }
+    void HertekenVlak() override {}
+    void Bericht(const std::string&) override {}
+    std::string Tekst(BaanDeel deel) override { return teksten_[std::size_t(deel)]; }
+    void ZetTekst(BaanDeel deel, const std::string& tekst) override { teksten_[std::size_t(deel)] = tekst; }
+    void ZetIngeschakeld(BaanDeel, bool) override {}
+    void ZetZichtbaar(BaanDeel, bool) override {}
+    bool HeeftFocus(BaanDeel) override { return false; }
+    void ZetFocus(BaanDeel) override {}
+    void KiesItem(BaanDeel, int) override {}
+    void ZetAangevinkt(BaanDeel, bool) override {}
+    void PlaatsMuisLabel(int, int) override {}
+
+private:
+    Canvas plot_{PlotGrootte, PlotGrootte, clWhite};
+    std::array<std::string, std::size_t(BaanDeel::Aantal)> teksten_;
+};
+
+// Whether the orbit window draws every step the session asks.
+void BaanNagaan(const ZwierlijnStand& z)
+{
+    if (!z.getekend)
+        return;
+    StilBaanVenster venster;
+    Baan baan(venster);
+    baan.BijAanmaak();
+    int stap = 0; // the steps drawn
+    try {
+        baan.Herstel({z.a, z.b, z.begin, true, 0});
+        for (; stap < z.stappen; ++stap) {
+            if (!baan.TekenAan())
+                Weiger(ZW_TEKST("Sessie", "zwierlijn.stappen = %1, maar deze baan kan na %2 stappen niet verder."),
+                       {std::to_string(z.stappen), std::to_string(stap)});
+            baan.BijTeken();
+        }
+    } catch (const EMathError&) {
+        Weiger(ZW_TEKST("Sessie", "zwierlijn.stappen = %1, maar stap %2 van deze baan geeft een rekenfout."),
+               {std::to_string(z.stappen), std::to_string(stap)});
+    }
 }
 
 // ---- The writer. ----
@@ -642,9 +707,12 @@ void SessieControleren(const Sessie& s)
         } else if (const auto* k = std::get_if<BeginKeuze>(&z->begin)) {
             GeheelBinnen(k->index, 1, AantalHoekKeuzes - 1, "zwierlijn.hoekkeuze");
         } else {
-            Binnen(std::get<BeginHoek>(z->begin).graden, SessieHoekGrens, "zwierlijn.hoek");
+            Eindig(std::get<BeginHoek>(z->begin).graden, "zwierlijn.hoek");
         }
         GeheelBinnen(z->stappen, 0, SessieMaxStappen, "zwierlijn.stappen");
+        if (!z->getekend && z->stappen > 0)
+            Weiger(ZW_TEKST("Sessie", "zwierlijn.stappen moet 0 zijn zolang zwierlijn.getekend false is."), {});
+        BaanNagaan(*z);
     }
     if (const auto& g = s.grensveld) {
         Binnen(g->a, RandGrens, "grensveld.a");
@@ -652,13 +720,26 @@ void SessieControleren(const Sessie& s)
         ZoomPadControleren(g->zoomPad, "grensveld.zoompad");
         if (!g->getekend && !g->zoomPad.empty())
             Weiger(ZW_TEKST("Sessie", "grensveld.zoompad moet leeg zijn zolang grensveld.getekend false is."), {});
+        RandBeeld beeld;
+        for (std::size_t k = 0; k < g->zoomPad.size(); ++k)
+            if (!beeld.InZoomen(g->zoomPad[k].kolom, g->zoomPad[k].rij))
+                ZoomGeweigerd("grensveld.zoompad[" + std::to_string(k) + "]");
     }
     if (const auto& k = s.kaart) {
         ZoomPadControleren(k->zoomPad, "kaart.zoompad");
+        if (k->zoom != 0 && !k->zoomPad.empty())
+            Weiger(ZW_TEKST("Sessie", "Geen sessie: kaart heeft \"zoompad\" of \"zoom\" met \"centrum\", niet beide."),
+                   {});
+        GeheelBinnen(k->zoom, 0, int(SessieMaxZoomDrukken), "kaart.zoom");
+        Binnen(k->centrum.a, SessieKaartGrens, "kaart.centrum[0]");
+        Binnen(k->centrum.b, SessieKaartGrens, "kaart.centrum[1]");
         if (k->c) {
-            Eindig(k->c->a, "kaart.c[0]");
-            Eindig(k->c->b, "kaart.c[1]");
+            Binnen(k->c->a, SessieKaartGrens, "kaart.c[0]");
+            Binnen(k->c->b, SessieKaartGrens, "kaart.c[1]");
         }
+        KaartToestand toestand;
+        if (!KaartStandToepassen(toestand, *k))
+            ZoomGeweigerd(k->zoomPad.empty() ? "kaart.zoom" : "kaart.zoompad");
     }
 }
 
@@ -717,6 +798,7 @@ std::string SessieNaarTekst(const Sessie& s)
             t += "    \"hoekkeuze\": " + std::to_string(k->index) + ",\n";
         else
             t += "    \"hoek\": " + JsonGetal(std::get<BeginHoek>(z->begin).graden) + ",\n";
+        t += "    \"getekend\": " + Waarheid(z->getekend) + ",\n";
         t += "    \"stappen\": " + std::to_string(z->stappen) + "\n  }";
     }
     if (const auto& g = s.grensveld) {
@@ -729,7 +811,11 @@ std::string SessieNaarTekst(const Sessie& s)
     }
     if (const auto& k = s.kaart) {
         t += ",\n  \"kaart\": {\n";
-        t += "    \"zoompad\": " + ZoomPadTekst(k->zoomPad) + ",\n";
+        if (!k->zoomPad.empty())
+            t += "    \"zoompad\": " + ZoomPadTekst(k->zoomPad) + ",\n";
+        if (k->zoom > 0)
+            t += "    \"zoom\": " + std::to_string(k->zoom) + ",\n    \"centrum\": [" + JsonGetal(k->centrum.a) + ", " +
+                 JsonGetal(k->centrum.b) + "],\n";
         if (k->c)
             t += "    \"c\": [" + JsonGetal(k->c->a) + ", " + JsonGetal(k->c->b) + "],\n";
         t += "    \"aanbevolen\": " + Waarheid(k->aanbevolen) + ",\n";

@@ -8,7 +8,9 @@
 
 #include "taal.h"
 
-#include "randbeeld.h"
+#include "baan.h"
+#include "kaart.h"
+#include "rand.h"
 
 #include <array>
 #include <cstddef>
@@ -31,9 +33,11 @@ constexpr std::size_t SessieMaxZoomDrukken = 200;
 constexpr int SessieMaxStappen = 50;
 // A window's position on the screen: left and top within this bound either way.
 constexpr int SessieMaxPositie = 1000000;
-// The start point of the orbit window lies in [-2, 2], its angle in [-360, 360] degrees.
+// The start point of the orbit window lies in [-2, 2].
 constexpr double SessieBeginGrens = 2;
-constexpr double SessieHoekGrens = 360;
+// A chosen c of the map, and the centre of its view, lie within this bound either way: no pixel of
+// any view that zooming reaches lies farther out.
+constexpr double SessieKaartGrens = 3;
 // How deep the JSON of a session may nest (it needs 4).
 constexpr int SessieMaxDiepte = 8;
 
@@ -58,65 +62,12 @@ struct VensterPlek {
     bool operator==(const VensterPlek&) const = default;
 };
 
-// How the orbit window's start point was given: typed as x and y, chosen from the preset list
-// (an index into HoekKeuzes, 1 to 6), or typed as an angle in degrees on the unit circle.
-struct BeginPunt {
-    double x = 0;
-    double y = 0;
-    bool operator==(const BeginPunt&) const = default;
-};
-struct BeginKeuze {
-    int index = 1;
-    bool operator==(const BeginKeuze&) const = default;
-};
-struct BeginHoek {
-    double graden = 0;
-    bool operator==(const BeginHoek&) const = default;
-};
-
-// The orbit window: c = a + bi, the start point and the number of presses of "Teken" that each
-// drew a step (0 to 50).
-struct ZwierlijnSessie {
-    double a = 0;
-    double b = 0;
-    std::variant<BeginPunt, BeginKeuze, BeginHoek> begin;
-    int stappen = 0;
-    bool operator==(const ZwierlijnSessie&) const = default;
-};
-
-// The boundary window: c = a + bi (each in [-2, 2]), whether "Teken" drew the first picture, the
-// pixels pressed to zoom since (each inside the frame; none without a picture), and the check box
-// "Klik toont de baan van het punt".
-struct GrensveldSessie {
-    double a = 0;
-    double b = 0;
-    bool getekend = false;
-    std::vector<ZoomDruk> zoomPad;
-    bool klikToontBaan = false;
-    bool operator==(const GrensveldSessie&) const = default;
-};
-
-// The map of c: the pixels pressed to zoom (each inside the frame), the chosen c if any, and the
-// check boxes "Aanbevolen waarden" and "Baan van 0 tonen".
-struct KaartKeuze {
-    double a = 0;
-    double b = 0;
-    bool operator==(const KaartKeuze&) const = default;
-};
-struct KaartSessie {
-    std::vector<ZoomDruk> zoomPad;
-    std::optional<KaartKeuze> c;
-    bool aanbevolen = true;
-    bool baanVanNul = false;
-    bool operator==(const KaartSessie&) const = default;
-};
-
 struct Sessie {
     int versie = SessieVersie;
     std::vector<VensterPlek> vensters; // each window at most once
-    std::optional<ZwierlijnSessie> zwierlijn;
-    std::optional<GrensveldSessie> grensveld;
-    std::optional<KaartSessie> kaart;
+    std::optional<ZwierlijnStand> zwierlijn;
+    std::optional<GrensveldStand> grensveld;
+    std::optional<KaartStand> kaart;
     bool operator==(const Sessie&) const = default;
 };
 
@@ -138,5 +89,7 @@ private:
 std::string SessieNaarTekst(const Sessie& sessie);
 // The session in a text, or ESessieFout with the reason it is refused.
 Sessie SessieUitTekst(std::string_view tekst);
-// Raises ESessieFout when the session holds what the windows would not accept.
+// Raises ESessieFout when the session holds what the windows would not accept: a value outside
+// their ranges, a zoom beyond the precision of the numbers, more steps than the orbit window can
+// draw (its orbit leaves the largest plot, or ends in an arithmetic error, before them).
 void SessieControleren(const Sessie& sessie);

@@ -37,6 +37,8 @@ public:
     virtual void ZetFocus(Deel deel) = 0;
     // Selects item `index` of the drop-down list `lijst` without running its handler.
     virtual void KiesItem(Deel lijst, int index) = 0;
+    // Checks or unchecks the check box `vakje` without running its handler.
+    virtual void ZetAangevinkt(Deel vakje, bool aan) = 0;
 };
 
 // An item of a preset list and the point of the plane it chooses: c = x + yi in the boundary
