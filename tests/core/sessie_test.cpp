@@ -3,6 +3,7 @@
 // bit; the text has one exact form; every input that is no session of this program, or asks what
 // the windows would not accept, is refused with its reason; and the sample file of version 1 keeps
 // reading as the same session.
+#include "beschrijving.h"
 #include "sessie.h"
 #include "testpaden.h"
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -326,6 +328,126 @@ TEST(Sessie, TheSampleOfVersion1KeepsItsMeaning)
     verwacht.grensveld = GrensveldStand{-0.122561, 0.744862, true, {{450, 100}, {300, 225}, {1, 449}}, true};
     verwacht.kaart = KaartStand{{{200, 150}}, 0, {}, KaartKeuze{-0.122, 0.745}, false, true};
     EXPECT_EQ(SessieUitTekst(inhoud.str()), verwacht);
+}
+
+} // namespace
+
+namespace {
+
+// The short line: the same session back, whatever a chat does to its white space; a damaged line
+// refused.
+TEST(Sessie, TheShortLineCarriesTheSameSession)
+{
+    Sessie klein;
+    klein.vensters = {{SessieVenster::Grensveld, 40, 30}};
+    klein.grensveld = GrensveldStand{-0.122561, 0.744862, true, {{450, 100}, {300, 225}}, false};
+    for (const Sessie& s : {Volledig(0.1), Volledig(-1e-300), klein, Sessie{}}) {
+        const std::string regel = SessieNaarRegel(s);
+        SCOPED_TRACE(regel);
+        EXPECT_EQ(regel.rfind("zwierlijn:", 0), 0u);
+        EXPECT_EQ(regel.find_first_not_of("zwierlijn:ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
+        EXPECT_TRUE(IsSessieRegel("\n  " + regel));
+        EXPECT_EQ(SessieUitRegel(regel), s);
+        std::string gebroken = "  " + regel.substr(0, 30) + "\r\n" + regel.substr(30) + "\n";
+        EXPECT_EQ(SessieUitRegel(gebroken), s);
+    }
+    // A short session makes a short line.
+    EXPECT_LT(SessieNaarRegel(klein).size(), 300u);
+
+    const std::string regel = SessieNaarRegel(klein);
+    struct Geval {
+        std::string regel;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        {"{\"zwierlijn-sessie\": 1}", "Geen sessieregel: een sessieregel begint met \"zwierlijn:\"."},
+        {regel.substr(0, 40) + "=" + regel.substr(41),
+         "Geen sessieregel of beschadigd: het teken \"=\" hoort er niet in."},
+        {regel.substr(0, regel.size() - 1), "Geen sessieregel of beschadigd: de regel is afgebroken."},
+        {regel.substr(0, 58), "Geen JSON of beschadigd: de tekst houdt op midden in een waarde, op regel 1, kolom 37."},
+        {"zwierlijn:" + std::string(SessieMaxBytes / 3 * 4 + 1024, 'A'),
+         "Het bestand is groter dan 1048576 bytes; zo groot is geen sessie."},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.regel.substr(0, 100));
+        try {
+            SessieUitRegel(g.regel);
+            ADD_FAILURE() << "read";
+        } catch (const ESessieFout& fout) {
+            EXPECT_EQ(fout.what(), g.reden);
+        }
+    }
+}
+
+// A picture's fields: its session where it carries one; otherwise the state of its own window from
+// the fields that pictures carried before, exact where they wrote the numbers exactly.
+TEST(Sessie, APictureGivesItsSession)
+{
+    using Velden = std::map<std::string, std::string>;
+    auto lees = [](const Velden& velden) {
+        return SessieUitVelden([&](const std::string& sleutel) {
+            const auto v = velden.find(sleutel);
+            return v == velden.end() ? std::string() : v->second;
+        });
+    };
+    Sessie met = Volledig(0.5);
+    EXPECT_EQ(lees({{"Venster", "Grensveld"}, {"Sessie", SessieNaarTekst(met)}}), met);
+
+    // What older pictures of Grensveld carried, as the program writes it.
+    RandBeeld beeld;
+    beeld.BeeldBegonnen(-0.7269, 0.18890000000000001);
+    ASSERT_TRUE(beeld.InZoomen(450, 100));
+    ASSERT_TRUE(beeld.InZoomen(1, 449));
+    Velden rand;
+    for (const TekstVeld& v : BeschrijfRand(beeld, "").velden)
+        rand[v.sleutel] = v.waarde;
+    Sessie oudRand;
+    oudRand.grensveld = GrensveldStand{-0.7269, 0.18890000000000001, true, {{450, 100}, {1, 449}}, false};
+    EXPECT_EQ(lees(rand), oudRand);
+    Sessie zonderBeeld;
+    zonderBeeld.grensveld = GrensveldStand{};
+    EXPECT_EQ(lees({{"Venster", "Grensveld"}}), zonderBeeld);
+
+    // Older pictures of Zwierlijn, with the decimal separator of the user's settings a comma.
+    ZetDecimaalTeken(U',');
+    Sessie oudBaan;
+    oudBaan.zwierlijn = ZwierlijnStand{-1, 0.1, BeginPunt{0.3, -1E-5}, true, 4};
+    EXPECT_EQ(
+        lees({{"Venster", "Zwierlijn"}, {"c", "-1 + 0.1i"}, {"Beginpunt", "(0.3, -1E-5)"}, {"Aantal iteraties", "4"}}),
+        oudBaan);
+    oudBaan.zwierlijn->b = -0.1;
+    EXPECT_EQ(
+        lees({{"Venster", "Zwierlijn"}, {"c", "-1 - 0.1i"}, {"Beginpunt", "(0.3, -1E-5)"}, {"Aantal iteraties", "4"}}),
+        oudBaan);
+    ZetDecimaalTeken(U'.');
+
+    struct Geval {
+        Velden velden;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        {{},
+         "Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen, of het is een plaatje van de "
+         "kaart van c."},
+        {{{"Venster", "Grensveld"}, {"Opdracht", "grensveld --zoom 450 0 0 'x.png'"}},
+         "Het veld \"Opdracht\" van het plaatje is beschadigd."},
+        {{{"Venster", "Grensveld"}, {"Opdracht", "grensveld --zoom 0,0 0 0 'x.png'"}},
+         "grensveld.zoompad[0] = (0, 0) ligt niet binnen het kader (kolom 1 tot en met 599, rij 1 tot en met 449)."},
+        {{{"Venster", "Zwierlijn"}, {"c", "-1 + 0.1"}}, "Het veld \"c\" van het plaatje is beschadigd."},
+        {{{"Venster", "Zwierlijn"}, {"c", "-1 + 0.1i"}, {"Beginpunt", "(0.3; 1)"}, {"Aantal iteraties", "4"}},
+         "Het veld \"Beginpunt\" van het plaatje is beschadigd."},
+        {{{"Venster", "Grensveld"}, {"Sessie", "{}"}},
+         "Geen Zwierlijn-sessie: de sleutel \"zwierlijn-sessie\" ontbreekt."},
+    };
+    for (const Geval& g : gevallen) {
+        try {
+            lees(g.velden);
+            ADD_FAILURE() << "read: " << g.reden;
+        } catch (const ESessieFout& fout) {
+            EXPECT_EQ(fout.what(), g.reden);
+        }
+    }
 }
 
 } // namespace

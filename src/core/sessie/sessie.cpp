@@ -7,8 +7,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -822,4 +824,203 @@ std::string SessieNaarTekst(const Sessie& s)
         t += "    \"baanVanNul\": " + Waarheid(k->baanVanNul) + "\n  }";
     }
     return t + "\n}\n";
+}
+
+namespace {
+
+constexpr char Base64Tekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+bool IsWit(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// A number as the older fields write it: the program's own number text, with a point whatever the
+// separator, read back as the window reads a typed number.
+double VeldGetal(const std::string& tekst, const char* veld)
+{
+    std::string getypt;
+    for (const char c : tekst)
+        getypt += c == '.' ? DecimaalTekenTekst() : std::string(1, c);
+    try {
+        if (!tekst.empty() && tekst.find(' ') == std::string::npos)
+            return NaarDouble(TekstNaarGetal(getypt));
+    } catch (const EConvertError&) {
+    } catch (const EMathError&) {
+    }
+    Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {veld});
+}
+
+// The field's text split at blanks.
+std::vector<std::string> Woorden(const std::string& tekst)
+{
+    std::vector<std::string> woorden;
+    std::string woord;
+    for (const char c : tekst + " ") {
+        if (c == ' ') {
+            if (!woord.empty())
+                woorden.push_back(woord);
+            woord.clear();
+        } else {
+            woord += c;
+        }
+    }
+    return woorden;
+}
+
+// "c=-0.5+0.55i" or "c=-0.5-0.55i" (CTekst without its blanks).
+std::pair<double, double> CVeld(std::string tekst)
+{
+    std::string t;
+    for (const char c : tekst)
+        if (c != ' ')
+            t += c;
+    if (t.rfind("c=", 0) == 0)
+        t = t.substr(2);
+    if (t.size() < 2 || t.back() != 'i')
+        Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {"c"});
+    t.pop_back();
+    // The sign between a and b: the last + or - that is not the first character or part of an exponent.
+    std::size_t k = t.size();
+    while (k-- > 1)
+        if ((t[k] == '+' || t[k] == '-') && t[k - 1] != 'E' && t[k - 1] != 'e')
+            break;
+    if (k == 0 || k >= t.size())
+        Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {"c"});
+    const double a = VeldGetal(t.substr(0, k), "c");
+    const double b = VeldGetal(t.substr(k + 1), "c");
+    return {a, t[k] == '-' ? -b : b};
+}
+
+} // namespace
+
+std::string SessieNaarRegel(const Sessie& sessie)
+{
+    std::string json;
+    // No string of a session holds white space: every blank and line break goes.
+    for (const char c : SessieNaarTekst(sessie))
+        if (!IsWit(c))
+            json += c;
+    std::string regel(SessieRegelBegin);
+    std::uint32_t bits = 0;
+    int aantal = 0;
+    for (const unsigned char c : json) {
+        bits = (bits << 8) | c;
+        aantal += 8;
+        while (aantal >= 6) {
+            aantal -= 6;
+            regel += Base64Tekens[(bits >> aantal) & 63];
+        }
+    }
+    if (aantal > 0)
+        regel += Base64Tekens[(bits << (6 - aantal)) & 63];
+    return regel;
+}
+
+bool IsSessieRegel(std::string_view tekst)
+{
+    std::size_t i = 0;
+    while (i < tekst.size() && IsWit(tekst[i]))
+        ++i;
+    return tekst.substr(i, SessieRegelBegin.size()) == SessieRegelBegin;
+}
+
+Sessie SessieUitRegel(std::string_view regel)
+{
+    std::size_t i = 0;
+    while (i < regel.size() && IsWit(regel[i]))
+        ++i;
+    if (regel.substr(i, SessieRegelBegin.size()) != SessieRegelBegin)
+        Weiger(ZW_TEKST("Sessie", "Geen sessieregel: een sessieregel begint met \"%1\"."),
+               {std::string(SessieRegelBegin)});
+    // Four characters make three bytes: a line longer than a session can be is no session.
+    if (regel.size() > SessieMaxBytes / 3 * 4 + 1024)
+        Weiger(ZW_TEKST("Sessie", "Het bestand is groter dan %1 bytes; zo groot is geen sessie."),
+               {std::to_string(SessieMaxBytes)});
+    std::string json;
+    std::uint32_t bits = 0;
+    int aantal = 0;
+    for (i += SessieRegelBegin.size(); i < regel.size(); ++i) {
+        const char c = regel[i];
+        if (IsWit(c))
+            continue;
+        const char* p = c ? std::strchr(Base64Tekens, c) : nullptr;
+        if (!p)
+            Weiger(ZW_TEKST("Sessie", "Geen sessieregel of beschadigd: het teken \"%1\" hoort er niet in."),
+                   {std::string(1, c)});
+        bits = (bits << 6) | std::uint32_t(p - Base64Tekens);
+        aantal += 6;
+        if (aantal >= 8) {
+            aantal -= 8;
+            json += char((bits >> aantal) & 0xFF);
+        }
+    }
+    // What is left over are the zero bits that fill the last character.
+    if (aantal >= 6 || (bits & ((1u << aantal) - 1)) != 0)
+        Weiger(ZW_TEKST("Sessie", "Geen sessieregel of beschadigd: de regel is afgebroken."), {});
+    return SessieUitTekst(json);
+}
+
+Sessie SessieUitVelden(const std::function<std::string(const std::string&)>& veld)
+{
+    const std::string sessie = veld(SessieVeld);
+    if (!sessie.empty())
+        return SessieUitTekst(sessie);
+    const std::string venster = veld("Venster");
+    Sessie s;
+    if (venster == "Grensveld") {
+        GrensveldStand g;
+        const std::string opdracht = veld("Opdracht");
+        if (!opdracht.empty()) {
+            // grensveld [--zoom KOLOM,RIJ]... A B 'file name'
+            const std::vector<std::string> w = Woorden(opdracht);
+            std::size_t k = 1;
+            for (; k + 1 < w.size() && w[k] == "--zoom"; k += 2) {
+                const std::size_t komma = w[k + 1].find(',');
+                int kolom = 0, rij = 0;
+                const char* t = w[k + 1].c_str();
+                const auto r1 = std::from_chars(t, t + komma, kolom);
+                const auto r2 = komma == std::string::npos ? std::from_chars_result{t, std::errc::invalid_argument}
+                                                           : std::from_chars(t + komma + 1, t + w[k + 1].size(), rij);
+                if (r1.ec != std::errc() || r2.ec != std::errc() || r1.ptr != t + komma ||
+                    r2.ptr != t + w[k + 1].size())
+                    Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {"Opdracht"});
+                g.zoomPad.push_back({kolom, rij});
+            }
+            if (w.empty() || w[0] != "grensveld" || k + 1 >= w.size())
+                Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {"Opdracht"});
+            g.a = VeldGetal(w[k], "Opdracht");
+            g.b = VeldGetal(w[k + 1], "Opdracht");
+            g.getekend = true;
+        }
+        s.grensveld = g;
+    } else if (venster == "Zwierlijn") {
+        ZwierlijnStand z;
+        const std::string c = veld("c");
+        if (!c.empty()) {
+            std::tie(z.a, z.b) = CVeld(c);
+            std::string begin = veld("Beginpunt");
+            // "(x, y)"
+            if (begin.size() < 2 || begin.front() != '(' || begin.back() != ')' || begin.find(',') == std::string::npos)
+                Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {"Beginpunt"});
+            begin = begin.substr(1, begin.size() - 2);
+            const std::size_t komma = begin.find(',');
+            std::string y = begin.substr(komma + 1);
+            while (!y.empty() && y.front() == ' ')
+                y.erase(0, 1);
+            z.begin = BeginPunt{VeldGetal(begin.substr(0, komma), "Beginpunt"), VeldGetal(y, "Beginpunt")};
+            const std::string stappen = veld("Aantal iteraties");
+            const auto r = std::from_chars(stappen.data(), stappen.data() + stappen.size(), z.stappen);
+            if (stappen.empty() || r.ec != std::errc() || r.ptr != stappen.data() + stappen.size())
+                Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {"Aantal iteraties"});
+            z.getekend = true;
+        }
+        s.zwierlijn = z;
+    } else {
+        Weiger(ZW_TEKST("Sessie", "Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen, of het is "
+                                  "een plaatje van de kaart van c."),
+               {});
+    }
+    SessieControleren(s);
+    return s;
 }

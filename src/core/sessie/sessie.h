@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -93,3 +94,23 @@ Sessie SessieUitTekst(std::string_view tekst);
 // their ranges, a zoom beyond the precision of the numbers, more steps than the orbit window can
 // draw (its orbit leaves the largest plot, or ends in an arithmetic error, before them).
 void SessieControleren(const Sessie& sessie);
+
+// The session as one short line, for a chat, a school's learning environment or a link: the marker
+// "zwierlijn:" and the session's JSON without white space in base64url (RFC 4648, no padding).
+inline constexpr std::string_view SessieRegelBegin = "zwierlijn:";
+std::string SessieNaarRegel(const Sessie& sessie);
+// The session in such a line, white space around it and within it (a line broken by a chat)
+// ignored; ESessieFout when it is no such line or its session is refused.
+Sessie SessieUitRegel(std::string_view regel);
+// Whether a text looks like such a line (its marker, after white space).
+bool IsSessieRegel(std::string_view tekst);
+
+// The session that a PNG picture saved by this program carries, from its text fields (`veld` gives
+// the text of a field by its keyword, empty when there is none): the field "Sessie" where there is
+// one. A picture saved before pictures carried their session gives the state of its own window
+// from the fields it did carry, without any window's place: Grensveld's c and zoom path (from
+// "Opdracht"), Zwierlijn's c, start point and steps. ESessieFout when the picture says none of
+// these.
+Sessie SessieUitVelden(const std::function<std::string(const std::string&)>& veld);
+// The keyword of the PNG text field that carries the session.
+inline constexpr const char* SessieVeld = "Sessie";
