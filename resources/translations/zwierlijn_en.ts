@@ -146,6 +146,22 @@
         <source>De pijltjestoetsen verschuiven het kruis een pixel, met Shift tien pixels; Enter of spatie kiest het punt onder het kruis als beginpunt.</source>
         <translation>The arrow keys move the cross by one pixel, with Shift by ten pixels; Enter or Space chooses the point under the cross as the starting point.</translation>
     </message>
+    <message>
+        <source>Sessie opslaan…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Sessie openen…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Sessie kopiëren als tekst</source>
+        <translation>Copy session as text</translation>
+    </message>
+    <message>
+        <source>Sessie plakken</source>
+        <translation>Paste session</translation>
+    </message>
 </context>
 <context>
     <name>Beschrijving</name>
@@ -407,6 +423,22 @@
         <source>Helptekst</source>
         <translation>Help text</translation>
     </message>
+    <message>
+        <source>Sessie opslaan…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Sessie openen…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Sessie kopiëren als tekst</source>
+        <translation>Copy session as text</translation>
+    </message>
+    <message>
+        <source>Sessie plakken</source>
+        <translation>Paste session</translation>
+    </message>
 </context>
 <context>
     <name>Kaart</name>
@@ -602,6 +634,22 @@ Each small square marks a recommended value.</translation>
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Sessie opslaan…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Sessie openen…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Sessie kopiëren als tekst</source>
+        <translation>Copy session as text</translation>
+    </message>
+    <message>
+        <source>Sessie plakken</source>
+        <translation>Paste session</translation>
     </message>
 </context>
 <context>
@@ -844,6 +892,22 @@ Each small square marks a recommended value.</translation>
         <source>Een klein assenstelsel van -2 tot 2 met de gele eenheidscirkel en een zigzaggende zwarte baan langs rode punten, die bij de oorsprong begint.</source>
         <translation>A small set of axes from -2 to 2 with the yellow unit circle and a black orbit zigzagging through red points, starting at the origin.</translation>
     </message>
+    <message>
+        <source>Sessie opslaan…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Sessie openen…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Sessie kopiëren als tekst</source>
+        <translation>Copy session as text</translation>
+    </message>
+    <message>
+        <source>Sessie plakken</source>
+        <translation>Paste session</translation>
+    </message>
 </context>
 <context>
     <name>QSaveFile</name>
@@ -992,6 +1056,22 @@ All other points are coloured yellow.</translation>
         <source>Uitleg van de kleuren</source>
         <translation>What the colours mean</translation>
     </message>
+    <message>
+        <source>Sessie opslaan…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Sessie openen…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Sessie kopiëren als tekst</source>
+        <translation>Copy session as text</translation>
+    </message>
+    <message>
+        <source>Sessie plakken</source>
+        <translation>Paste session</translation>
+    </message>
 </context>
 <context>
     <name>Sessie</name>
@@ -1135,6 +1215,94 @@ All other points are coloured yellow.</translation>
         <source>Geen Zwierlijn-sessie: versie %1 bestaat niet.</source>
         <translation>Not a Zwierlijn session: version %1 does not exist.</translation>
     </message>
+    <message>
+        <source>Geen sessie: kaart heeft &quot;zoompad&quot; of &quot;zoom&quot; met &quot;centrum&quot;, niet beide.</source>
+        <translation>Not a session: kaart has &quot;zoompad&quot; or &quot;zoom&quot; with &quot;centrum&quot;, not both.</translation>
+    </message>
+    <message>
+        <source>Geen sessie: in kaart horen &quot;zoom&quot; en &quot;centrum&quot; bij elkaar.</source>
+        <translation>Not a session: in kaart, &quot;zoom&quot; and &quot;centrum&quot; go together.</translation>
+    </message>
+    <message>
+        <source>zwierlijn.stappen moet 0 zijn zolang zwierlijn.getekend false is.</source>
+        <translation>zwierlijn.stappen must be 0 as long as zwierlijn.getekend is false.</translation>
+    </message>
+    <message>
+        <source>%1 zoomt verder in dan de getallen van het programma kunnen laten zien.</source>
+        <translation>%1 zooms in further than the program&apos;s numbers can show.</translation>
+    </message>
+    <message>
+        <source>zwierlijn.stappen = %1, maar deze baan kan na %2 stappen niet verder.</source>
+        <translation>zwierlijn.stappen = %1, but this orbit cannot go on after %2 steps.</translation>
+    </message>
+    <message>
+        <source>zwierlijn.stappen = %1, maar stap %2 van deze baan geeft een rekenfout.</source>
+        <translation>zwierlijn.stappen = %1, but step %2 of this orbit gives an arithmetic error.</translation>
+    </message>
+    <message>
+        <source>Het veld &quot;%1&quot; van het plaatje is beschadigd.</source>
+        <translation>The field &quot;%1&quot; of the picture is damaged.</translation>
+    </message>
+    <message>
+        <source>Geen sessieregel: een sessieregel begint met &quot;%1&quot;.</source>
+        <translation>Not a session line: a session line begins with &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Geen sessieregel of beschadigd: het teken &quot;%1&quot; hoort er niet in.</source>
+        <translation>Not a session line, or damaged: the character &quot;%1&quot; does not belong in it.</translation>
+    </message>
+    <message>
+        <source>Geen sessieregel of beschadigd: de regel is afgebroken.</source>
+        <translation>Not a session line, or damaged: the line is cut off.</translation>
+    </message>
+    <message>
+        <source>Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen.</source>
+        <translation>This picture carries no session: it was not saved by Zwierlijn.</translation>
+    </message>
+    <message>
+        <source>Zwierlijn-sessie (*.zwierlijn)</source>
+        <translation>Zwierlijn session (*.zwierlijn)</translation>
+    </message>
+    <message>
+        <source>Sessie opslaan</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>Sessie openen</source>
+        <translation>Open session</translation>
+    </message>
+    <message>
+        <source>Sessies en plaatjes van Zwierlijn (*.zwierlijn *.png)</source>
+        <translation>Zwierlijn sessions and pictures (*.zwierlijn *.png)</translation>
+    </message>
+    <message>
+        <source>sessie</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>De sessie uit %1 is niet geopend. %2</source>
+        <translation>The session from %1 was not opened. %2</translation>
+    </message>
+    <message>
+        <source>De sessie is niet opgeslagen: &quot;%1&quot; kan niet worden geschreven (%2). Kies een andere map of een andere naam.</source>
+        <translation>The session was not saved: &quot;%1&quot; cannot be written (%2). Choose another folder or another name.</translation>
+    </message>
+    <message>
+        <source>Het bestand kan niet worden gelezen (%1).</source>
+        <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+        <source>Het plaatje is beschadigd.</source>
+        <translation>The picture is damaged.</translation>
+    </message>
+    <message>
+        <source>Er staat geen sessie op het klembord. Kopieer eerst een sessieregel (die begint met &quot;zwierlijn:&quot;).</source>
+        <translation>There is no session on the clipboard. First copy a session line (one that begins with &quot;zwierlijn:&quot;).</translation>
+    </message>
+    <message>
+        <source>het klembord</source>
+        <translation>the clipboard</translation>
+    </message>
 </context>
 <context>
     <name>Taal</name>
@@ -1212,6 +1380,22 @@ All other points are coloured yellow.</translation>
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Sessie opslaan…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Sessie openen…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Sessie kopiëren als tekst</source>
+        <translation>Copy session as text</translation>
+    </message>
+    <message>
+        <source>Sessie plakken</source>
+        <translation>Paste session</translation>
     </message>
 </context>
 <context>
@@ -1377,7 +1561,7 @@ zero or an invalid operation, each with a message of its own
 <context>
     <name>zwierlijn</name>
     <message>
-        <source>Gebruik: zwierlijn [--help | --version]
+        <source>Gebruik: zwierlijn [--help | --version | BESTAND]
 
 Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds
 opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen
@@ -1387,6 +1571,8 @@ waarde van c gekleurd naar waar de baan van 0 heen gaat) en Toelichting (uitleg
 bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe
 Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).
 
+  BESTAND    opent een sessie (.zwierlijn) of een plaatje dat Zwierlijn opsloeg
+             (.png), zoals Bestand &gt; Sessie openen doet
   --help     deze uitleg
   --version  versie en licentie
 
@@ -1394,7 +1580,7 @@ Verder neemt zwierlijn geen argumenten; de opties van Qt (zoals -platform en
 -style) werken wel. Het decimaalteken volgt de taalinstellingen (LC_NUMERIC).
 Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).
 </source>
-        <translation>Usage: zwierlijn [--help | --version]
+        <translation>Usage: zwierlijn [--help | --version | FILE]
 
 Zwierlijn shows what happens when the complex function f(z)=z^2+c is applied
 again and again. The program starts with its opening window, whose buttons lead
@@ -1404,6 +1590,8 @@ c coloured by where the orbit of 0 goes) and Explanation (notes on what the
 program shows). The Help menu opens the Help window (how Zwierlijn and
 Grensveld work) and the About box (name, version and owner).
 
+  FILE       open a session (.zwierlijn) or a picture saved by Zwierlijn (.png),
+             as File &gt; Open session does
   --help     show this help
   --version  show the version and the licence
 
@@ -1419,6 +1607,10 @@ For pictures without a display, see grensveld --help. See also zwierlijn(1).
     <message>
         <source>de optie &apos;%1&apos; van Qt mist haar waarde (zie zwierlijn --help)</source>
         <translation>Qt's option '%1' is missing its value (see zwierlijn --help)</translation>
+    </message>
+    <message>
+        <source>er kan maar een bestand tegelijk worden geopend (zie zwierlijn --help)</source>
+        <translation>only one file can be opened at a time (see zwierlijn --help)</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: sets up the forms layer, creates the seven windows and runs until the opening window
 // is closed or "Afsluiten" is confirmed.
+#include "bewaking.h"
 #include "openingform.h"
+#include "sessies.h"
 #include "taal.h"
 #include "toolkit.h"
 #include "versie.h"
@@ -9,6 +11,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -19,7 +22,7 @@ namespace {
 // The usage, for --help.
 std::string Gebruik()
 {
-    return Tekst(ZW_ZIN("zwierlijn", "Gebruik: zwierlijn [--help | --version]\n"
+    return Tekst(ZW_ZIN("zwierlijn", "Gebruik: zwierlijn [--help | --version | BESTAND]\n"
                                      "\n"
                                      "Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds\n"
                                      "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen\n"
@@ -29,6 +32,8 @@ std::string Gebruik()
                                      "bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe\n"
                                      "Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).\n"
                                      "\n"
+                                     "  BESTAND    opent een sessie (.zwierlijn) of een plaatje dat Zwierlijn opsloeg\n"
+                                     "             (.png), zoals Bestand > Sessie openen doet\n"
                                      "  --help     deze uitleg\n"
                                      "  --version  versie en licentie\n"
                                      "\n"
@@ -81,10 +86,26 @@ constexpr QtOptie qtOpties[] = {
 // Reads the arguments as Qt will, before Qt looks for a display, so that a wrong argument is
 // reported even where there is none. Returns the message for the first argument that is not an
 // option of Qt (or an option of Qt whose value is missing), or an empty text when all are.
-std::string ArgumentFout(int argc, char** argv)
+std::string ArgumentFout(int argc, char** argv, std::string& bestand)
 {
+    bool alleenBestanden = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        // One file to open: a session, or a picture that carries one. After "--" every argument is
+        // a file, also one that begins with a dash.
+        if (!alleenBestanden && std::strcmp(arg, "--") == 0) {
+            alleenBestanden = true;
+            continue;
+        }
+        if (alleenBestanden || arg[0] != '-') {
+            if (!bestand.empty())
+                return "zwierlijn: " +
+                       Tekst(ZW_ZIN("zwierlijn", "er kan maar een bestand tegelijk worden geopend (zie zwierlijn "
+                                                 "--help)")) +
+                       "\n";
+            bestand = arg;
+            continue;
+        }
         const QtOptie* gevonden = nullptr;
         bool metIs = false;
         if (arg[0] == '-' && arg[1] != '\0') {
@@ -130,7 +151,8 @@ int main(int argc, char** argv)
 
     // The program has no arguments of its own; anything that is not Qt's ends it here, before Qt
     // would stop it for want of a display.
-    const std::string fout = ArgumentFout(argc, argv);
+    std::string bestand;
+    const std::string fout = ArgumentFout(argc, argv, bestand);
     if (!fout.empty()) {
         std::fputs(fout.c_str(), stderr);
         return 2;
@@ -144,7 +166,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt has taken its own options out of the arguments. What it left (an option of one platform
     // given to another, such as -title off X11) is refused all the same.
-    const QStringList rest = app.arguments().mid(1);
+    QStringList rest = app.arguments().mid(1);
+    rest.removeAll(QStringLiteral("--"));
+    if (!bestand.empty())
+        rest.removeOne(QString::fromLocal8Bit(bestand.c_str()));
     if (!rest.isEmpty()) {
         std::fputs(OnbekendArgument(rest.first().toLocal8Bit().toStdString()).c_str(), stderr);
         return 2;
@@ -152,6 +177,12 @@ int main(int argc, char** argv)
     ToolkitStarten();
     TaalZetten(taal);
     MaakVensters();
+    // The file opens once the opening window is on the screen; a file that is refused leaves the
+    // program as it starts, with the message that says why.
+    if (!bestand.empty()) {
+        const QString pad = QString::fromLocal8Bit(bestand.c_str());
+        QTimer::singleShot(0, [pad] { Bewaak([pad] { SessieOpenenUit(pad); }); });
+    }
     const int code = Application::Run();
     RuimVenstersOp();
     return code;

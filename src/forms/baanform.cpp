@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "baanform.h"
 
+#include "sessies.h"
+
 #include "beschrijving.h"
 #include "keuzelijst.h"
 #include "navigatie.h"
@@ -27,7 +29,7 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder)
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
     VerbindTekening(this, PaintBox, Opslaan1, Kopieren1, Afdrukken1,
-                    [this] { return BeschrijfBaan(Model(), MaakTijdTekst(std::time(nullptr))); });
+                    [this] { return MetSessie(BeschrijfBaan(Model(), MaakTijdTekst(std::time(nullptr)))); });
     OnEnter(aEdit, [this] { Model().BijEnterA(); });
     OnEnter(bEdit, [this] { Model().BijEnterB(); });
     OnEnter(xEdit, [this] { Model().BijEnterX(); });

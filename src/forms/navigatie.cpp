@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigatie.h"
 
+#include "sessies.h"
 #include "toolkit.h"
 
 #include <QAction>
@@ -22,6 +23,10 @@ void Navigeer(TForm* venster, Naar doel)
     switch (doel) {
     case Naar::Sluiten: venster->Close(); return;
     case Naar::Afsluiten: AfsluitenNaBevestiging(); return;
+    case Naar::SessieOpslaan: SessieOpslaan(venster); return;
+    case Naar::SessieOpenen: SessieOpenen(venster); return;
+    case Naar::SessieKopieren: SessieKopieren(); return;
+    case Naar::SessiePlakken: SessiePlakken(); return;
     case Naar::About:
         if (TForm* box = Venster(doel))
             box->Show();
@@ -37,11 +42,19 @@ namespace {
 
 // The commands by the names the layouts give them.
 constexpr std::pair<const char*, Naar> commandos[] = {
-    {"Opening", Naar::Opening},     {"Zwierlijn", Naar::Zwierlijn},
-    {"Grensveld", Naar::Grensveld}, {"Toelichting", Naar::Toelichting},
-    {"Help", Naar::Help},           {"Kaart", Naar::Kaart},
-    {"About", Naar::About},         {"Sluiten", Naar::Sluiten},
+    {"Opening", Naar::Opening},
+    {"Zwierlijn", Naar::Zwierlijn},
+    {"Grensveld", Naar::Grensveld},
+    {"Toelichting", Naar::Toelichting},
+    {"Help", Naar::Help},
+    {"Kaart", Naar::Kaart},
+    {"About", Naar::About},
+    {"Sluiten", Naar::Sluiten},
     {"Afsluiten", Naar::Afsluiten},
+    {"SessieOpslaan", Naar::SessieOpslaan},
+    {"SessieOpenen", Naar::SessieOpenen},
+    {"SessieKopieren", Naar::SessieKopieren},
+    {"SessiePlakken", Naar::SessiePlakken},
 };
 
 // The command of a menu item or button, when its layout gives it one.

@@ -8,15 +8,19 @@ class TForm;
 
 // What a navigation command does.
 enum class Naar {
-    Opening,     // the opening window
-    Zwierlijn,   // the orbit window
-    Grensveld,   // the boundary window
-    Toelichting, // the explanation window
-    Help,        // the help window
-    Kaart,       // the map of c
-    About,       // the About box: shown, the window it was asked from stays
-    Sluiten,     // closes the window the command belongs to
-    Afsluiten,   // asks "Weet U zeker dat U wilt afsluiten?" and ends the program on Yes
+    Opening,        // the opening window
+    Zwierlijn,      // the orbit window
+    Grensveld,      // the boundary window
+    Toelichting,    // the explanation window
+    Help,           // the help window
+    Kaart,          // the map of c
+    About,          // the About box: shown, the window it was asked from stays
+    Sluiten,        // closes the window the command belongs to
+    Afsluiten,      // asks "Weet U zeker dat U wilt afsluiten?" and ends the program on Yes
+    SessieOpslaan,  // "Sessie opslaan…" (sessies.h)
+    SessieOpenen,   // "Sessie openen…"
+    SessieKopieren, // "Sessie kopiëren als tekst"
+    SessiePlakken,  // "Sessie plakken"
 };
 
 // Connects each menu item and button of the window whose layout gives it a command ("naar") to that

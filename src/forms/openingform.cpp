@@ -53,8 +53,7 @@ TForm* Venster(Naar doel)
     case Naar::Help: return HelpForm;
     case Naar::Kaart: return KaartForm;
     case Naar::About: return AboutBox;
-    case Naar::Sluiten:
-    case Naar::Afsluiten: break;
+    default: break;
     }
     return nullptr;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "randform.h"
 
+#include "sessies.h"
+
 #include "beschrijving.h"
 #include "keuzelijst.h"
 #include "navigatie.h"
@@ -30,7 +32,7 @@ TRandForm::TRandForm(QWidget* ouder) : TForm(ouder)
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
     VerbindTekening(this, PaintBox, Opslaan1, Kopieren1, Afdrukken1,
-                    [this] { return BeschrijfRand(Model().Beeld(), MaakTijdTekst(std::time(nullptr))); });
+                    [this] { return MetSessie(BeschrijfRand(Model().Beeld(), MaakTijdTekst(std::time(nullptr)))); });
     // Enter in a or b reads and checks the value.
     OnEnter(aEdit, [this] { Model().BijEnterA(); });
     OnEnter(bEdit, [this] { Model().BijEnterB(); });

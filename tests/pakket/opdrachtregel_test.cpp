@@ -174,15 +174,17 @@ TEST(ZwierlijnOpdrachtregel, AWrongArgumentIsRefusedWithoutADisplay)
     };
     const std::string zie = " (zie zwierlijn --help)\n", see = " (see zwierlijn --help)\n";
     const Geval gevallen[] = {
-        {"bestand.png", "zwierlijn: onbekend argument 'bestand.png'" + zie,
-         "zwierlijn: unknown argument 'bestand.png'" + see},
+        // One file opens (a session or a picture); two are refused, also after "--".
+        {"een.zwierlijn twee.png", "zwierlijn: er kan maar een bestand tegelijk worden geopend" + zie,
+         "zwierlijn: only one file can be opened at a time" + see},
+        {"-- -een.zwierlijn --twee", "zwierlijn: er kan maar een bestand tegelijk worden geopend" + zie,
+         "zwierlijn: only one file can be opened at a time" + see},
         {"--bogus", "zwierlijn: onbekend argument '--bogus'" + zie, "zwierlijn: unknown argument '--bogus'" + see},
         {"-", "zwierlijn: onbekend argument '-'" + zie, "zwierlijn: unknown argument '-'" + see},
-        {"--", "zwierlijn: onbekend argument '--'" + zie, "zwierlijn: unknown argument '--'" + see},
         // Qt's options, with their values, are passed over: the first argument that is not one is
         // named, whatever its place.
-        {"-platform offscreen extra", "zwierlijn: onbekend argument 'extra'" + zie,
-         "zwierlijn: unknown argument 'extra'" + see},
+        {"-platform offscreen --extra", "zwierlijn: onbekend argument '--extra'" + zie,
+         "zwierlijn: unknown argument '--extra'" + see},
         {"--style fusion -style=fusion -reverse --qwindowtitle 'Een titel' -name zw -display :65000 --onzin",
          "zwierlijn: onbekend argument '--onzin'" + zie, "zwierlijn: unknown argument '--onzin'" + see},
         {"-platform=offscreen", "zwierlijn: onbekend argument '-platform=offscreen'" + zie,

@@ -399,9 +399,9 @@ TEST_F(Pakketten, ZwierlijnTakesNoArgumentsOfItsOwnButLeavesQtItsOptions)
     };
     const Geval gevallen[] = {
         {"--bogus", 2, "zwierlijn: onbekend argument '--bogus' (zie zwierlijn --help)"},
-        {"bestand.png", 2, "'bestand.png'"},
+        {"een.png twee.zwierlijn", 2, "zwierlijn: er kan maar een bestand tegelijk worden geopend"},
         // Qt takes its own options out; what is left is refused all the same.
-        {"-platform offscreen extra", 2, "'extra'"},
+        {"-platform offscreen --extra", 2, "'--extra'"},
         {"-style fusion -platform offscreen --versie", 2, "'--versie'"},
         // An option of X11 on another platform: Qt leaves it, and the program refuses it after all,
         // in the program's language.

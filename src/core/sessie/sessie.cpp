@@ -627,7 +627,7 @@ void BaanNagaan(const ZwierlijnStand& z)
         }
     } catch (const EMathError&) {
         Weiger(ZW_TEKST("Sessie", "zwierlijn.stappen = %1, maar stap %2 van deze baan geeft een rekenfout."),
-               {std::to_string(z.stappen), std::to_string(stap)});
+               {std::to_string(z.stappen), std::to_string(stap + 1)});
     }
 }
 
@@ -1017,9 +1017,7 @@ Sessie SessieUitVelden(const std::function<std::string(const std::string&)>& vel
         }
         s.zwierlijn = z;
     } else {
-        Weiger(ZW_TEKST("Sessie", "Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen, of het is "
-                                  "een plaatje van de kaart van c."),
-               {});
+        Weiger(ZW_TEKST("Sessie", "Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen."), {});
     }
     SessieControleren(s);
     return s;
