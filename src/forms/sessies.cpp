@@ -69,12 +69,12 @@ QString KiesBestand(QWidget* venster, bool opslaan, const QString& voorstel)
     if (BestandHook())
         return BestandHook()(opslaan, voorstel);
     const QString sessies = Vertaald(ZW_ZIN("Sessie", "Zwierlijn-sessie (*.zwierlijn)"));
-    QFileDialog dialoog(venster,
-                        opslaan ? Vertaald(ZW_ZIN("Sessie", "Sessie opslaan")) : Vertaald(ZW_ZIN("Sessie", "Sessie openen")),
-                        QFileInfo(voorstel).absolutePath(),
-                        opslaan ? sessies
-                                : Vertaald(ZW_ZIN("Sessie", "Sessies en plaatjes van Zwierlijn (*.zwierlijn *.png)")) +
-                                      ";;" + sessies + ";;" + Vertaald(ZW_ZIN("Tekening", "PNG-afbeelding (*.png)")));
+    QFileDialog dialoog(
+        venster, opslaan ? Vertaald(ZW_ZIN("Sessie", "Sessie opslaan")) : Vertaald(ZW_ZIN("Sessie", "Sessie openen")),
+        QFileInfo(voorstel).absolutePath(),
+        opslaan ? sessies
+                : Vertaald(ZW_ZIN("Sessie", "Sessies en plaatjes van Zwierlijn (*.zwierlijn *.png)")) + ";;" + sessies +
+                      ";;" + Vertaald(ZW_ZIN("Tekening", "PNG-afbeelding (*.png)")));
     dialoog.setObjectName(opslaan ? "ZwSessieOpslaan" : "ZwSessieOpenen");
     dialoog.setAcceptMode(opslaan ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialoog.setFileMode(opslaan ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -165,8 +165,8 @@ void Herstellen(const Sessie& sessie, SessieVenster soort)
 // The message for a session that is not opened, naming where it came from.
 void Geweigerd(const std::string& bron, const ESessieFout& fout)
 {
-    ShowMessage(Tekst(ZW_ZIN("Sessie", "De sessie uit %1 is niet geopend. %2"),
-                      {bron, Vertaald(fout.Reden()).toStdString()}));
+    ShowMessage(
+        Tekst(ZW_ZIN("Sessie", "De sessie uit %1 is niet geopend. %2"), {bron, Vertaald(fout.Reden()).toStdString()}));
 }
 
 std::string BestandsBron(const QString& pad)
@@ -283,7 +283,8 @@ Sessie SessieUitBestand(const QString& pad)
 {
     QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly))
-        throw ESessieFout(Zin{"Sessie", ZW_TEKST("Sessie", "Het bestand kan niet worden gelezen (%1)."),
+        throw ESessieFout(Zin{"Sessie",
+                              ZW_TEKST("Sessie", "Het bestand kan niet worden gelezen (%1)."),
                               {BestandsReden(bestand.errorString()).toStdString()}});
     const QByteArray begin = bestand.peek(8);
     if (begin == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
@@ -291,12 +292,14 @@ Sessie SessieUitBestand(const QString& pad)
         QImageReader lezer(pad, "png");
         if (!lezer.canRead())
             throw ESessieFout(Zin{"Sessie", ZW_TEKST("Sessie", "Het plaatje is beschadigd."), {}});
-        return SessieUitVelden([&](const std::string& sleutel) { return lezer.text(QString::fromStdString(sleutel)).toStdString(); });
+        return SessieUitVelden(
+            [&](const std::string& sleutel) { return lezer.text(QString::fromStdString(sleutel)).toStdString(); });
     }
     // One byte more than a session may have tells a file that is too large.
     const QByteArray inhoud = bestand.read(qint64(SessieMaxBytes) + 1);
     if (bestand.error() != QFileDevice::NoError)
-        throw ESessieFout(Zin{"Sessie", ZW_TEKST("Sessie", "Het bestand kan niet worden gelezen (%1)."),
+        throw ESessieFout(Zin{"Sessie",
+                              ZW_TEKST("Sessie", "Het bestand kan niet worden gelezen (%1)."),
                               {BestandsReden(bestand.errorString()).toStdString()}});
     return SessieUitTekst(std::string_view(inhoud.constData(), std::size_t(inhoud.size())));
 }

@@ -103,6 +103,8 @@ protected:
         display_ = scherm_->scherm;
         dpy_ = XOpenDisplay(display_.c_str());
         ASSERT_NE(dpy_, nullptr);
+        if (!MetProgramma())
+            return;
 
         programma_ =
             Start({testpaden::zwierlijn}, Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
@@ -117,6 +119,9 @@ protected:
             XCloseDisplay(dpy_);
         scherm_.reset();
     }
+
+    // Whether the fixture starts the program itself, without arguments.
+    virtual bool MetProgramma() const { return true; }
 
     // The environment without any display of the user's, plus `extra`.
     static std::vector<std::string> Omgeving(const std::vector<std::string>& extra)
@@ -364,4 +369,109 @@ TEST_F(EchtBureaublad, TheWindowsHaveTheClassTheDesktopEntryNames)
     }
     unlink(link.c_str());
     rmdir(map.c_str());
+}
+
+namespace {
+
+// A session file opened as a user opens one: on the command line, and by a file manager's double
+// click (gio open, through the desktop entry and the shared MIME database of the package's files).
+class SessieBureaublad : public EchtBureaublad {
+protected:
+    bool MetProgramma() const override { return false; }
+
+    void SetUp() override
+    {
+        EchtBureaublad::SetUp();
+        char sjabloon[] = "/tmp/zwierlijn-sessie-XXXXXX";
+        ASSERT_NE(mkdtemp(sjabloon), nullptr);
+        map_ = sjabloon;
+        sessie_ = map_ + "/klas 3b.zwierlijn";
+        std::ofstream(sessie_) << "{\n  \"zwierlijn-sessie\": 1,\n  \"vensters\": [\n"
+                                  "    {\"venster\": \"Opening\", \"links\": 20, \"boven\": 20},\n"
+                                  "    {\"venster\": \"Grensveld\", \"links\": 300, \"boven\": 90}\n  ],\n"
+                                  "  \"grensveld\": {\"a\": -0.7269, \"b\": 0.1889, \"getekend\": true,\n"
+                                  "                \"zoompad\": [[450, 100]], \"klikToontBaan\": false}\n}\n";
+    }
+    void TearDown() override
+    {
+        // A program that gio started is no child of ours.
+        std::system(("pkill -f -- '" + sessie_ + "' 2>/dev/null").c_str());
+        EchtBureaublad::TearDown();
+        std::system(("rm -rf '" + map_ + "'").c_str());
+    }
+
+    // Grensveld as the session asks: its frame where the file says, its zoomed picture on the
+    // screen pixel for pixel.
+    void GrensveldZoalsDeSessie()
+    {
+        const Window grensveld = Venster("Grensveld", 30);
+        ASSERT_NE(grensveld, 0u) << "the session's window did not appear";
+        const auto rand = Eigenschap(grensveld, XInternAtom(dpy_, "_NET_FRAME_EXTENTS", False), XA_CARDINAL);
+        ASSERT_EQ(rand.size(), 4u);
+        int x = 0, y = 0;
+        Window kind;
+        EXPECT_TRUE(Wacht([&] {
+            XTranslateCoordinates(dpy_, grensveld, DefaultRootWindow(dpy_), 0, 0, &x, &y, &kind);
+            return x - int(rand[0]) == 300 && y - int(rand[2]) == 90;
+        })) << "frame at "
+            << x - int(rand[0]) << ", " << y - int(rand[2]);
+
+        RandBeeld beeld;
+        ASSERT_TRUE(beeld.InZoomen(450, 100));
+        Canvas c(RandBreedte, RandHoogte);
+        TekenKader(c);
+        ZoomBeeldTekenen(c, beeld, -0.7269, 0.1889);
+        const auto [gx, gy] = Client(grensveld);
+        std::string verschil;
+        EXPECT_TRUE(ToontOpScherm(gx + 10, gy + 6, Pixels(c), verschil)) << "Grensveld: " << verschil;
+    }
+
+    std::string map_;
+    std::string sessie_;
+};
+
+} // namespace
+
+TEST_F(SessieBureaublad, TheCommandLineOpensTheSession)
+{
+    programma_ =
+        Start({testpaden::zwierlijn, sessie_}, Omgeving({"DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb", "LC_ALL=C.UTF-8",
+                                                         "QT_ENABLE_HIGHDPI_SCALING=0", "QT_SCALE_FACTOR=1"}));
+    ASSERT_NE(Venster("Het itereren van de functie f(z)=z^2+c"), 0u);
+    GrensveldZoalsDeSessie();
+}
+
+TEST_F(SessieBureaublad, ADoubleClickOpensTheSessionThroughTheDesktopEntry)
+{
+    // The package's desktop entry and file type, as installed, in a data folder of the test's own;
+    // the entry starts the program just built.
+    const std::string data = map_ + "/data";
+    ASSERT_EQ(std::system(("mkdir -p '" + data + "/applications' '" + data + "/mime/packages'").c_str()), 0);
+    ASSERT_EQ(std::system(("cp '" + std::string(testpaden::bronmap) + "/packaging/nl.zwierlijn.zwierlijn.xml' '" +
+                           data + "/mime/packages/'")
+                              .c_str()),
+              0);
+    std::ifstream bron(std::string(testpaden::bronmap) + "/packaging/nl.zwierlijn.zwierlijn.desktop");
+    std::ofstream doel(data + "/applications/nl.zwierlijn.zwierlijn.desktop");
+    for (std::string regel; std::getline(bron, regel);)
+        doel << (regel.rfind("Exec=zwierlijn", 0) == 0
+                     ? "Exec=" + std::string(testpaden::zwierlijn) + regel.substr(std::strlen("Exec=zwierlijn"))
+                     : regel)
+             << "\n";
+    doel.close();
+    // As the package's triggers do on installing: the file type, and which programs open it.
+    ASSERT_EQ(std::system(("update-mime-database '" + data + "/mime' 2>/dev/null").c_str()), 0);
+    ASSERT_EQ(std::system(("update-desktop-database '" + data + "/applications'").c_str()), 0);
+
+    const std::string omgeving = "env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME='" + data +
+                                 "' XDG_DATA_DIRS=/usr/share QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 "
+                                 "QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1 XDG_CONFIG_HOME='" +
+                                 map_ + "/config' ";
+    // The file manager sees a session of Zwierlijn.
+    EXPECT_NE(scherm_->Draai(omgeving + "gio info -a standard::content-type '" + sessie_ + "'")
+                  .find("application/x-zwierlijn-sessie"),
+              std::string::npos);
+    scherm_->Draai(omgeving + "gio open '" + sessie_ + "' >/dev/null");
+    ASSERT_NE(Venster("Het itereren van de functie f(z)=z^2+c", 30), 0u) << "gio open did not start the program";
+    GrensveldZoalsDeSessie();
 }

@@ -197,11 +197,14 @@ std::vector<Geval> Gevallen()
         {"Zwierlijn not started, typed start point", baan("-1", "0.1", punt("0.3", "-0.5"), 0), nullptr},
         {"Zwierlijn started, no step", baan("-1", "0.1", punt("0.3", "-0.5"), 1), nullptr},
         {"Zwierlijn preset angle, 13 steps",
-         baan("-1", "0", [] { KiesUitLijst(BaanForm->coordComboBox, 5); }, 14), nullptr},
+         baan(
+             "-1", "0", [] { KiesUitLijst(BaanForm->coordComboBox, 5); }, 14),
+         nullptr},
         {"Zwierlijn typed angle, 40 steps",
-         baan("-0.122561", "0.744862", [] { TypEnEnter(BaanForm->betaEdit, "1000"); }, 41), nullptr},
-        {"Zwierlijn escaping, the plot widened to its largest",
-         baan("0.3", "0.5", punt("0.5", "0.5"), 20), nullptr},
+         baan(
+             "-0.122561", "0.744862", [] { TypEnEnter(BaanForm->betaEdit, "1000"); }, 41),
+         nullptr},
+        {"Zwierlijn escaping, the plot widened to its largest", baan("0.3", "0.5", punt("0.5", "0.5"), 20), nullptr},
         {"Kaart chosen c",
          [] {
              Klik(OpeningForm->findChild<QPushButton*>("KaartButton"));
@@ -237,7 +240,7 @@ TEST_F(SessieTest, EachStateComesBackFromItsFile)
         g.maak();
         const auto voor = Scherm();
         keuze = Pad(QString(g.naam) + ".zwierlijn");
-        TForm* venster = BaanForm->isVisible() ? static_cast<TForm*>(BaanForm)
+        TForm* venster = BaanForm->isVisible()   ? static_cast<TForm*>(BaanForm)
                          : RandForm->isVisible() ? static_cast<TForm*>(RandForm)
                                                  : static_cast<TForm*>(KaartForm);
         ASSERT_TRUE(KiesMenu(venster, "SessieOpslaan1"));
@@ -377,8 +380,7 @@ TEST_F(SessieTest, TheSampleOfVersion1OpensAsMadeByHand)
     Gevallen()[3].maak();
     const auto grensveld = Beeld(RandForm);
     Opnieuw();
-    ASSERT_TRUE(
-        SessieOpenenUit(QString(testpaden::bronmap) + "/tests/core/sessies/voorbeeld-1.zwierlijn"));
+    ASSERT_TRUE(SessieOpenenUit(QString(testpaden::bronmap) + "/tests/core/sessies/voorbeeld-1.zwierlijn"));
     Verwerk();
     auto zonderPlek = [](std::vector<std::string> b) {
         b.erase(b.begin());

@@ -300,8 +300,10 @@ protected:
     {
         std::vector<QAction*> items;
         for (QAction* a : v->findChildren<QAction*>())
-            // The session checks the Dutch texts; switching the language has a test of its own.
-            if (!a->menu() && !a->objectName().isEmpty() && a->isEnabled() && !a->objectName().startsWith("Taal"))
+            // The session checks the Dutch texts; switching the language has a test of its own, and so
+            // have saving and opening sessions, which change every window at once.
+            if (!a->menu() && !a->objectName().isEmpty() && a->isEnabled() && !a->objectName().startsWith("Taal") &&
+                !a->objectName().startsWith("Sessie"))
                 items.push_back(a);
         if (items.empty())
             return;

@@ -133,6 +133,9 @@ TEST_F(Pakketten, HoldsWhatADistributionExpects)
              "usr/share/metainfo/nl.zwierlijn.zwierlijn.metainfo.xml",
              "usr/share/icons/hicolor/48x48/apps/zwierlijn.png",
              "usr/share/icons/hicolor/scalable/apps/zwierlijn.svg",
+             "usr/share/mime/packages/nl.zwierlijn.zwierlijn.xml",
+             "usr/share/icons/hicolor/48x48/mimetypes/application-x-zwierlijn-sessie.png",
+             "usr/share/icons/hicolor/scalable/mimetypes/application-x-zwierlijn-sessie.svg",
          }) {
         EXPECT_EQ(access((pakket->wortel + "/" + pad).c_str(), R_OK), 0) << pad;
     }
