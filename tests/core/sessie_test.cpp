@@ -427,9 +427,7 @@ TEST(Sessie, APictureGivesItsSession)
         std::string reden;
     };
     const Geval gevallen[] = {
-        {{},
-         "Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen, of het is een plaatje van de "
-         "kaart van c."},
+        {{}, "Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen."},
         {{{"Venster", "Grensveld"}, {"Opdracht", "grensveld --zoom 450 0 0 'x.png'"}},
          "Het veld \"Opdracht\" van het plaatje is beschadigd."},
         {{{"Venster", "Grensveld"}, {"Opdracht", "grensveld --zoom 0,0 0 0 'x.png'"}},

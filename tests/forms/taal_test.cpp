@@ -409,6 +409,8 @@ TEST_F(TaalTest, DrawingsDescribeThemselvesInTheLanguage)
     QStringList verwachteSleutels;
     for (const std::string& sleutel : sleutels(randNl))
         verwachteSleutels << QString::fromStdString(sleutel);
+    // And the session the picture carries, whose words are the file format's in every language.
+    verwachteSleutels << "Sessie";
     QStringList gelezenSleutels = opgeslagen.textKeys();
     verwachteSleutels.sort();
     gelezenSleutels.sort();

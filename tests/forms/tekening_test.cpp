@@ -8,6 +8,7 @@
 #include "naamiconen.h"
 #include "openingform.h"
 #include "randform.h"
+#include "sessies.h"
 #include "tekening.h"
 
 #include "programma.h"
@@ -313,7 +314,8 @@ TEST_F(TekeningTest, SavedFilesHoldTheSurfaceAndSayWhatItShows)
 
         Velden velden = LeesVelden(keuze);
         EXPECT_TRUE(TijdTussen(velden["Creation Time"], van, tot)) << velden["Creation Time"];
-        Velden verwacht = AlsVelden(BeschrijvingVan(g));
+        // What the drawing says, and the session of the program that opens it again.
+        Velden verwacht = AlsVelden(MetSessie(BeschrijvingVan(g)));
         velden.erase("Creation Time");
         verwacht.erase("Creation Time");
         EXPECT_EQ(velden, verwacht);
@@ -577,8 +579,13 @@ TEST_F(TekeningTest, GrensveldWritesTheSameChunksAndPixelsAsTheWindow)
         EXPECT_FALSE(opdracht["Creation Time"].empty());
         venster.erase("Creation Time");
         opdracht.erase("Creation Time");
+        // The window's file carries the session of the program besides; grensveld knows no windows
+        // (its files open through "Opdracht").
+        EXPECT_EQ(venster.erase("Sessie"), 1u);
         EXPECT_EQ(opdracht, venster);
-        EXPECT_EQ(Blokken(Pad("grensveld.png")), Blokken(keuze));
+        std::vector<std::string> blokken = Blokken(keuze);
+        std::erase(blokken, "zTXt Sessie");
+        EXPECT_EQ(Blokken(Pad("grensveld.png")), blokken);
         // (The first picture's surroundings differ in the background colour.)
         if (!g.drukken.empty()) {
             EXPECT_TRUE(Beeldpunten(QImage(Pad("grensveld.png"))) == Beeldpunten(QImage(keuze)));

@@ -116,8 +116,8 @@ TEST(ZwierlijnOpdrachtregel, HelpAndMessagesInTheLanguageTheProgramStartsIn)
         const Uitkomst hulp = Voer(ZonderBeeldscherm(thuis, g.taal) + " --help", thuis);
         EXPECT_EQ(hulp.code, 0) << waar << "\n" << hulp.fout;
         EXPECT_EQ(hulp.fout, "") << waar;
-        EXPECT_EQ(hulp.uit.rfind(g.engels ? "Usage: zwierlijn [--help | --version]\n\nZwierlijn shows "
-                                          : "Gebruik: zwierlijn [--help | --version]\n\nZwierlijn laat ",
+        EXPECT_EQ(hulp.uit.rfind(g.engels ? "Usage: zwierlijn [--help | --version | FILE]\n\nZwierlijn shows "
+                                          : "Gebruik: zwierlijn [--help | --version | BESTAND]\n\nZwierlijn laat ",
                                  0),
                   0u)
             << waar << "\n"
