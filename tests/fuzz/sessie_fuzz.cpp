@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a session never crashes and never fails in any other way than by refusing: any text
 // either reads as a session, which this program writes and reads back as the same session in the
-// same text, or is refused with ESessieFout and a reason.
+// same text, and as the same session through its short line, or is refused with ESessieFout and a
+// reason. An input that begins as a short line is read as one.
 #include "sessie.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view invoer(reinterpret_cast<const char*>(data), size);
     Sessie sessie;
     try {
-        sessie = SessieUitTekst(invoer);
+        sessie = IsSessieRegel(invoer) ? SessieUitRegel(invoer) : SessieUitTekst(invoer);
     } catch (const ESessieFout& fout) {
         if (std::string(fout.what()).empty())
             Fout("refused without a reason", std::string(invoer));
@@ -44,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Sessie terug = SessieUitTekst(tekst);
         if (!(terug == sessie) || SessieNaarTekst(terug) != tekst)
             Fout("a session written reads back as another", tekst);
+        if (!(SessieUitRegel(SessieNaarRegel(sessie)) == sessie))
+            Fout("a session's line reads back as another", tekst);
     } catch (const std::exception& fout) {
         Fout(fout.what(), tekst);
     }
