@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <algorithm>
@@ -247,16 +246,10 @@ void SessieToepassen(const Sessie& sessie)
 bool SessieOpslaanAls(const Sessie& sessie, const QString& pad)
 {
     const std::string tekst = SessieNaarTekst(sessie);
-    QSaveFile bestand(pad);
-    QString reden;
-    if (!bestand.open(QIODevice::WriteOnly)) {
-        reden = bestand.errorString();
-    } else if (bestand.write(tekst.data(), qint64(tekst.size())) != qint64(tekst.size())) {
-        reden = bestand.errorString();
-        bestand.cancelWriting();
-    } else if (!bestand.commit()) {
-        reden = bestand.errorString();
-    }
+    const QString reden = VeiligSchrijven(pad, [&](QIODevice& bestand) {
+        return bestand.write(tekst.data(), qint64(tekst.size())) == qint64(tekst.size()) ? QString()
+                                                                                         : bestand.errorString();
+    });
     if (reden.isEmpty())
         return true;
     ToonFoutRapport(

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
@@ -116,19 +115,10 @@ void TekeningOpslaan(QWidget* venster, TPaintBox* box, const Beschrijving& besch
 
 bool TekeningOpslaanAls(const QImage& beeld, const QString& pad)
 {
-    QSaveFile bestand(pad);
-    QString reden;
-    if (!bestand.open(QIODevice::WriteOnly)) {
-        reden = bestand.errorString();
-    } else {
+    const QString reden = VeiligSchrijven(pad, [&](QIODevice& bestand) {
         QImageWriter schrijver(&bestand, "png");
-        if (!schrijver.write(beeld)) {
-            reden = bestand.error() != QFileDevice::NoError ? bestand.errorString() : schrijver.errorString();
-            bestand.cancelWriting();
-        } else if (!bestand.commit()) {
-            reden = bestand.errorString();
-        }
-    }
+        return schrijver.write(beeld) ? QString() : schrijver.errorString();
+    });
     if (reden.isEmpty())
         return true;
     ToonFoutRapport(

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "berichten.h"
+
 #include "vertaling.h"
 
 #include "bewaking.h"
@@ -16,6 +17,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -283,4 +285,19 @@ QStringList Afbreken(const QString& tekst, const QFontMetrics& maat, int breedte
         regels << regel;
     }
     return regels;
+}
+
+QString VeiligSchrijven(const QString& pad, const std::function<QString(QIODevice& bestand)>& schrijf)
+{
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly))
+        return bestand.errorString();
+    QString reden = schrijf(bestand);
+    if (!reden.isEmpty() || bestand.error() != QFileDevice::NoError) {
+        if (bestand.error() != QFileDevice::NoError)
+            reden = bestand.errorString();
+        bestand.cancelWriting();
+        return reden;
+    }
+    return bestand.commit() ? QString() : bestand.errorString();
 }

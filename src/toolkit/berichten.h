@@ -15,6 +15,7 @@
 // press keys on it.
 #pragma once
 
+#include <QIODevice>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -44,6 +45,13 @@ void ToonFoutRapport(const std::string& melding);
 // file system, disk full, quota, a folder, not a folder, name too long, input/output error); any
 // other reason as the system gives it.
 QString BestandsReden(const QString& systeemReden);
+
+// Writes a file as a careful program does: `schrijf` writes into a temporary file beside `pad`,
+// which takes the place of `pad` only when it is complete; when anything fails no file is left
+// behind and an existing one stays as it was. `schrijf` returns the reason it could not write
+// everything, empty when it did. The system's reason it failed (for BestandsReden), empty when
+// the file is written.
+QString VeiligSchrijven(const QString& pad, const std::function<QString(QIODevice& bestand)>& schrijf);
 
 // The full-stop rule of the error report: the message followed by ".", unless it is empty or
 // already ends in a character whose code is at most that of "." (space, ", ., !, #, $, %, &, ',
