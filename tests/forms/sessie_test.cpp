@@ -4,6 +4,7 @@
 // pixel, with every control as it was; a session refused names its file and changes nothing; the
 // sample of version 1 opens to the state the same presses make by hand.
 #include "baanform.h"
+#include "grensveld_opdracht.h"
 #include "kaartform.h"
 #include "openingform.h"
 #include "randform.h"
@@ -371,6 +372,26 @@ TEST_F(SessieTest, ARefusedFileChangesNothing)
         EXPECT_EQ(Info().back(), "De sessie uit \"" + g.pad.toStdString() + "\" is niet geopend. " + g.reden);
         EXPECT_EQ(Verschil(voor, Scherm()), std::vector<std::string>{});
     }
+}
+
+// A picture from before pictures carried their session (as grensveld still writes them) opens to
+// the state its presses make by hand.
+TEST_F(SessieTest, APictureWithoutASessionOpensFromItsFields)
+{
+    Gevallen()[2].maak();
+    std::vector<std::string> metDeHand = Beeld(RandForm);
+    metDeHand.erase(metDeHand.begin());
+    Opnieuw();
+    const QString png = Pad("grensveld.png");
+    std::ostringstream uit, fout;
+    ASSERT_EQ(GrensveldUitvoeren({"--zoom", "450,100", "-0.7269", "0.1889", png.toStdString()}, uit, fout), 0)
+        << fout.str();
+    ASSERT_TRUE(SessieOpenenUit(png));
+    Verwerk();
+    std::vector<std::string> geopend = Beeld(RandForm);
+    geopend.erase(geopend.begin());
+    EXPECT_EQ(Verschil(metDeHand, geopend), std::vector<std::string>{});
+    EXPECT_TRUE(Info().empty());
 }
 
 // The sample of version 1 opens to the state its presses make by hand, and its window far off the
