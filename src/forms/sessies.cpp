@@ -282,11 +282,20 @@ Sessie SessieUitBestand(const QString& pad)
     const QByteArray begin = bestand.peek(8);
     if (begin == QByteArray("\x89PNG\r\n\x1a\n", 8)) {
         bestand.close();
+        // The whole picture is read: Qt's reader alone drops the fields whose keyword has a blank
+        // ("Aantal iteraties"). The program's pictures are small; a large one is none of them.
         QImageReader lezer(pad, "png");
-        if (!lezer.canRead())
+        const QSize maat = lezer.size();
+        if (maat.width() > 4096 || maat.height() > 4096)
+            throw ESessieFout(
+                Zin{"Sessie",
+                    ZW_TEKST("Sessie", "Dit plaatje draagt geen sessie: het is niet door Zwierlijn opgeslagen."),
+                    {}});
+        const QImage beeld = lezer.read();
+        if (beeld.isNull())
             throw ESessieFout(Zin{"Sessie", ZW_TEKST("Sessie", "Het plaatje is beschadigd."), {}});
         return SessieUitVelden(
-            [&](const std::string& sleutel) { return lezer.text(QString::fromStdString(sleutel)).toStdString(); });
+            [&](const std::string& sleutel) { return beeld.text(QString::fromStdString(sleutel)).toStdString(); });
     }
     // One byte more than a session may have tells a file that is too large.
     const QByteArray inhoud = bestand.read(qint64(SessieMaxBytes) + 1);

@@ -394,6 +394,38 @@ TEST_F(SessieTest, APictureWithoutASessionOpensFromItsFields)
     EXPECT_TRUE(Info().empty());
 }
 
+// The same for an orbit: the fields of a picture saved before pictures carried their session.
+TEST_F(SessieTest, AnOlderPictureOfAnOrbitOpensFromItsFields)
+{
+    Gevallen()[8].maak();
+    std::vector<std::string> metDeHand = Beeld(BaanForm);
+    metDeHand.erase(metDeHand.begin());
+    const QString png = Pad("zwierlijn.png");
+    SetBestandKeuzeHook([&](const QString&) { return png; });
+    ASSERT_TRUE(KiesMenu(BaanForm, "Opslaan1"));
+    // The picture as the program saved it before: every field but the session.
+    const QImage nieuw(png, "PNG");
+    QImage kaal(nieuw.size(), QImage::Format_RGB32);
+    kaal.fill(Qt::white);
+    for (int y = 0; y < nieuw.height(); ++y)
+        for (int x = 0; x < nieuw.width(); ++x)
+            kaal.setPixel(x, y, nieuw.pixel(x, y));
+    for (const QString& sleutel : nieuw.textKeys())
+        if (sleutel != "Sessie")
+            kaal.setText(sleutel, nieuw.text(sleutel));
+    ASSERT_TRUE(kaal.save(png, "PNG"));
+    ASSERT_TRUE(QImage(png, "PNG").text("Sessie").isEmpty());
+    ASSERT_FALSE(QImage(png, "PNG").text("Aantal iteraties").isEmpty());
+
+    Opnieuw();
+    ASSERT_TRUE(SessieOpenenUit(png));
+    Verwerk();
+    std::vector<std::string> geopend = Beeld(BaanForm);
+    geopend.erase(geopend.begin());
+    EXPECT_EQ(Verschil(metDeHand, geopend), std::vector<std::string>{});
+    EXPECT_TRUE(Info().empty());
+}
+
 // The sample of version 1 opens to the state its presses make by hand, and its window far off the
 // screen is brought onto it.
 TEST_F(SessieTest, TheSampleOfVersion1OpensAsMadeByHand)
