@@ -58,6 +58,32 @@ TEST(BaanGedrag, ThePeriodsOfTheBulbsAndTheRest)
     EXPECT_EQ(GedragVanNul(0.25, 0, 20000), (BaanGedrag{Soort::Geen, 20000, 0}));
 }
 
+// Any start point: a pixel of Grensveld whose orbit runs off after exactly so many steps, or comes to
+// rest; the start point itself is never tested.
+TEST(BaanGedrag, TheOrbitOfAnyStartPoint)
+{
+    struct Geval {
+        double x, y, a, b;
+        Soort soort;
+        int64_t getal; // for Oneindig the step beyond 2, otherwise the period
+    };
+    const Geval gevallen[] = {
+        {0, 0, -1, 0, Soort::Cyclus, 2},    // the orbit of 0, as GedragVanNul follows it
+        {1.5, 0, 0, 0, Soort::Oneindig, 1}, // 2.25
+        {3, 0, -9, 0, Soort::Oneindig, 2},  // 0, then -9: the start point itself is not tested
+        {2.5, 0, 0, 0, Soort::Oneindig, 1}, {0.5, 0, 0, 0, Soort::Punt, 1}, // squares down to 0, which stays
+        {0, 1, 0, 0, Soort::Punt, 1},                                       // i, -1, 1, 1
+        {0, 0, 0.25, 0, Soort::Geen, 0}, // creeps towards 0.5, not there within 100 steps
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(testing::Message() << "(" << g.x << ", " << g.y << ") for " << g.a << " + " << g.b << "i");
+        const BaanGedrag gedrag = GedragVan({g.x, g.y}, g.a, g.b, 100);
+        EXPECT_EQ(gedrag.soort, g.soort);
+        EXPECT_EQ(g.soort == Soort::Oneindig ? gedrag.stappen : gedrag.periode, g.getal);
+    }
+    EXPECT_EQ(GedragVan({0, 0}, -0.122561, 0.744862), GedragVanNul(-0.122561, 0.744862));
+}
+
 TEST(BaanGedrag, TheWordsAndWhyTheMapMayDisagree)
 {
     EXPECT_EQ(GedragTekst(GedragVanNul(0, 0), KaartUitkomst(0, 0)), "De baan van 0 komt tot rust in een punt.");

@@ -30,8 +30,7 @@ WereldPunt StapMetMinderCijfers(Cijfers cijfers, WereldPunt z, double a, double 
     return cijfers == Cijfers::Double ? Stap<double>(z, a, b) : Stap<float>(z, a, b);
 }
 
-std::vector<WereldPunt> BaanMetMinderCijfers(Cijfers cijfers, double x0, double y0, double a, double b,
-                                             int32_t stappen)
+std::vector<WereldPunt> BaanMetMinderCijfers(Cijfers cijfers, double x0, double y0, double a, double b, int32_t stappen)
 {
     std::vector<WereldPunt> baan;
     baan.reserve(static_cast<size_t>(std::max(stappen, 0)) + 1);

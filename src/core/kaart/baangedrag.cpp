@@ -49,9 +49,14 @@ int64_t KortstePeriode(WereldPunt z, int64_t p, double a, double b)
 
 BaanGedrag GedragVanNul(double a, double b, int64_t grens)
 {
+    return GedragVan({0, 0}, a, b, grens);
+}
+
+BaanGedrag GedragVan(WereldPunt begin, double a, double b, int64_t grens)
+{
     // Brent: the tortoise waits at a point while the hare runs on for a power of two steps.
-    WereldPunt schildpad{0, 0};
-    WereldPunt haas{0, 0};
+    WereldPunt schildpad = begin;
+    WereldPunt haas = begin;
     int64_t macht = 1;
     int64_t lengte = 0;
     for (int64_t n = 1; n <= grens; ++n) {

@@ -35,6 +35,10 @@ struct BaanGedrag {
 // orbit settles on, or a cycle, repeat itself as a few points less than 1e-10 apart, those count as
 // one: the cycle is the shortest that repeats within that distance.
 BaanGedrag GedragVanNul(double a, double b, int64_t grens = GedragStapGrens);
+// The same for the orbit of any start point, as a question about a pixel of Grensveld asks it
+// ("escapes after exactly 4 steps"): the start point itself is never tested, so a start point
+// beyond 2 runs off after 1 step.
+BaanGedrag GedragVan(WereldPunt begin, double a, double b, int64_t grens = GedragStapGrens);
 
 // The sentence that tells it, for example "De baan van 0 komt in een cyclus van periode 3.".
 // When the map colours c otherwise than the words lead a pupil to expect (the map decides after at
