@@ -51,16 +51,10 @@ TForm* VensterVan(SessieVenster soort)
     return nullptr;
 }
 
-// The folder of the last session saved or opened; at first, or when that folder is gone, the
-// user's documents folder (or the home folder when there is none).
+// The folder of the last session saved or opened (at first the user's documents folder).
 QString& LaatsteMap()
 {
-    static QString map;
-    if (map.isEmpty() || !QDir(map).exists()) {
-        const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        map = !documenten.isEmpty() && QDir(documenten).exists() ? documenten : QDir::homePath();
-    }
-    return map;
+    return ::LaatsteMap(QStandardPaths::DocumentsLocation);
 }
 
 QString KiesBestand(QWidget* venster, bool opslaan, const QString& voorstel)

@@ -34,16 +34,10 @@ AfdrukKeuzeHook& AfdrukHook()
     return hook;
 }
 
-// The folder of the last picture saved in this session; at first, or when that folder is gone,
-// the user's pictures folder (or the home folder when there is none).
+// The folder of the last picture saved (at first the user's pictures folder).
 QString& LaatsteMap()
 {
-    static QString map;
-    if (map.isEmpty() || !QDir(map).exists()) {
-        const QString plaatjes = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        map = !plaatjes.isEmpty() && QDir(plaatjes).exists() ? plaatjes : QDir::homePath();
-    }
-    return map;
+    return ::LaatsteMap(QStandardPaths::PicturesLocation);
 }
 
 QString KiesBestand(QWidget* venster, const QString& voorstel)

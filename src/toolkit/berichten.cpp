@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QShowEvent>
+#include <map>
 
 #include <algorithm>
 #include <cerrno>
@@ -300,4 +302,15 @@ QString VeiligSchrijven(const QString& pad, const std::function<QString(QIODevic
         return reden;
     }
     return bestand.commit() ? QString() : bestand.errorString();
+}
+
+QString& LaatsteMap(QStandardPaths::StandardLocation soort)
+{
+    static std::map<QStandardPaths::StandardLocation, QString> mappen;
+    QString& map = mappen[soort];
+    if (map.isEmpty() || !QDir(map).exists()) {
+        const QString standaard = QStandardPaths::writableLocation(soort);
+        map = !standaard.isEmpty() && QDir(standaard).exists() ? standaard : QDir::homePath();
+    }
+    return map;
 }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QIODevice>
+#include <QStandardPaths>
 #include <QStringList>
 #include <functional>
 #include <string>
@@ -51,6 +52,11 @@ QString BestandsReden(const QString& systeemReden);
 // behind and an existing one stays as it was. `schrijf` returns the reason it could not write
 // everything, empty when it did. The system's reason it failed (for BestandsReden), empty when
 // the file is written.
+// The folder of the last file of a kind that the user saved or opened in this run (set it after a
+// file was saved or opened); at first, or when that folder is gone, the user's folder of `soort`,
+// or the home folder when there is none.
+QString& LaatsteMap(QStandardPaths::StandardLocation soort);
+
 QString VeiligSchrijven(const QString& pad, const std::function<QString(QIODevice& bestand)>& schrijf);
 
 // The full-stop rule of the error report: the message followed by ".", unless it is empty or
