@@ -7,6 +7,7 @@
 #include "naamiconen.h"
 #include "navigatie.h"
 #include "randform.h"
+#include "tekening.h"
 #include "toolkit.h"
 #include "vertaling.h"
 
@@ -75,13 +76,7 @@ QString KiesBestand(QWidget* venster, bool opslaan, const QString& voorstel)
         dialoog.setDefaultSuffix("zwierlijn");
         dialoog.selectFile(QFileInfo(voorstel).fileName());
     }
-    AlleenOpNaam(&dialoog);
-    const bool gekozen = dialoog.exec() == QDialog::Accepted;
-    // The dialog may have run arithmetic of its own.
-    RekenModusHerstellen();
-    if (!gekozen || dialoog.selectedFiles().isEmpty())
-        return {};
-    return dialoog.selectedFiles().front();
+    return GekozenBestand(dialoog);
 }
 
 // The suggested name: the name the window's drawing would be saved under, as a session.

@@ -51,13 +51,7 @@ QString KiesBestand(QWidget* venster, const QString& voorstel)
     dialoog.setFileMode(QFileDialog::AnyFile);
     dialoog.setDefaultSuffix("png");
     dialoog.selectFile(QFileInfo(voorstel).fileName());
-    AlleenOpNaam(&dialoog);
-    const bool gekozen = dialoog.exec() == QDialog::Accepted;
-    // The dialog may have run arithmetic of its own.
-    RekenModusHerstellen();
-    if (!gekozen || dialoog.selectedFiles().isEmpty())
-        return {};
-    return dialoog.selectedFiles().front();
+    return GekozenBestand(dialoog);
 }
 
 bool KiesPrinter(QWidget* venster, QPrinter& printer)
@@ -74,6 +68,17 @@ bool KiesPrinter(QWidget* venster, QPrinter& printer)
 }
 
 } // namespace
+
+QString GekozenBestand(QFileDialog& dialoog)
+{
+    AlleenOpNaam(&dialoog);
+    const bool gekozen = dialoog.exec() == QDialog::Accepted;
+    // The dialog may have run arithmetic of its own.
+    RekenModusHerstellen();
+    if (!gekozen || dialoog.selectedFiles().isEmpty())
+        return {};
+    return dialoog.selectedFiles().front();
+}
 
 QImage TekeningBeeld(TPaintBox* box)
 {

@@ -20,6 +20,7 @@
 #include <string>
 
 class QAction;
+class QFileDialog;
 class QPrinter;
 class QWidget;
 class TPaintBox;
@@ -62,6 +63,10 @@ struct AfdrukIndeling {
     QRectF onderschrift;
 };
 AfdrukIndeling Indeling(const QSizeF& pagina, const QSize& beeld, qreal regelHoogte);
+
+// Runs a file dialog set up by its caller, as every dialog of the program runs (known to a screen
+// reader by its name alone); the chosen path, or an empty text for Cancel.
+QString GekozenBestand(QFileDialog& dialoog);
 
 // The file dialog: gets the suggested path (folder and name) and gives the chosen path, or an
 // empty text for Cancel.
