@@ -11,6 +11,7 @@
 #include "sessies.h"
 #include "tekening.h"
 #include "tekstform.h"
+#include "voorbeeld.h"
 
 #include "programma.h"
 #include "testpaden.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -64,7 +66,7 @@ std::vector<std::string> Beeld(TForm* v)
             regel += " " + QString::number(k->currentIndex()) + " '" + k->currentText() + "'";
         else if (auto* vak = qobject_cast<QCheckBox*>(w))
             regel += vak->isChecked() ? " checked" : " unchecked";
-        else if (auto* box = qobject_cast<TPaintBox*>(w)) {
+        else if (auto* box = qobject_cast<TPaintBox*>(w); box && box->objectName() != "VoorbeeldBox") {
             const Canvas& c = box->Canvas();
             uint64_t som = 0;
             for (int i = 0; i < c.Breedte() * c.Hoogte(); ++i)
@@ -78,12 +80,23 @@ std::vector<std::string> Beeld(TForm* v)
 
 std::vector<std::string> Scherm()
 {
-    // The map's small picture shows the c under the mouse while the mouse is on the map: that is
-    // not part of a session; it shows the chosen c once the mouse has left.
+    // The map's small picture shows the c under the mouse while the mouse is on the map, which is
+    // not part of a session; otherwise the chosen c. It is drawn on a thread of its own: compared
+    // with the picture of the chosen c once that has come.
     if (KaartForm->isVisible()) {
+        QCursor::setPos(-10000, -10000);
         QEvent weg(QEvent::Leave);
         QApplication::sendEvent(KaartForm->PaintBox, &weg);
-        EXPECT_TRUE(WachtTot([] { return KaartForm->VoorbeeldKlaar(); }));
+        const KaartToestand& kaart = KaartForm->Model().Toestand();
+        Canvas verwacht(VoorbeeldBreedte, VoorbeeldHoogte);
+        if (kaart.Gekozen())
+            VoorbeeldTekenen(verwacht, kaart.A(), kaart.B());
+        else
+            verwacht.Clear(KaartForm->VoorbeeldBox->Color());
+        EXPECT_TRUE(WachtTot([&] {
+            const Canvas& c = KaartForm->VoorbeeldBox->Canvas();
+            return std::equal(c.Data(), c.Data() + VoorbeeldBreedte * VoorbeeldHoogte, verwacht.Data());
+        })) << "the small picture is not that of the chosen c";
     }
     std::vector<std::string> t;
     for (TForm* v : std::initializer_list<TForm*>{OpeningForm, BaanForm, RandForm, KaartForm}) {
