@@ -17,9 +17,9 @@ TEST(LesVraag, ANumberIsReadAsTheFieldsReadIt)
         bool goed;
     };
     const Geval gevallen[] = {
-        {{0.5, 0}, "0.5", true},      {{0.5, 0}, "0.50", true},    {{0.5, 0}, "0.5000001", false},
-        {{0.1, 0.01}, "0.11", true},  {{0.1, 0.01}, "0.09", true}, {{0.1, 0.01}, "0.111", false},
-        {{-2, 0}, "-2", true},        {{3, 0}, "drie", false},     {{3, 0}, "", false},
+        {{0.5, 0}, "0.5", true},      {{0.5, 0}, "0.50", true},      {{0.5, 0}, "0.5000001", false},
+        {{0.1, 0.01}, "0.11", true},  {{0.1, 0.01}, "0.09", true},   {{0.1, 0.01}, "0.111", false},
+        {{-2, 0}, "-2", true},        {{3, 0}, "drie", false},       {{3, 0}, "", false},
         {{1e300, 0}, "1e400", false}, {{1e300, 0}, "1e5000", false},
     };
     for (const Geval& g : gevallen) {
@@ -45,12 +45,12 @@ TEST(LesVraag, ACOnTheMapByThePeriodOfItsOrbitOfZero)
     const Geval gevallen[] = {
         {-0.122561, 0.744862, 3, true}, // the rabbit
         {-0.122561, 0.744862, 2, false},
-        {-1.754878, 0, 3, true},        // the period-3 window on the real axis
+        {-1.754878, 0, 3, true}, // the period-3 window on the real axis
         {-1, 0, 2, true},
-        {0, 0, 1, true},                // comes to rest
+        {0, 0, 1, true}, // comes to rest
         {-0.5, 0.5, 1, true},
-        {0.3, 0, 1, false},             // just right of the cardioid: runs off, however slowly
-        {-0.122561, 0.9, 3, false},     // beside the rabbit's bulb
+        {0.3, 0, 1, false},         // just right of the cardioid: runs off, however slowly
+        {-0.122561, 0.9, 3, false}, // beside the rabbit's bulb
         {2, 2, 1, false},
     };
     for (const Geval& g : gevallen) {
@@ -75,9 +75,9 @@ TEST(LesVraag, APixelOfGrensveldByTheStepItsOrbitRunsOff)
         bool goed;
     };
     const Geval gevallen[] = {
-        {495, 225, 2, true}, {495, 225, 1, false}, {495, 225, 3, false}, {465, 225, 3, true},
-        {465, 225, 2, false}, {300, 225, 1, false}, // the centre stays
-        {0, 225, 1, false},                         // the frame is no pixel of the picture
+        {495, 225, 2, true}, {495, 225, 1, false}, {495, 225, 3, false},
+        {465, 225, 3, true}, {465, 225, 2, false}, {300, 225, 1, false}, // the centre stays
+        {0, 225, 1, false},                                              // the frame is no pixel of the picture
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(testing::Message() << "(" << g.kolom << ", " << g.rij << ") after " << g.stappen);
