@@ -330,8 +330,8 @@ bool SessiePlakken()
     try {
         if (IsSessieRegel(tekst))
             sessie = SessieUitRegel(tekst);
-        else if (tekst.find_first_not_of(" \t\r\n\xEF\xBB\xBF") != std::string::npos &&
-                 tekst[tekst.find_first_not_of(" \t\r\n\xEF\xBB\xBF")] == '{')
+        else if (const auto begin = tekst.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+                 begin != std::string::npos && tekst[begin] == '{')
             sessie = SessieUitTekst(tekst);
         else
             throw ESessieFout(Zin{"Sessie",

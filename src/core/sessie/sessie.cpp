@@ -17,6 +17,12 @@ namespace {
 
 constexpr const char* Context = "Sessie";
 
+// White space as JSON has it.
+bool IsWit(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 // ---- The JSON reader: the whole text into a tree of values, strictly by the grammar of JSON. ----
 
 struct JsonWaarde {
@@ -77,7 +83,7 @@ private:
 
     void Wit()
     {
-        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\n' || t_[i_] == '\r'))
+        while (i_ < t_.size() && IsWit(t_[i_]))
             ++i_;
     }
     bool Is(char c) const { return i_ < t_.size() && t_[i_] == c; }
@@ -830,11 +836,6 @@ namespace {
 
 constexpr char Base64Tekens[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
-bool IsWit(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
 // A number as the older fields write it: the program's own number text, with a point whatever the
 // separator, read back as the window reads a typed number.
 double VeldGetal(const std::string& tekst, const char* veld)
@@ -976,14 +977,17 @@ Sessie SessieUitVelden(const std::function<std::string(const std::string&)>& vel
             const std::vector<std::string> w = Woorden(opdracht);
             std::size_t k = 1;
             for (; k + 1 < w.size() && w[k] == "--zoom"; k += 2) {
-                const std::size_t komma = w[k + 1].find(',');
+                const std::string& pixel = w[k + 1];
+                const std::size_t komma = pixel.find(',');
                 int kolom = 0, rij = 0;
-                const char* t = w[k + 1].c_str();
-                const auto r1 = std::from_chars(t, t + komma, kolom);
-                const auto r2 = komma == std::string::npos ? std::from_chars_result{t, std::errc::invalid_argument}
-                                                           : std::from_chars(t + komma + 1, t + w[k + 1].size(), rij);
-                if (r1.ec != std::errc() || r2.ec != std::errc() || r1.ptr != t + komma ||
-                    r2.ptr != t + w[k + 1].size())
+                const char* t = pixel.data();
+                const char* eind = t + pixel.size();
+                // A whole number from `van` up to `tot`, and nothing else.
+                auto geheel = [](const char* van, const char* tot, int& v) {
+                    const auto r = std::from_chars(van, tot, v);
+                    return van != tot && r.ec == std::errc() && r.ptr == tot;
+                };
+                if (komma == std::string::npos || !geheel(t, t + komma, kolom) || !geheel(t + komma + 1, eind, rij))
                     Weiger(ZW_TEKST("Sessie", "Het veld \"%1\" van het plaatje is beschadigd."), {"Opdracht"});
                 g.zoomPad.push_back({kolom, rij});
             }
