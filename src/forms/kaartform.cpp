@@ -21,6 +21,7 @@ TKaartForm::TKaartForm(QWidget* ouder) : TForm(ouder)
               LegendaLabel, AanbevolenCheckBox, BaanVanNulCheckBox},
              Panel1);
     voorbeeld_ = std::make_unique<VoorbeeldTekenaar>(VoorbeeldBox);
+    VoorbeeldBox->OnPaint = [this] { voorbeeld_->Herteken(); };
 
     VerbindNavigatie(this);
     Verbind(GrensveldButton, &QPushButton::clicked, [this] { GrensveldButtonClick(); });

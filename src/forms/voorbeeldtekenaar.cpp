@@ -39,8 +39,17 @@ void VoorbeeldTekenaar::Leeg()
         gevraagd_.reset();
         getoond_ = ++generatie_;
     }
+    getoondBeeld_.reset();
     box_->Canvas().Clear(box_->Color());
     box_->Canvas().Gewijzigd();
+}
+
+void VoorbeeldTekenaar::Herteken()
+{
+    Canvas& doel = box_->Canvas();
+    if (!getoondBeeld_ || doel.Breedte() != VoorbeeldBreedte || doel.Hoogte() != VoorbeeldHoogte)
+        return;
+    std::copy(getoondBeeld_->Data(), getoondBeeld_->Data() + VoorbeeldBreedte * VoorbeeldHoogte, doel.Data());
 }
 
 bool VoorbeeldTekenaar::Klaar() const
@@ -83,9 +92,9 @@ void VoorbeeldTekenaar::Werk()
                         return;
                     getoond_ = nummer;
                 }
-                Canvas& doel = box_->Canvas();
-                std::copy(beeld->Data(), beeld->Data() + VoorbeeldBreedte * VoorbeeldHoogte, doel.Data());
-                doel.Gewijzigd();
+                getoondBeeld_ = beeld;
+                Herteken();
+                box_->Canvas().Gewijzigd();
             },
             Qt::QueuedConnection);
     }

@@ -6,11 +6,13 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
 
+class Canvas;
 class TPaintBox;
 
 class VoorbeeldTekenaar {
@@ -26,11 +28,16 @@ public:
     void Leeg();
     // Whether the picture of the last value asked for is on the paint box.
     bool Klaar() const;
+    // Puts the picture shown back on the paint box, which clears its surface when it is painted
+    // for the first time: a picture that came while the window was hidden stays. On the
+    // user-interface thread.
+    void Herteken();
 
 private:
     void Werk();
 
     TPaintBox* box_;
+    std::shared_ptr<const Canvas> getoondBeeld_; // the picture on the box; user-interface thread only
     mutable std::mutex slot_;
     std::condition_variable wekker_;
     std::optional<std::pair<double, double>> gevraagd_; // waiting for the thread

@@ -631,6 +631,28 @@ TEST_F(KaartFormTest, TheSmallBoundaryPictureFollowsTheMouse)
     EXPECT_TRUE(Fouten().empty());
 }
 
+// A small picture that comes while the window is hidden (a session opened, say) is still there
+// when the window is painted for the first time, which clears its surfaces.
+TEST_F(KaartFormTest, ASmallPictureDrawnWhileHiddenSurvivesTheFirstShowing)
+{
+    RuimVenstersOp();
+    Verwerk();
+    MaakVensters();
+    v = KaartForm;
+    KaartStand stand;
+    stand.c = KaartKeuze{-1.033, 0.4};
+    v->Model().Herstel(stand);
+    ASSERT_TRUE(WachtTot([&] { return v->VoorbeeldKlaar(); }));
+    Verwerk();
+    Toon(v);
+    ASSERT_TRUE(WachtTot([&] { return v->PaintBox->isVisible(); }));
+    v->VoorbeeldBox->repaint();
+    Canvas verwacht(VoorbeeldBreedte, VoorbeeldHoogte);
+    VoorbeeldTekenen(verwacht, -1.033, 0.4);
+    EXPECT_EQ(Beeld(v->VoorbeeldBox), Pixels(verwacht.Data(), verwacht.Data() + VoorbeeldBreedte * VoorbeeldHoogte));
+    EXPECT_TRUE(Fouten().empty());
+}
+
 // Enter or Space on the map is a click at its cross, the chosen c (the centre while none is chosen):
 // the same c as a click on that pixel gives, and the description says it.
 TEST_F(KaartFormTest, EnterOrSpaceOnTheMapIsAClickAtTheChosenC)

@@ -96,7 +96,8 @@ std::vector<std::string> Scherm()
         EXPECT_TRUE(WachtTot([&] {
             const Canvas& c = KaartForm->VoorbeeldBox->Canvas();
             return std::equal(c.Data(), c.Data() + VoorbeeldBreedte * VoorbeeldHoogte, verwacht.Data());
-        })) << "the small picture is not that of the chosen c";
+        })) << "the small picture is not that of the chosen c"
+            << " (its caption: " << KaartForm->VoorbeeldLabel->text().toStdString() << ")";
     }
     std::vector<std::string> t;
     for (TForm* v : std::initializer_list<TForm*>{OpeningForm, BaanForm, RandForm, KaartForm}) {
