@@ -95,6 +95,12 @@ Sessie SessieUitTekst(std::string_view tekst);
 // draw (its orbit leaves the largest plot, or ends in an arithmetic error, before them).
 void SessieControleren(const Sessie& sessie);
 
+struct JsonWaarde;
+// The states of the windows in a JSON object of its own, as a session that names no window: the
+// members "zwierlijn", "grensveld" and "kaart" of a session, each optional; `pad` names the object in
+// a refusal. For a file of another kind that sets the windows up (a lesson).
+Sessie SessieStandenUitJson(const JsonWaarde& w, const std::string& pad);
+
 // The session as one short line, for a chat, a school's learning environment or a link: the marker
 // "zwierlijn:" and the session's JSON without white space in base64url (RFC 4648, no padding).
 inline constexpr std::string_view SessieRegelBegin = "zwierlijn:";
