@@ -58,8 +58,8 @@ public:
         {
             for (std::size_t k = 0; k < w_.sleutels.size(); ++k)
                 if (!genomen_[k])
-                    lezer_.Weiger(ZW_TEKST("Les", "Onbekende sleutel \"%1\"."), {w_.sleutels[k]},
-                                  Pad(w_.sleutels[k]), w_.lijst[k]);
+                    lezer_.Weiger(ZW_TEKST("Les", "Onbekende sleutel \"%1\"."), {w_.sleutels[k]}, Pad(w_.sleutels[k]),
+                                  w_.lijst[k]);
         }
 
     private:
@@ -159,8 +159,7 @@ public:
             if (v.keuzes.size() < 2 || v.keuzes.size() > LesMaxKeuzes)
                 Weiger(ZW_TEKST("Les", "Een keuzevraag heeft 2 tot en met %1 keuzes."), {std::to_string(LesMaxKeuzes)},
                        l.Pad("keuzes"), k);
-            v.keuze.goed =
-                int(Geheel(l.Moet("goed"), l.Pad("goed"), 0, static_cast<int64_t>(v.keuzes.size()) - 1));
+            v.keuze.goed = int(Geheel(l.Moet("goed"), l.Pad("goed"), 0, static_cast<int64_t>(v.keuzes.size()) - 1));
         } else if (soort == "kaartpunt") {
             v.soort = VraagSoort::KaartPunt;
             v.periode.periode = Geheel(l.Moet("periode"), l.Pad("periode"), 1, 1000);
@@ -230,9 +229,9 @@ public:
         Les les;
         const JsonWaarde& idW = l.Moet("id");
         les.id = Tekst(idW, "id");
-        if (les.id.empty() || les.id.size() > 64 ||
-            !std::all_of(les.id.begin(), les.id.end(),
-                         [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }))
+        if (les.id.empty() || les.id.size() > 64 || !std::all_of(les.id.begin(), les.id.end(), [](char c) {
+                return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+            }))
             Weiger(ZW_TEKST("Les", "De id bestaat uit 1 tot 64 kleine letters, cijfers en streepjes."), {}, "id", idW);
         les.titel = Talen(l.Moet("titel"), "titel");
         if (const JsonWaarde* d = l.Neem("doel"))
@@ -257,10 +256,9 @@ private:
 } // namespace
 
 ELesFout::ELesFout(Zin reden, std::string plaats, std::size_t regel)
-    : std::runtime_error(plaats + ": " + NederlandseTekst(reden)), reden_(std::move(reden)),
-      plaats_(std::move(plaats)), regel_(regel)
-{
-}
+    : std::runtime_error(plaats + ": " + NederlandseTekst(reden)), reden_(std::move(reden)), plaats_(std::move(plaats)),
+      regel_(regel)
+{}
 
 const std::string& LesTekst::In(const Taal& taal) const
 {
@@ -270,7 +268,8 @@ const std::string& LesTekst::In(const Taal& taal) const
 Les LesUitTekst(std::string_view tekst)
 {
     if (tekst.size() > LesMaxBytes)
-        throw ELesFout(Zin{Context, ZW_TEKST("Les", "Het bestand is groter dan %1 bytes; zo groot is geen les."),
+        throw ELesFout(Zin{Context,
+                           ZW_TEKST("Les", "Het bestand is groter dan %1 bytes; zo groot is geen les."),
                            {std::to_string(LesMaxBytes)}},
                        "", 0);
     JsonWaarde boom;
@@ -286,8 +285,8 @@ Oordeel Beoordeel(const LesVraag& vraag, const LesAntwoord& antwoord)
 {
     switch (vraag.soort) {
     case VraagSoort::Getal: {
-        const bool leeg = std::all_of(antwoord.getypt.begin(), antwoord.getypt.end(),
-                                      [](char c) { return c == ' ' || c == '\t'; });
+        const bool leeg =
+            std::all_of(antwoord.getypt.begin(), antwoord.getypt.end(), [](char c) { return c == ' ' || c == '\t'; });
         if (leeg)
             return Oordeel::Onbeantwoord;
         return GetalGoed(vraag.getal, antwoord.getypt) ? Oordeel::Goed : Oordeel::Fout;
@@ -318,7 +317,8 @@ Zin WatTeDoen(const LesVraag& vraag)
     case VraagSoort::Keuze: return ZW_ZIN("Les", "Kies eerst een van de antwoorden.");
     case VraagSoort::KaartPunt: return ZW_ZIN("Les", "Klik eerst op de kaart van c om een c te kiezen.");
     case VraagSoort::GrensveldPunt:
-        return ZW_ZIN("Les", "Klik eerst op een punt van Grensveld, met \"Klik toont de baan van het punt\" aangevinkt.");
+        return ZW_ZIN("Les",
+                      "Klik eerst op een punt van Grensveld, met \"Klik toont de baan van het punt\" aangevinkt.");
     }
     return {};
 }
