@@ -48,6 +48,7 @@ constexpr std::pair<const char*, Naar> commandos[] = {
     {"Toelichting", Naar::Toelichting},
     {"Help", Naar::Help},
     {"Kaart", Naar::Kaart},
+    {"Lessen", Naar::Lessen},
     {"About", Naar::About},
     {"Sluiten", Naar::Sluiten},
     {"Afsluiten", Naar::Afsluiten},

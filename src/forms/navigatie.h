@@ -14,6 +14,7 @@ enum class Naar {
     Toelichting,    // the explanation window
     Help,           // the help window
     Kaart,          // the map of c
+    Lessen,         // the lesson window
     About,          // the About box: shown, the window it was asked from stays
     Sluiten,        // closes the window the command belongs to
     Afsluiten,      // asks "Weet U zeker dat U wilt afsluiten?" and ends the program on Yes

@@ -4,6 +4,7 @@
 #include "aboutbox.h"
 #include "baanform.h"
 #include "kaartform.h"
+#include "lesform.h"
 #include "navigatie.h"
 #include "randform.h"
 #include "tekstform.h"
@@ -41,6 +42,7 @@ void MaakVensters()
     HelpForm = new TTekstForm(TTekstForm::Soort::Help);
     RandForm = new TRandForm;
     KaartForm = new TKaartForm;
+    LesForm = new TLesForm;
 }
 
 TForm* Venster(Naar doel)
@@ -52,6 +54,7 @@ TForm* Venster(Naar doel)
     case Naar::Toelichting: return ToelichtingForm;
     case Naar::Help: return HelpForm;
     case Naar::Kaart: return KaartForm;
+    case Naar::Lessen: return LesForm;
     case Naar::About: return AboutBox;
     default: break;
     }
@@ -65,6 +68,7 @@ void RuimVenstersOp()
         delete venster;
         venster = nullptr;
     };
+    weg(LesForm);
     weg(KaartForm);
     weg(RandForm);
     weg(HelpForm);

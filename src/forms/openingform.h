@@ -18,9 +18,9 @@ protected:
 
 extern TOpeningForm* OpeningForm;
 
-// Creates the seven windows, all hidden, registers them for navigation (navigatie.h), in the order
+// Creates the windows, all hidden, registers them for navigation (navigatie.h), in the order
 // opening window, explanation window, orbit window, About box, help window, boundary window, map
-// of c; the opening window is the main window.
+// of c, lessons; the opening window is the main window.
 void MaakVensters();
-// Destroys the seven windows and clears their references.
+// Destroys the windows and clears their references.
 void RuimVenstersOp();

@@ -42,32 +42,43 @@ QString& LaatsteMap()
 
 QString KiesBestand(QWidget* venster, const QString& voorstel)
 {
+    return KiesOpslagBestand(venster, Vertaald(ZW_ZIN("Tekening", "Tekening opslaan")),
+                             Vertaald(ZW_ZIN("Tekening", "PNG-afbeelding (*.png)")), QStringLiteral("png"), voorstel);
+}
+
+bool KiesPrinter(QWidget* venster, QPrinter& printer)
+{
+    return KiesAfdrukPrinter(venster, printer, Vertaald(ZW_ZIN("Tekening", "Tekening afdrukken")));
+}
+
+} // namespace
+
+QString KiesOpslagBestand(QWidget* venster, const QString& titel, const QString& filter, const QString& achtervoegsel,
+                          const QString& voorstel)
+{
     if (BestandHook())
         return BestandHook()(voorstel);
-    QFileDialog dialoog(venster, Vertaald(ZW_ZIN("Tekening", "Tekening opslaan")), QFileInfo(voorstel).absolutePath(),
-                        Vertaald(ZW_ZIN("Tekening", "PNG-afbeelding (*.png)")));
+    QFileDialog dialoog(venster, titel, QFileInfo(voorstel).absolutePath(), filter);
     dialoog.setObjectName("ZwOpslaan");
     dialoog.setAcceptMode(QFileDialog::AcceptSave);
     dialoog.setFileMode(QFileDialog::AnyFile);
-    dialoog.setDefaultSuffix("png");
+    dialoog.setDefaultSuffix(achtervoegsel);
     dialoog.selectFile(QFileInfo(voorstel).fileName());
     return GekozenBestand(dialoog);
 }
 
-bool KiesPrinter(QWidget* venster, QPrinter& printer)
+bool KiesAfdrukPrinter(QWidget* venster, QPrinter& printer, const QString& titel)
 {
     if (AfdrukHook())
         return AfdrukHook()(printer);
     QPrintDialog dialoog(&printer, venster);
     dialoog.setObjectName("ZwAfdrukken");
-    dialoog.setWindowTitle(Vertaald(ZW_ZIN("Tekening", "Tekening afdrukken")));
+    dialoog.setWindowTitle(titel);
     AlleenOpNaam(&dialoog);
     const bool gekozen = dialoog.exec() == QDialog::Accepted;
     RekenModusHerstellen();
     return gekozen;
 }
-
-} // namespace
 
 QString GekozenBestand(QFileDialog& dialoog)
 {

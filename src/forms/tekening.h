@@ -68,6 +68,14 @@ AfdrukIndeling Indeling(const QSizeF& pagina, const QSize& beeld, qreal regelHoo
 // reader by its name alone); the chosen path, or an empty text for Cancel.
 QString GekozenBestand(QFileDialog& dialoog);
 
+// The save dialog for a file of one type (its title, its filter such as "PNG-afbeelding (*.png)", the
+// suffix added to a name without one), starting at the suggested path; the chosen path, or an
+// empty text for Cancel. While a test's hook is set, the hook answers.
+QString KiesOpslagBestand(QWidget* venster, const QString& titel, const QString& filter, const QString& achtervoegsel,
+                          const QString& voorstel);
+// The print dialog with its title; whether to print. While a test's hook is set, the hook answers.
+bool KiesAfdrukPrinter(QWidget* venster, QPrinter& printer, const QString& titel);
+
 // The file dialog: gets the suggested path (folder and name) and gives the chosen path, or an
 // empty text for Cancel.
 using BestandKeuzeHook = std::function<QString(const QString& voorstel)>;

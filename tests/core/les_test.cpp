@@ -19,7 +19,8 @@ std::string MetVraag(const std::string& vraag, const std::string& opzet = "")
     {
       "titel": "Stap",
       "tekst": {"nl": "Tekst", "en": "Text"})" +
-           (opzet.empty() ? "" : ",\n      \"opzet\": " + opzet) + (vraag.empty() ? "" : ",\n      \"vraag\": " + vraag) +
+           (opzet.empty() ? "" : ",\n      \"opzet\": " + opzet) +
+           (vraag.empty() ? "" : ",\n      \"vraag\": " + vraag) +
            R"(
     }
   ]
@@ -97,8 +98,7 @@ TEST(LesTest, AFaultSaysWhereAndWhat)
         {"no JSON", "{\"zwierlijn-les\": 1,", "", 0, "houdt op midden in een waarde, op regel 1"},
         {"a session", R"({"zwierlijn-sessie": 1, "vensters": []})", "", 1, "\"zwierlijn-les\" ontbreekt"},
         {"newer", R"({"zwierlijn-les": 2})", "zwierlijn-les", 1, "versie 2"},
-        {"bad id", R"({"zwierlijn-les": 1, "id": "Mijn Les", "titel": "t", "stappen": []})", "id", 1,
-         "kleine letters"},
+        {"bad id", R"({"zwierlijn-les": 1, "id": "Mijn Les", "titel": "t", "stappen": []})", "id", 1, "kleine letters"},
         {"no steps", R"({"zwierlijn-les": 1, "id": "a", "titel": "t", "stappen": []})", "stappen", 1, "1 tot en met"},
         {"unknown key", MetVraag(R"({"soort": "getal", "tekst": "x", "antwoord": 1, "antwoordd": 2})"),
          "stappen[0].vraag.antwoordd", 9, "Onbekende sleutel"},

@@ -108,8 +108,22 @@ void Rand::BaanVanPixel(int32_t kolom, int32_t rij)
 {
     // Only a pixel of a picture has a colour to explain: not the frame, not the axes of the
     // initial view.
-    if (beeld_.beeldGetekend && BinnenKader(kolom, rij))
+    if (beeld_.beeldGetekend && BinnenKader(kolom, rij)) {
+        laatsteBaan_ =
+            BaanPixel{{kolom, rij}, beeld_.beeldA, beeld_.beeldB, beeld_.RoosterX(kolom), beeld_.RoosterY(rij)};
         venster_.BaanTonen(beeld_.beeldA, beeld_.beeldB, beeld_.RoosterX(kolom), beeld_.RoosterY(rij));
+    }
+}
+
+std::optional<ZoomDruk> Rand::LaatsteBaanPixel() const
+{
+    if (!laatsteBaan_ || !beeld_.beeldGetekend)
+        return std::nullopt;
+    const BaanPixel& p = *laatsteBaan_;
+    if (beeld_.beeldA != p.a || beeld_.beeldB != p.b || beeld_.RoosterX(p.pixel.kolom) != p.x ||
+        beeld_.RoosterY(p.pixel.rij) != p.y)
+        return std::nullopt;
+    return p.pixel;
 }
 
 RandAfloop Rand::Zoomen(bool teken, const std::vector<ZoomDruk>& drukken, RandEersteBeeld eerste)

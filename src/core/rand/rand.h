@@ -14,6 +14,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ public:
     double B() const { return b_; }
     const RandBeeld& Beeld() const { return beeld_; }
     bool InvoerAan() const { return invoerAan_; }
+    // The pixel whose orbit a press showed last, while the picture is still the one it was pressed
+    // in; none otherwise.
+    std::optional<ZoomDruk> LaatsteBaanPixel() const;
 
 private:
     // Enter in a or b: the focus on to `volgende`, the text read into `waarde`, and the message
@@ -136,4 +140,10 @@ private:
     bool invoerAan_ = true;
     // Whether a press shows the pixel's orbit instead of zooming.
     bool baanBijDruk_ = false;
+    // The pixel whose orbit was shown last, with its picture's c and start point.
+    struct BaanPixel {
+        ZoomDruk pixel;
+        double a, b, x, y;
+    };
+    std::optional<BaanPixel> laatsteBaan_;
 };
