@@ -132,25 +132,25 @@ void TLesForm::LessenLaden()
     for (const QString& pad : bestanden) {
         QFile bestand(pad);
         if (bestand.size() > qint64(LesMaxBytes)) {
-            fouten_ << FoutTekst(pad, ELesFout(Zin{"Les", ZW_TEKST("Les", "Het bestand is groter dan %1 bytes; zo "
-                                                                          "groot is geen les."),
-                                                  {std::to_string(LesMaxBytes)}},
-                                              "", 0));
+            fouten_ << FoutTekst(pad, ELesFout(Zin{"Les",
+                                                   ZW_TEKST("Les", "Het bestand is groter dan %1 bytes; zo "
+                                                                   "groot is geen les."),
+                                                   {std::to_string(LesMaxBytes)}},
+                                               "", 0));
             continue;
         }
         if (!bestand.open(QIODevice::ReadOnly)) {
-            fouten_ << Q(Tekst(ZW_ZIN("Les", "De les in \"%1\" is niet geladen: het bestand kan niet worden gelezen "
-                                             "(%2)."),
-                               {QDir::toNativeSeparators(pad).toStdString(),
-                                BestandsReden(bestand.errorString()).toStdString()}));
+            fouten_ << Q(Tekst(
+                ZW_ZIN("Les", "De les in \"%1\" is niet geladen: het bestand kan niet worden gelezen "
+                              "(%2)."),
+                {QDir::toNativeSeparators(pad).toStdString(), BestandsReden(bestand.errorString()).toStdString()}));
             continue;
         }
         const QByteArray tekst = bestand.readAll();
         try {
             Les les = LesUitTekst(std::string_view(tekst.constData(), std::size_t(tekst.size())));
             if (!ids.insert(les.id).second)
-                throw ELesFout(Zin{"Les", ZW_TEKST("Les", "Een andere les heeft al de id \"%1\"."), {les.id}}, "id",
-                               0);
+                throw ELesFout(Zin{"Les", ZW_TEKST("Les", "Een andere les heeft al de id \"%1\"."), {les.id}}, "id", 0);
             lessen_.push_back(std::move(les));
         } catch (const ELesFout& fout) {
             fouten_ << FoutTekst(pad, fout);
@@ -234,7 +234,8 @@ void TLesForm::StapTonen()
     AntwoordEdit->clear();
     if (!heeftStap) {
         StapTitel->setText(Vertaald("Les", ZW_TEKST("Les", "Geen lessen")));
-        StapTekst->setHtml(Q(AlsAlineas(Vertaald("Les", ZW_TEKST("Les", "Er zijn geen lessen gevonden.")).toStdString())));
+        StapTekst->setHtml(
+            Q(AlsAlineas(Vertaald("Les", ZW_TEKST("Les", "Er zijn geen lessen gevonden.")).toStdString())));
         for (QWidget* w : std::initializer_list<QWidget*>{LaatZienButton, VraagLabel, AntwoordLabel, AntwoordEdit,
                                                           KeuzeGroep, ControleerButton, UitslagLabel})
             w->hide();
@@ -253,8 +254,8 @@ void TLesForm::StapTonen()
         // The teacher's part, after the pupil's.
         html += "<hr><p><b>" + HtmlVeilig(Tekst(ZW_ZIN("Les", "Voor de docent"))) + "</b></p>";
         if (plek_.stap == 0 && !les.doel.Leeg())
-            html += "<p><i>" + HtmlVeilig(Tekst(ZW_ZIN("Les", "Doel:"))) + "</i> " + HtmlVeilig(les.doel.In(taal)) +
-                    "</p>";
+            html +=
+                "<p><i>" + HtmlVeilig(Tekst(ZW_ZIN("Les", "Doel:"))) + "</i> " + HtmlVeilig(les.doel.In(taal)) + "</p>";
         if (stap.vraag)
             html += "<p><i>" + HtmlVeilig(Tekst(ZW_ZIN("Les", "Antwoord:"))) + "</i> " +
                     HtmlVeilig(AntwoordVoorDocent(*stap.vraag, taal)) + "</p>";
@@ -283,6 +284,7 @@ void TLesForm::StapTonen()
                 knop->setObjectName(QStringLiteral("Keuze%1").arg(k + 1));
                 keuzeKnoppen_->addButton(knop, int(k));
                 KeuzeGroep->layout()->addWidget(knop);
+                knop->show();
                 keuzes_.push_back(knop);
             }
             KeuzeGroep->setAccessibleName(VraagLabel->text());
@@ -469,10 +471,10 @@ void TLesForm::WerkbladPdf()
     const Les& les = lessen_[plek_.les];
     const bool antwoorden = AntwoordenCheck1->isChecked();
     const QString naam = Q(les.id) + (antwoorden ? QStringLiteral("-antwoorden.pdf") : QStringLiteral(".pdf"));
-    const QString pad = KiesOpslagBestand(this, Vertaald("Les", ZW_TEKST("Les", "Werkblad opslaan als PDF")),
-                                          Vertaald("Les", ZW_TEKST("Les", "PDF-document (*.pdf)")),
-                                          QStringLiteral("pdf"),
-                                          QDir(LaatsteMap(QStandardPaths::DocumentsLocation)).filePath(naam));
+    const QString pad =
+        KiesOpslagBestand(this, Vertaald("Les", ZW_TEKST("Les", "Werkblad opslaan als PDF")),
+                          Vertaald("Les", ZW_TEKST("Les", "PDF-document (*.pdf)")), QStringLiteral("pdf"),
+                          QDir(LaatsteMap(QStandardPaths::DocumentsLocation)).filePath(naam));
     if (pad.isEmpty())
         return;
     QString reden;

@@ -582,7 +582,7 @@ TEST_F(Shell, OpeningWindowLayout)
             {"RandButton", {740, 500}, {171, 25}, "Grensveld", "Comic Sans MS", 15, true, rood},
             {"Label5", {230, 600}, {}, "Voor een kaart van alle waarden van c, klik hier: ", "Comic Sans MS", 19, true, navy},
             {"KaartButton", {740, 600}, {171, 25}, "Kaart van c", "Comic Sans MS", 15, true, clDonkerRood},
-            {"Label6", {260, 628}, {}, "Voor lessen met vragen die het programma nakijkt, klik hier: ", "Comic Sans MS", 19, true, navy},
+            {"Label6", {260, 628}, {}, "Voor lessen met vragen en opdrachten, klik hier: ", "Comic Sans MS", 19, true, navy},
             {"LessenButton", {740, 628}, {171, 23}, "Lessen", "Comic Sans MS", 15, true, clDonkerRood},
         });
     // clang-format on

@@ -56,7 +56,8 @@ std::string AntwoordVoorDocent(const LesVraag& vraag, const Taal& taal)
     case VraagSoort::Getal:
         if (vraag.getal.marge == 0)
             return T(Zin{"Les", ZW_TEKST("Les", "%1 (precies)"), {vraag.antwoordTekst}});
-        return T(Zin{"Les", ZW_TEKST("Les", "%1, met een marge van %2"),
+        return T(Zin{"Les",
+                     ZW_TEKST("Les", "%1, met een marge van %2"),
                      {vraag.antwoordTekst, KortsteGetalTekst(vraag.getal.marge)}});
     case VraagSoort::Keuze: {
         const int goed = vraag.keuze.goed;
@@ -65,21 +66,25 @@ std::string AntwoordVoorDocent(const LesVraag& vraag, const Taal& taal)
         return T(Zin{"Les", ZW_TEKST("Les", "keuze %1: %2"), {std::to_string(goed + 1), keuze}});
     }
     case VraagSoort::KaartPunt: {
-        Zin zin{"Les", ZW_TEKST("Les", "elke c waarvan de baan van 0 periode %1 heeft"),
+        Zin zin{"Les",
+                ZW_TEKST("Les", "elke c waarvan de baan van 0 periode %1 heeft"),
                 {std::to_string(vraag.periode.periode)}};
         if (vraag.periode.periode == 1)
             zin = Zin{"Les", ZW_TEKST("Les", "elke c waarvan de baan van 0 tot rust komt op een punt"), {}};
         std::string t = T(zin);
         if (vraag.voorbeeld)
-            t += T(Zin{"Les", ZW_TEKST("Les", ", bijvoorbeeld %1"),
+            t += T(Zin{"Les",
+                       ZW_TEKST("Les", ", bijvoorbeeld %1"),
                        {KeuzeTekst(vraag.voorbeeld->first, vraag.voorbeeld->second)}});
         return t;
     }
     case VraagSoort::GrensveldPunt: {
-        std::string t = T(Zin{"Les", ZW_TEKST("Les", "elk punt waarvan de baan na precies %1 stappen wegvlucht"),
+        std::string t = T(Zin{"Les",
+                              ZW_TEKST("Les", "elk punt waarvan de baan na precies %1 stappen wegvlucht"),
                               {std::to_string(vraag.ontsnap.stappen)}});
         if (vraag.voorbeeld)
-            t += T(Zin{"Les", ZW_TEKST("Les", ", bijvoorbeeld het pixel in kolom %1, rij %2"),
+            t += T(Zin{"Les",
+                       ZW_TEKST("Les", ", bijvoorbeeld het pixel in kolom %1, rij %2"),
                        {std::to_string(int(vraag.voorbeeld->first)), std::to_string(int(vraag.voorbeeld->second))}});
         return t;
     }
@@ -100,13 +105,13 @@ std::string WerkbladHtml(const Les& les, const Taal& taal, bool antwoorden,
                  HtmlVeilig(les.doel.In(taal)) + "</p>";
     } else {
         h += "<p>" + HtmlVeilig(T(Zin{"Les", ZW_TEKST("Les", "Naam:"), {}})) +
-             " ______________________________ &nbsp; " +
-             HtmlVeilig(T(Zin{"Les", ZW_TEKST("Les", "Klas:"), {}})) + " __________</p>";
+             " ______________________________ &nbsp; " + HtmlVeilig(T(Zin{"Les", ZW_TEKST("Les", "Klas:"), {}})) +
+             " __________</p>";
     }
     for (std::size_t k = 0; k < les.stappen.size(); ++k) {
         const LesStap& stap = les.stappen[k];
-        h += "<h2>" + HtmlVeilig(T(Zin{"Les", ZW_TEKST("Les", "Stap %1: %2"),
-                                       {std::to_string(k + 1), stap.titel.In(taal)}})) +
+        h += "<h2>" +
+             HtmlVeilig(T(Zin{"Les", ZW_TEKST("Les", "Stap %1: %2"), {std::to_string(k + 1), stap.titel.In(taal)}})) +
              "</h2>";
         h += AlsAlineas(stap.tekst.In(taal));
         for (const std::string& naam : plaatjes(int(k)))
