@@ -162,6 +162,10 @@
         <source>Sessie plakken</source>
         <translation>Paste session</translation>
     </message>
+    <message>
+        <source>Lessen</source>
+        <translation>Lessons</translation>
+    </message>
 </context>
 <context>
     <name>Beschrijving</name>
@@ -439,6 +443,10 @@
         <source>Sessie plakken</source>
         <translation>Paste session</translation>
     </message>
+    <message>
+        <source>Lessen</source>
+        <translation>Lessons</translation>
+    </message>
 </context>
 <context>
     <name>Kaart</name>
@@ -651,6 +659,10 @@ Each small square marks a recommended value.</translation>
         <source>Sessie plakken</source>
         <translation>Paste session</translation>
     </message>
+    <message>
+        <source>Lessen</source>
+        <translation>Lessons</translation>
+    </message>
 </context>
 <context>
     <name>Kern</name>
@@ -693,6 +705,396 @@ Each small square marks a recommended value.</translation>
     <message>
         <source>V2° (wortel 2)</source>
         <translation>V2° (root 2)</translation>
+    </message>
+</context>
+<context>
+    <name>Les</name>
+    <message>
+        <source>%1, regel %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>De les in &quot;%1&quot; is niet geladen. %2</source>
+        <translation>The lesson in &quot;%1&quot; was not loaded. %2</translation>
+    </message>
+    <message>
+        <source>Het bestand is groter dan %1 bytes; zo groot is geen les.</source>
+        <translation>The file is larger than %1 bytes; no lesson is that large.</translation>
+    </message>
+    <message>
+        <source>De les in &quot;%1&quot; is niet geladen: het bestand kan niet worden gelezen (%2).</source>
+        <translation>The lesson in &quot;%1&quot; was not loaded: the file cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>Een andere les heeft al de id &quot;%1&quot;.</source>
+        <translation>Another lesson already has the id &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>goed beantwoord</source>
+        <translation>answered correctly</translation>
+    </message>
+    <message>
+        <source>Geen lessen</source>
+        <translation>No lessons</translation>
+    </message>
+    <message>
+        <source>Er zijn geen lessen gevonden.</source>
+        <translation>No lessons were found.</translation>
+    </message>
+    <message>
+        <source>Voor de docent</source>
+        <translation>For the teacher</translation>
+    </message>
+    <message>
+        <source>Doel:</source>
+        <translation>Goal:</translation>
+    </message>
+    <message>
+        <source>Antwoord:</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>Deze vraag heb je al goed beantwoord.</source>
+        <translation>You have already answered this question correctly.</translation>
+    </message>
+    <message>
+        <source>Stap %1 van %2, %3 van %4 vragen goed</source>
+        <translation>Step %1 of %2, %3 of %4 questions right</translation>
+    </message>
+    <message>
+        <source>Goed!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Nog niet goed.</source>
+        <translation>Not right yet.</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Hint:</translation>
+    </message>
+    <message>
+        <source>Werkblad afdrukken</source>
+        <translation>Print worksheet</translation>
+    </message>
+    <message>
+        <source>Het werkblad kan niet worden afgedrukt: de printer is niet bereikbaar. Kies een andere printer.</source>
+        <translation>The worksheet cannot be printed: the printer cannot be reached. Choose another printer.</translation>
+    </message>
+    <message>
+        <source>Werkblad opslaan als PDF</source>
+        <translation>Save worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-document (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>het bestand kan niet worden geschreven</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <source>Het werkblad is niet opgeslagen: &quot;%1&quot; kan niet worden geschreven (%2). Kies een andere map of een andere naam.</source>
+        <translation>The worksheet was not saved: &quot;%1&quot; cannot be written (%2). Choose another folder or another name.</translation>
+    </message>
+    <message>
+        <source>De waarden liggen meer dan %3 lagen diep, op regel %1, kolom %2.</source>
+        <translation>The values are nested more than %3 levels deep, at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>De sleutel &quot;%3&quot; staat twee keer in hetzelfde object, op regel %1, kolom %2.</source>
+        <translation>The key &quot;%3&quot; appears twice in the same object, at line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een object { ... }.</source>
+        <translation>An object { ... } belongs here.</translation>
+    </message>
+    <message>
+        <source>De sleutel &quot;%1&quot; ontbreekt.</source>
+        <translation>The key &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Onbekende sleutel &quot;%1&quot;.</source>
+        <translation>Unknown key &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een tekst tussen aanhalingstekens.</source>
+        <translation>A text in quotation marks belongs here.</translation>
+    </message>
+    <message>
+        <source>Deze tekst is langer dan %1 bytes.</source>
+        <translation>This text is longer than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>De Nederlandse tekst is leeg.</source>
+        <translation>The Dutch text is empty.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een getal.</source>
+        <translation>A number belongs here.</translation>
+    </message>
+    <message>
+        <source>Het getal %1 valt buiten het bereik van de getallen.</source>
+        <translation>The number %1 lies outside the range of numbers.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een geheel getal.</source>
+        <translation>A whole number belongs here.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een geheel getal van %1 tot en met %2.</source>
+        <translation>A whole number from %1 to %2 belongs here.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een lijst [ ... ].</source>
+        <translation>A list [ ... ] belongs here.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een lijst van twee getallen.</source>
+        <translation>A list of two numbers belongs here.</translation>
+    </message>
+    <message>
+        <source>De marge mag niet negatief zijn.</source>
+        <translation>The margin must not be negative.</translation>
+    </message>
+    <message>
+        <source>Een keuzevraag heeft 2 tot en met %1 keuzes.</source>
+        <translation>A multiple-choice question has 2 to %1 choices.</translation>
+    </message>
+    <message>
+        <source>Het voorbeeld is zelf geen goed antwoord: de baan van 0 voor deze c heeft geen periode %1.</source>
+        <translation>The example is not a right answer itself: the orbit of 0 for this c does not have period %1.</translation>
+    </message>
+    <message>
+        <source>Hier hoort een lijst van twee gehele getallen (kolom, rij).</source>
+        <translation>A list of two whole numbers (column, row) belongs here.</translation>
+    </message>
+    <message>
+        <source>Onbekende soort vraag &quot;%1&quot;; een vraag is van de soort &quot;getal&quot;, &quot;keuze&quot;, &quot;kaartpunt&quot; of &quot;grensveldpunt&quot;.</source>
+        <translation>Unknown kind of question &quot;%1&quot;; a question is of the kind &quot;getal&quot;, &quot;keuze&quot;, &quot;kaartpunt&quot; or &quot;grensveldpunt&quot;.</translation>
+    </message>
+    <message>
+        <source>Geen Zwierlijn-les: de sleutel &quot;%1&quot; ontbreekt.</source>
+        <translation>Not a Zwierlijn lesson: the key &quot;%1&quot; is missing.</translation>
+    </message>
+    <message>
+        <source>Deze les heeft versie %1 en komt van een nieuwer programma; dit programma leest tot en met versie %2.</source>
+        <translation>This lesson has version %1 and comes from a newer program; this program reads up to version %2.</translation>
+    </message>
+    <message>
+        <source>De id bestaat uit 1 tot 64 kleine letters, cijfers en streepjes.</source>
+        <translation>The id consists of 1 to 64 small letters, digits and dashes.</translation>
+    </message>
+    <message>
+        <source>Een les heeft 1 tot en met %1 stappen.</source>
+        <translation>A lesson has 1 to %1 steps.</translation>
+    </message>
+    <message>
+        <source>Typ eerst je antwoord in het vak.</source>
+        <translation>First type your answer in the box.</translation>
+    </message>
+    <message>
+        <source>Kies eerst een van de antwoorden.</source>
+        <translation>First choose one of the answers.</translation>
+    </message>
+    <message>
+        <source>Klik eerst op de kaart van c om een c te kiezen.</source>
+        <translation>First click on the map of c to choose a c.</translation>
+    </message>
+    <message>
+        <source>Klik eerst op een punt van Grensveld, met &quot;Klik toont de baan van het punt&quot; aangevinkt.</source>
+        <translation>First click on a point of Grensveld, with &quot;A click shows the point&apos;s orbit&quot; ticked.</translation>
+    </message>
+    <message>
+        <source>%1 (precies)</source>
+        <translation>%1 (exactly)</translation>
+    </message>
+    <message>
+        <source>%1, met een marge van %2</source>
+        <translation>%1, within a margin of %2</translation>
+    </message>
+    <message>
+        <source>keuze %1: %2</source>
+        <translation>choice %1: %2</translation>
+    </message>
+    <message>
+        <source>elke c waarvan de baan van 0 periode %1 heeft</source>
+        <translation>any c whose orbit of 0 has period %1</translation>
+    </message>
+    <message>
+        <source>elke c waarvan de baan van 0 tot rust komt op een punt</source>
+        <translation>any c whose orbit of 0 comes to rest at a point</translation>
+    </message>
+    <message>
+        <source>, bijvoorbeeld %1</source>
+        <translation>, for example %1</translation>
+    </message>
+    <message>
+        <source>elk punt waarvan de baan na precies %1 stappen wegvlucht</source>
+        <translation>any point whose orbit escapes after exactly %1 steps</translation>
+    </message>
+    <message>
+        <source>, bijvoorbeeld het pixel in kolom %1, rij %2</source>
+        <translation>, for example the pixel in column %1, row %2</translation>
+    </message>
+    <message>
+        <source>Met de antwoorden, voor de docent.</source>
+        <translation>With the answers, for the teacher.</translation>
+    </message>
+    <message>
+        <source>Naam:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Klas:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <source>Stap %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message>
+        <source>Vraag:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Voor de docent:</source>
+        <translation>For the teacher:</translation>
+    </message>
+</context>
+<context>
+    <name>LesForm</name>
+    <message>
+        <source>Lessen</source>
+        <translation>Lessons</translation>
+    </message>
+    <message>
+        <source>Lessen en stappen</source>
+        <translation>Lessons and steps</translation>
+    </message>
+    <message>
+        <source>Tekst van de stap</source>
+        <translation>Text of the step</translation>
+    </message>
+    <message>
+        <source>&amp;Laat zien</source>
+        <translation>&amp;Show</translation>
+    </message>
+    <message>
+        <source>Zet de vensters klaar voor deze stap</source>
+        <translation>Sets the windows up for this step</translation>
+    </message>
+    <message>
+        <source>&amp;Antwoord:</source>
+        <translation>&amp;Answer:</translation>
+    </message>
+    <message>
+        <source>Kies een antwoord</source>
+        <translation>Choose an answer</translation>
+    </message>
+    <message>
+        <source>&amp;Controleer</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Kijk het antwoord na</source>
+        <translation>Checks the answer</translation>
+    </message>
+    <message>
+        <source>&amp;Vorige</source>
+        <translation>&amp;Previous</translation>
+    </message>
+    <message>
+        <source>De vorige stap</source>
+        <translation>The previous step</translation>
+    </message>
+    <message>
+        <source>V&amp;olgende</source>
+        <translation>N&amp;ext</translation>
+    </message>
+    <message>
+        <source>De volgende stap</source>
+        <translation>The next step</translation>
+    </message>
+    <message>
+        <source>&amp;Docent</source>
+        <translation>&amp;Teacher</translation>
+    </message>
+    <message>
+        <source>Toont de antwoorden en de aantekeningen voor de docent</source>
+        <translation>Shows the answers and the notes for the teacher</translation>
+    </message>
+    <message>
+        <source>Bestand</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Openen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Werkblad afdrukken…</source>
+        <translation>Print worksheet…</translation>
+    </message>
+    <message>
+        <source>Werkblad opslaan als PDF…</source>
+        <translation>Save worksheet as PDF…</translation>
+    </message>
+    <message>
+        <source>Werkblad met antwoorden</source>
+        <translation>Worksheet with answers</translation>
+    </message>
+    <message>
+        <source>Sessie opslaan…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Sessie openen…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Sessie kopiëren als tekst</source>
+        <translation>Copy session as text</translation>
+    </message>
+    <message>
+        <source>Sessie plakken</source>
+        <translation>Paste session</translation>
+    </message>
+    <message>
+        <source>Zwierlijn</source>
+        <translation>Zwierlijn</translation>
+    </message>
+    <message>
+        <source>Grensveld</source>
+        <translation>Grensveld</translation>
+    </message>
+    <message>
+        <source>Toelichting</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Kaart van c</source>
+        <translation>Map of c</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Afsluiten</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -908,6 +1310,14 @@ Each small square marks a recommended value.</translation>
         <source>Sessie plakken</source>
         <translation>Paste session</translation>
     </message>
+    <message>
+        <source>Voor lessen met vragen en opdrachten, klik hier: </source>
+        <translation>For lessons with questions and tasks, click here: </translation>
+    </message>
+    <message>
+        <source>Lessen</source>
+        <translation>Lessons</translation>
+    </message>
 </context>
 <context>
     <name>QSaveFile</name>
@@ -1071,6 +1481,10 @@ All other points are coloured yellow.</translation>
     <message>
         <source>Sessie plakken</source>
         <translation>Paste session</translation>
+    </message>
+    <message>
+        <source>Lessen</source>
+        <translation>Lessons</translation>
     </message>
 </context>
 <context>
@@ -1397,6 +1811,10 @@ All other points are coloured yellow.</translation>
         <source>Sessie plakken</source>
         <translation>Paste session</translation>
     </message>
+    <message>
+        <source>Lessen</source>
+        <translation>Lessons</translation>
+    </message>
 </context>
 <context>
     <name>Versie</name>
@@ -1489,8 +1907,8 @@ een eigen melding (&quot;Floating point overflow.&quot;, &quot;Floating point di
         <translation>Exit status: 0 success; 2 a wrong argument, or the file cannot be written (in
 which case no file is left behind); 3 an arithmetic error: overflow, division by
 zero or an invalid operation, each with a message of its own
-("Floating point overflow.", "Floating point division by zero.",
-"Invalid floating point operation."); 4 no further zoom is possible.
+(&quot;Floating point overflow.&quot;, &quot;Floating point division by zero.&quot;,
+&quot;Invalid floating point operation.&quot;); 4 no further zoom is possible.
 </translation>
     </message>
     <message>
@@ -1499,7 +1917,7 @@ zero or an invalid operation, each with a message of its own
     </message>
     <message>
         <source>ongeldige --zoom &apos;%1&apos;: verwacht KOLOM,RIJ met KOLOM 0 tot en met 600 en RIJ 0 tot en met 450</source>
-        <translation>invalid --zoom '%1': expected COLUMN,ROW with COLUMN 0 to 600 and ROW 0 to 450</translation>
+        <translation>invalid --zoom &apos;%1&apos;: expected COLUMN,ROW with COLUMN 0 to 600 and ROW 0 to 450</translation>
     </message>
     <message>
         <source>--baan mist A,B</source>
@@ -1511,23 +1929,23 @@ zero or an invalid operation, each with a message of its own
     </message>
     <message>
         <source>onbekende optie &apos;%1&apos; (zie grensveld --help)</source>
-        <translation>unknown option '%1' (see grensveld --help)</translation>
+        <translation>unknown option &apos;%1&apos; (see grensveld --help)</translation>
     </message>
     <message>
         <source>%1 van --baan is geen getal: &apos;%2&apos;</source>
-        <translation>%1 of --baan is not a number: '%2'</translation>
+        <translation>%1 of --baan is not a number: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 is geen getal: &apos;%2&apos;</source>
-        <translation>%1 is not a number: '%2'</translation>
+        <translation>%1 is not a number: &apos;%2&apos;</translation>
     </message>
     <message>
         <source>kan &apos;%1&apos; niet schrijven: %2</source>
-        <translation>cannot write '%1': %2</translation>
+        <translation>cannot write &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <source>BESTAND moet eindigen op .png of .ppm: &apos;%1&apos;</source>
-        <translation>FILE must end in .png or .ppm: '%1'</translation>
+        <translation>FILE must end in .png or .ppm: &apos;%1&apos;</translation>
     </message>
     <message>
         <source>te weinig argumenten: verwacht --kaart BESTAND (zie grensveld --help)</source>
@@ -1539,11 +1957,11 @@ zero or an invalid operation, each with a message of its own
     </message>
     <message>
         <source>ongeldige --zoom &apos;%1,%2&apos;: op de kaart KOLOM 1 tot en met 599 en RIJ 1 tot en met 449</source>
-        <translation>invalid --zoom '%1,%2': on the map COLUMN 1 to 599 and ROW 1 to 449</translation>
+        <translation>invalid --zoom &apos;%1,%2&apos;: on the map COLUMN 1 to 599 and ROW 1 to 449</translation>
     </message>
     <message>
         <source>ongeldige --baan &apos;%1&apos;: verwacht A,B, bijvoorbeeld --baan -0.12,0.75</source>
-        <translation>invalid --baan '%1': expected A,B, for example --baan -0.12,0.75</translation>
+        <translation>invalid --baan &apos;%1&apos;: expected A,B, for example --baan -0.12,0.75</translation>
     </message>
     <message>
         <source>--baan hoort bij --kaart (zie grensveld --help)</source>
@@ -1595,18 +2013,18 @@ Grensveld work) and the About box (name, version and owner).
   --help     show this help
   --version  show the version and the licence
 
-zwierlijn takes no other arguments, but Qt's own options (such as -platform and
+zwierlijn takes no other arguments, but Qt&apos;s own options (such as -platform and
 -style) do work. The decimal separator follows the locale (LC_NUMERIC).
 For pictures without a display, see grensveld --help. See also zwierlijn(1).
 </translation>
     </message>
     <message>
         <source>onbekend argument &apos;%1&apos; (zie zwierlijn --help)</source>
-        <translation>unknown argument '%1' (see zwierlijn --help)</translation>
+        <translation>unknown argument &apos;%1&apos; (see zwierlijn --help)</translation>
     </message>
     <message>
         <source>de optie &apos;%1&apos; van Qt mist haar waarde (zie zwierlijn --help)</source>
-        <translation>Qt's option '%1' is missing its value (see zwierlijn --help)</translation>
+        <translation>Qt&apos;s option &apos;%1&apos; is missing its value (see zwierlijn --help)</translation>
     </message>
     <message>
         <source>er kan maar een bestand tegelijk worden geopend (zie zwierlijn --help)</source>

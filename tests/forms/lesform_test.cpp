@@ -121,7 +121,8 @@ TEST_F(LesFormTest, TheUsersLessonsAppearAndAFaultyFileIsNamed)
     const auto info = Info();
     ASSERT_EQ(info.size(), 1u);
     const std::string kapot = QDir::toNativeSeparators(QDir(EigenLessenMap()).filePath("30-kapot.json")).toStdString();
-    const std::string dubbel = QDir::toNativeSeparators(QDir(EigenLessenMap()).filePath("40-dubbel.json")).toStdString();
+    const std::string dubbel =
+        QDir::toNativeSeparators(QDir(EigenLessenMap()).filePath("40-dubbel.json")).toStdString();
     EXPECT_EQ(info[0], "De les in \"" + kapot +
                            "\" is niet geladen. stappen[0].vraag.antwoord, regel 3: Hier hoort een getal.\n\n"
                            "De les in \"" +
@@ -261,8 +262,7 @@ TEST_F(LesFormTest, EveryKindOfQuestionIsChecked)
     ASSERT_TRUE(RandForm->isVisible());
     ASSERT_TRUE(RandForm->BaanCheckBox->isChecked());
     Klik(LesForm->ControleerButton);
-    EXPECT_EQ(Uitslag(),
-              "Klik eerst op een punt van Grensveld, met \"Klik toont de baan van het punt\" aangevinkt.");
+    EXPECT_EQ(Uitslag(), "Klik eerst op een punt van Grensveld, met \"Klik toont de baan van het punt\" aangevinkt.");
     const RandBeeld& beeld = RandForm->Model().Beeld();
     QPoint goed, fout;
     for (int r = 1; r < 450 && goed.isNull(); ++r)
