@@ -981,48 +981,48 @@ Each small square marks a recommended value.</translation>
         <translation>Text of the step</translation>
     </message>
     <message>
-        <source>&amp;Laat zien</source>
-        <translation>&amp;Show</translation>
+        <source>Laat zien</source>
+        <translation>Show</translation>
     </message>
     <message>
         <source>Zet de vensters klaar voor deze stap</source>
         <translation>Sets the windows up for this step</translation>
     </message>
     <message>
-        <source>&amp;Antwoord:</source>
-        <translation>&amp;Answer:</translation>
+        <source>Antwoord:</source>
+        <translation>Answer:</translation>
     </message>
     <message>
         <source>Kies een antwoord</source>
         <translation>Choose an answer</translation>
     </message>
     <message>
-        <source>&amp;Controleer</source>
-        <translation>&amp;Check</translation>
+        <source>Controleer</source>
+        <translation>Check</translation>
     </message>
     <message>
         <source>Kijk het antwoord na</source>
         <translation>Checks the answer</translation>
     </message>
     <message>
-        <source>&amp;Vorige</source>
-        <translation>&amp;Previous</translation>
+        <source>Vorige</source>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>De vorige stap</source>
         <translation>The previous step</translation>
     </message>
     <message>
-        <source>V&amp;olgende</source>
-        <translation>N&amp;ext</translation>
+        <source>Volgende</source>
+        <translation>Next</translation>
     </message>
     <message>
         <source>De volgende stap</source>
         <translation>The next step</translation>
     </message>
     <message>
-        <source>&amp;Docent</source>
-        <translation>&amp;Teacher</translation>
+        <source>Docent</source>
+        <translation>Teacher</translation>
     </message>
     <message>
         <source>Toont de antwoorden en de aantekeningen voor de docent</source>

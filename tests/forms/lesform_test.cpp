@@ -303,7 +303,7 @@ TEST_F(LesFormTest, TheTeachersViewAndEnglish)
     Verwerk();
     EXPECT_EQ(Tekst(LesForm->StapTitel), "Computing");
     EXPECT_EQ(Tekst(LesForm->VraagLabel), "Which x after two steps?");
-    EXPECT_EQ(LesForm->LaatZienButton->text().toStdString(), "&Show");
+    EXPECT_EQ(LesForm->LaatZienButton->text().toStdString(), "Show");
     TypEnEnter(LesForm->AntwoordEdit, "1");
     EXPECT_EQ(Uitslag(), "Not right yet. Hint: Work it out.");
     TaalKiezen("nl");

@@ -38,7 +38,7 @@ namespace {
 
 std::vector<TForm*> AlleVensters()
 {
-    return {OpeningForm, ToelichtingForm, BaanForm, AboutBox, HelpForm, RandForm, KaartForm};
+    return {OpeningForm, ToelichtingForm, BaanForm, AboutBox, HelpForm, RandForm, KaartForm, LesForm};
 }
 
 std::vector<std::string> ZichtbareVensters()

@@ -7,6 +7,7 @@
 #include "aboutbox.h"
 #include "baanform.h"
 #include "kaartform.h"
+#include "lesform.h"
 #include "openingform.h"
 #include "randform.h"
 #include "tekstform.h"
@@ -38,7 +39,7 @@ namespace {
 
 std::vector<TForm*> AlleVensters()
 {
-    return {OpeningForm, ToelichtingForm, BaanForm, AboutBox, HelpForm, RandForm, KaartForm};
+    return {OpeningForm, ToelichtingForm, BaanForm, AboutBox, HelpForm, RandForm, KaartForm, LesForm};
 }
 
 QString Naam(QWidget* w)
@@ -126,8 +127,8 @@ TEST_F(Toegankelijkheid, EveryFocusableControlHasANameAndEverySurfaceADescriptio
         }
         venster->Close();
     }
-    // a and b twice, x, y, the angle and both preset lists.
-    EXPECT_EQ(velden, 9);
+    // a and b twice, x, y, the angle, both preset lists and the answer of a lesson.
+    EXPECT_EQ(velden, 10);
     // Three paint boxes, the map's small boundary picture, the opening picture and the About picture.
     EXPECT_EQ(oppervlakken, 6);
 }
@@ -282,7 +283,7 @@ TEST_F(Toegankelijkheid, F10OpensTheFirstMenuOfEveryWindow)
         }
         venster->Close();
     }
-    EXPECT_EQ(vensters, 6); // all but the About box
+    EXPECT_EQ(vensters, 7); // all but the About box
 }
 
 // No menu, item, button or check box carries an access-key marker.
