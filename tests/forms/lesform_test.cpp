@@ -207,6 +207,47 @@ TEST_F(LesFormTest, ShowingAStepEqualsMakingItByHand)
     EXPECT_TRUE(Fouten().empty());
 }
 
+// Every step of the program's own lessons: "Laat zien" puts each window it names in exactly the
+// state the lesson describes, through the windows' own models, without a message; the lesson window
+// stays.
+TEST_F(LesFormTest, EveryShippedStepShowsTheStateItDescribes)
+{
+    Open();
+    int stappen = 0;
+    for (int l = 0; l < int(LesForm->Lessen().size()); ++l) {
+        const Les& les = LesForm->Lessen()[l];
+        if (les.id == "proef" || les.id == "klein")
+            continue;
+        for (int s = 0; s < int(les.stappen.size()); ++s) {
+            const auto& opzet = les.stappen[s].opzet;
+            if (!opzet)
+                continue;
+            SCOPED_TRACE(les.id + " step " + std::to_string(s + 1));
+            LesForm->GaNaar({l, s});
+            ASSERT_TRUE(LesForm->LaatZienButton->isVisible());
+            Klik(LesForm->LaatZienButton);
+            Verwerk();
+            ++stappen;
+            if (opzet->zwierlijn) {
+                EXPECT_TRUE(BaanForm->isVisible());
+                EXPECT_EQ(BaanForm->Model().Stand(), *opzet->zwierlijn);
+            }
+            if (opzet->grensveld) {
+                EXPECT_TRUE(RandForm->isVisible());
+                EXPECT_EQ(RandForm->Model().Stand(), *opzet->grensveld);
+            }
+            if (opzet->kaart) {
+                EXPECT_TRUE(KaartForm->isVisible());
+                EXPECT_EQ(KaartForm->Model().Stand(), *opzet->kaart);
+            }
+            EXPECT_TRUE(LesForm->isVisible());
+        }
+    }
+    EXPECT_GT(stappen, 20);
+    EXPECT_TRUE(Info().empty());
+    EXPECT_TRUE(Fouten().empty());
+}
+
 // Each kind of question: nothing given says what to do, a wrong answer gives the hint, the right one
 // "Goed!" with the explanation; a point is judged by the orbit rules, a near miss is wrong.
 TEST_F(LesFormTest, EveryKindOfQuestionIsChecked)
