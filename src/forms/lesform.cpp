@@ -12,6 +12,7 @@
 #include "vertaling.h"
 #include "werkblad.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QDir>
 #include <QFile>
@@ -288,6 +289,14 @@ void TLesForm::StapTonen()
                 keuzes_.push_back(knop);
             }
             KeuzeGroep->setAccessibleName(VraagLabel->text());
+            // The choices in the Tab order where the group stands: after "Laat zien", before
+            // "Controleer" (the arrow keys go from choice to choice).
+            QWidget* vorige = LaatZienButton;
+            for (QRadioButton* knop : keuzes_) {
+                QWidget::setTabOrder(vorige, knop);
+                vorige = knop;
+            }
+            QWidget::setTabOrder(vorige, ControleerButton);
         }
         if (voortgang_.Goed(les.id, plek_.stap))
             Uitslag(Vertaald("Les", ZW_TEKST("Les", "Deze vraag heb je al goed beantwoord.")), true);
@@ -309,6 +318,9 @@ void TLesForm::Uitslag(const QString& tekst, bool goed)
     UitslagLabel->setStyleSheet(goed ? QStringLiteral("color: #005a00;") : QStringLiteral("color: #8b0000;"));
     UitslagLabel->setText(tekst);
     UitslagLabel->setAccessibleName(tekst);
+    // Said by a screen reader, which does not follow a label's text by itself.
+    QAccessibleEvent gebeurtenis(UitslagLabel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&gebeurtenis);
 }
 
 void TLesForm::LaatZienButtonClick()

@@ -150,6 +150,13 @@ TEST_F(LesFormTest, TheWayThroughTheStepsIsKept)
     EXPECT_TRUE(LesForm->KeuzeGroep->isVisible());
     EXPECT_FALSE(LesForm->AntwoordEdit->isVisible());
     EXPECT_FALSE(LesForm->LaatZienButton->isVisible());
+    // By keyboard: Tab from the list reaches the choices before "Controleer".
+    std::vector<std::string> volgorde;
+    for (QWidget* w = LesForm->LessenLijst; volgorde.size() < 8; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            volgorde.push_back(w->objectName().toStdString());
+    EXPECT_EQ(std::vector<std::string>(volgorde.begin(), volgorde.begin() + 6),
+              (std::vector<std::string>{"LessenLijst", "StapTekst", "Keuze1", "Keuze2", "Keuze3", "ControleerButton"}));
     LesForm->findChild<QRadioButton*>("Keuze3")->click();
     Klik(LesForm->ControleerButton);
     Klik(LesForm->VolgendeButton);
