@@ -13,7 +13,9 @@
 #include "werkblad.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -430,7 +433,20 @@ bool TLesForm::WerkbladAfdrukkenOp(QPrinter& printer, bool antwoorden)
     // The pictures of each step's set-up, drawn by the windows' own models in windows that are
     // never shown.
     std::vector<std::vector<std::string>> namen(les.stappen.size());
+    // Drawing the pictures takes a moment per step: the steps drawn so far, shown after half a
+    // second.
+    QProgressDialog voortgang(Vertaald("Les", ZW_TEKST("Les", "De plaatjes van het werkblad worden getekend…")),
+                              QString(), 0, int(les.stappen.size()), this);
+    voortgang.setObjectName("ZwWerkbladVoortgang");
+    voortgang.setWindowTitle(windowTitle());
+    voortgang.setWindowModality(Qt::WindowModal);
+    voortgang.setMinimumDuration(500);
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    struct Herstel {
+        ~Herstel() { QApplication::restoreOverrideCursor(); }
+    } herstel;
     for (std::size_t k = 0; k < les.stappen.size(); ++k) {
+        voortgang.setValue(int(k));
         const auto& opzet = les.stappen[k].opzet;
         if (!opzet)
             continue;
@@ -455,6 +471,7 @@ bool TLesForm::WerkbladAfdrukkenOp(QPrinter& printer, bool antwoorden)
             toevoegen(TekeningBeeld(venster->PaintBox), "kaart");
         }
     }
+    voortgang.setValue(int(les.stappen.size()));
     document.setHtml(Q(WerkbladHtml(les, ::HuidigeTaal(), antwoorden, [&](int stap) { return namen[stap]; })));
     QPainter proef;
     if (!proef.begin(&printer))

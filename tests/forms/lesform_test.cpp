@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
@@ -416,5 +417,30 @@ TEST_F(LesFormTest, TheWorksheetRendersWithItsPictures)
     EXPECT_NE(inhoud2.indexOf("-0.4375 (precies)"), -1);
     EXPECT_NE(inhoud2.indexOf("Notitie een."), -1);
     EXPECT_NE(inhoud2.indexOf("keuze 3: cyclus"), -1);
+    EXPECT_TRUE(Fouten().empty());
+}
+
+// The worksheet of every lesson of the program's own, with its answers, renders as PDF.
+TEST_F(LesFormTest, EveryShippedWorksheetRenders)
+{
+    Open();
+    QTemporaryDir uit;
+    for (int l = 0; l < int(LesForm->Lessen().size()); ++l) {
+        const Les& les = LesForm->Lessen()[l];
+        if (les.id == "proef" || les.id == "klein")
+            continue;
+        SCOPED_TRACE(les.id);
+        LesForm->GaNaar({l, 0});
+        const QString pad = uit.filePath(QString::fromStdString(les.id) + ".pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pad);
+        ASSERT_TRUE(LesForm->WerkbladAfdrukkenOp(printer, true));
+        QProcess beeld;
+        beeld.start("pdftoppm", {"-r", "20", "-png", pad, uit.filePath(QString::fromStdString(les.id))});
+        ASSERT_TRUE(beeld.waitForFinished(60000));
+        EXPECT_EQ(beeld.exitCode(), 0);
+        EXPECT_FALSE(QDir(uit.path()).entryList({QString::fromStdString(les.id) + "*.png"}).isEmpty());
+    }
     EXPECT_TRUE(Fouten().empty());
 }
