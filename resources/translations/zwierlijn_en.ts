@@ -1985,9 +1985,10 @@ Zwierlijn laat zien wat er gebeurt als de complexe functie f(z)=z^2+c steeds
 opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen
 naar de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld
 (het vlak gekleurd naar waar de baan van elk punt heen gaat), Kaart van c (elke
-waarde van c gekleurd naar waar de baan van 0 heen gaat) en Toelichting (uitleg
-bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe
-Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).
+waarde van c gekleurd naar waar de baan van 0 heen gaat), Toelichting (uitleg
+bij wat het programma laat zien) en Lessen (lessen met vragen die het programma
+nakijkt). In het menu Help staan de vensters Help (hoe Zwierlijn en Grensveld
+werken) en About (naam, versie en eigenaar).
 
   BESTAND    opent een sessie (.zwierlijn) of een plaatje dat Zwierlijn opsloeg
              (.png), zoals Bestand &gt; Sessie openen doet
@@ -2002,11 +2003,12 @@ Plaatjes zonder beeldscherm: grensveld --help. Zie ook zwierlijn(1).
 
 Zwierlijn shows what happens when the complex function f(z)=z^2+c is applied
 again and again. The program starts with its opening window, whose buttons lead
-to four windows: Zwierlijn (the orbit of a point, step by step), Grensveld (the
+to five windows: Zwierlijn (the orbit of a point, step by step), Grensveld (the
 plane coloured by where the orbit of each point goes), Map of c (every value of
-c coloured by where the orbit of 0 goes) and Explanation (notes on what the
-program shows). The Help menu opens the Help window (how Zwierlijn and
-Grensveld work) and the About box (name, version and owner).
+c coloured by where the orbit of 0 goes), Explanation (notes on what the
+program shows) and Lessons (lessons with questions the program checks). The
+Help menu opens the Help window (how Zwierlijn and Grensveld work) and the
+About box (name, version and owner).
 
   FILE       open a session (.zwierlijn) or a picture saved by Zwierlijn (.png),
              as File &gt; Open session does

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program: sets up the forms layer, creates the seven windows and runs until the opening window
+// The program: sets up the forms layer, creates the windows and runs until the opening window
 // is closed or "Afsluiten" is confirmed.
 #include "bewaking.h"
 #include "openingform.h"
@@ -28,9 +28,10 @@ std::string Gebruik()
                                      "opnieuw wordt toegepast. Het programma opent het openingsvenster, met knoppen\n"
                                      "naar de vensters Zwierlijn (de baan van een punt, stap voor stap), Grensveld\n"
                                      "(het vlak gekleurd naar waar de baan van elk punt heen gaat), Kaart van c (elke\n"
-                                     "waarde van c gekleurd naar waar de baan van 0 heen gaat) en Toelichting (uitleg\n"
-                                     "bij wat het programma laat zien). In het menu Help staan de vensters Help (hoe\n"
-                                     "Zwierlijn en Grensveld werken) en About (naam, versie en eigenaar).\n"
+                                     "waarde van c gekleurd naar waar de baan van 0 heen gaat), Toelichting (uitleg\n"
+                                     "bij wat het programma laat zien) en Lessen (lessen met vragen die het programma\n"
+                                     "nakijkt). In het menu Help staan de vensters Help (hoe Zwierlijn en Grensveld\n"
+                                     "werken) en About (naam, versie en eigenaar).\n"
                                      "\n"
                                      "  BESTAND    opent een sessie (.zwierlijn) of een plaatje dat Zwierlijn opsloeg\n"
                                      "             (.png), zoals Bestand > Sessie openen doet\n"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The opening window, the main window of the program, and the program's start-up: the seven windows
+// The opening window, the main window of the program, and the program's start-up: the windows
 // are made here.
 #pragma once
 

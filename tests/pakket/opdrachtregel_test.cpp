@@ -70,7 +70,7 @@ TEST(ZwierlijnOpdrachtregel, HelpNamesEveryWindowOfTheManualPage)
     };
     for (const Geval& g : gevallen) {
         const std::vector<std::string> vensters = VenstersVanDeHandleiding(g.pagina, g.sectie);
-        ASSERT_EQ(vensters.size(), 7u) << g.pagina << " describes the seven windows in " << g.sectie;
+        ASSERT_EQ(vensters.size(), 8u) << g.pagina << " describes the eight windows in " << g.sectie;
         EXPECT_EQ(vensters[0], g.openingsvenster) << "the opening window comes first";
 
         TijdelijkeMap map;
