@@ -225,6 +225,39 @@ TEST(BaanPlot, PlusLosesWhatFallsOutsideThePlot)
     EXPECT_TRUE(PixelsIn(c, clRed).empty());
 }
 
+TEST(BaanPlot, RingAroundAPoint)
+{
+    // A ring around (0.5, 0), at column 375 and row 300: every pixel lies half a pixel or less from
+    // the circle of its radius, it is closed, symmetric in both axes, and its centre stays empty.
+    for (int straal : {1, 4, 6, 11}) {
+        Canvas c(PlotGrootte, PlotGrootte, Achtergrond);
+        TekenRing(c, 2, clPurple, 0.5, 0, straal);
+        const auto ring = PixelsIn(c, clPurple);
+        ASSERT_FALSE(ring.empty()) << straal;
+        for (const auto& [x, y] : ring) {
+            EXPECT_NEAR(std::hypot(x - 375, y - 300), straal, 0.5) << straal << ": " << x << "," << y;
+            EXPECT_TRUE(ring.count({750 - x, y}) && ring.count({x, 600 - y})) << straal << ": " << x << "," << y;
+            int buren = 0;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    buren += (dx || dy) && ring.count({x + dx, y + dy});
+            EXPECT_GE(buren, 2) << straal << ": " << x << "," << y;
+        }
+        EXPECT_FALSE(ring.count({375, 300}));
+    }
+    // Cut by the plot's edge; nothing for a point that is not finite or whose ring lies outside.
+    Canvas c(PlotGrootte, PlotGrootte, Achtergrond);
+    TekenRing(c, 2, clPurple, -2, 0, 6);
+    const auto rand = PixelsIn(c, clPurple);
+    EXPECT_TRUE(rand.count({6, 300}) && rand.count({0, 294}) && rand.count({0, 306}));
+    EXPECT_TRUE(std::all_of(rand.begin(), rand.end(), [](const auto& p) { return p.first <= 6; }));
+    Canvas leeg(PlotGrootte, PlotGrootte, Achtergrond);
+    for (double x : {double(INFINITY), -double(INFINITY), double(NAN), 2.1, -1e300, 1.7e308})
+        TekenRing(leeg, 2, clPurple, x, 0, 6);
+    TekenRing(leeg, 2, clPurple, 0, double(NAN), 6);
+    EXPECT_TRUE(PixelsIn(leeg, clPurple).empty());
+}
+
 TEST(BaanPlot, BackgroundFrameAxesAndTicks)
 {
     OpnameCanvas c(PlotGrootte, PlotGrootte, Achtergrond);
