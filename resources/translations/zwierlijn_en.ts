@@ -694,6 +694,30 @@ Each small square marks a recommended value.</translation>
         <source>V2° (wortel 2)</source>
         <translation>V2° (root 2)</translation>
     </message>
+    <message>
+        <source>Double (16 cijfers, paars): verschijnt zodra de baan begint.</source>
+        <translation>Double (16 digits, purple): appears once the orbit starts.</translation>
+    </message>
+    <message>
+        <source>Single (7 cijfers, oranje): verschijnt zodra de baan begint.</source>
+        <translation>Single (7 digits, orange): appears once the orbit starts.</translation>
+    </message>
+    <message>
+        <source>Double (16 cijfers, paars): valt nog samen met de exacte baan.</source>
+        <translation>Double (16 digits, purple): still coincides with the exact orbit.</translation>
+    </message>
+    <message>
+        <source>Single (7 cijfers, oranje): valt nog samen met de exacte baan.</source>
+        <translation>Single (7 digits, orange): still coincides with the exact orbit.</translation>
+    </message>
+    <message>
+        <source>Double (16 cijfers, paars): vanaf stap %1 wijkt de baan met minder cijfers zichtbaar af.</source>
+        <translation>Double (16 digits, purple): from step %1 on, the orbit with fewer digits visibly parts from the exact one.</translation>
+    </message>
+    <message>
+        <source>Single (7 cijfers, oranje): vanaf stap %1 wijkt de baan met minder cijfers zichtbaar af.</source>
+        <translation>Single (7 digits, orange): from step %1 on, the orbit with fewer digits visibly parts from the exact one.</translation>
+    </message>
 </context>
 <context>
     <name>Omschrijving</name>
