@@ -337,6 +337,10 @@
         <source>zwierlijn %1 %2</source>
         <translation>zwierlijn %1 %2</translation>
     </message>
+    <message>
+        <source>Onder de baan ligt dezelfde baan, gerekend met minder cijfers.</source>
+        <translation>Beneath the orbit lies the same orbit, computed with fewer digits.</translation>
+    </message>
 </context>
 <context>
     <name>Bestandsreden</name>
