@@ -162,6 +162,14 @@
         <source>Sessie plakken</source>
         <translation>Paste session</translation>
     </message>
+    <message>
+        <source>Ook met minder cijfers</source>
+        <translation>Also with fewer digits</translation>
+    </message>
+    <message>
+        <source>Teken onder de baan dezelfde baan, gerekend met minder cijfers: double (paars) en single (oranje). Sneltoets: Alt+M</source>
+        <translation>Draw beneath the orbit the same orbit, computed with fewer digits: double (purple) and single (orange). Shortcut: Alt+M</translation>
+    </message>
 </context>
 <context>
     <name>Beschrijving</name>
