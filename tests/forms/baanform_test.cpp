@@ -484,6 +484,8 @@ TEST_F(BaanFormTest, TheOrbitsWithFewerDigitsBesideTheExactOne)
     EXPECT_FALSE(v->doubleLabel->isVisible());
     EXPECT_FALSE(v->singleLabel->isVisible());
     EXPECT_TRUE(Beeld() == zonder);
+    EXPECT_EQ(Aantal(0, 0, 600, 600, KleurDouble), 0);
+    EXPECT_EQ(Aantal(0, 0, 600, 600, KleurSingle), 0);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(v->PaintBox)->text(QAccessible::Description).indexOf("cijfers"),
               -1);
     EXPECT_FALSE(v->minderCijfersCheckBox->hasFocus());
