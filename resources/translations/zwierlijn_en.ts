@@ -166,6 +166,14 @@
         <source>Lessen</source>
         <translation>Lessons</translation>
     </message>
+    <message>
+        <source>Ook met minder cijfers</source>
+        <translation>Also with fewer digits</translation>
+    </message>
+    <message>
+        <source>Teken onder de baan dezelfde baan, gerekend met minder cijfers: double (paars) en single (oranje). Sneltoets: Alt+M</source>
+        <translation>Draw beneath the orbit the same orbit, computed with fewer digits: double (purple) and single (orange). Shortcut: Alt+M</translation>
+    </message>
 </context>
 <context>
     <name>Beschrijving</name>
@@ -340,6 +348,10 @@
     <message>
         <source>zwierlijn %1 %2</source>
         <translation>zwierlijn %1 %2</translation>
+    </message>
+    <message>
+        <source>Onder de baan ligt dezelfde baan, gerekend met minder cijfers.</source>
+        <translation>Beneath the orbit lies the same orbit, computed with fewer digits.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +717,30 @@ Each small square marks a recommended value.</translation>
     <message>
         <source>V2° (wortel 2)</source>
         <translation>V2° (root 2)</translation>
+    </message>
+    <message>
+        <source>Double (16 cijfers, paars): verschijnt zodra de baan begint.</source>
+        <translation>Double (16 digits, purple): appears once the orbit starts.</translation>
+    </message>
+    <message>
+        <source>Single (7 cijfers, oranje): verschijnt zodra de baan begint.</source>
+        <translation>Single (7 digits, orange): appears once the orbit starts.</translation>
+    </message>
+    <message>
+        <source>Double (16 cijfers, paars): valt nog samen met de exacte baan.</source>
+        <translation>Double (16 digits, purple): still coincides with the exact orbit.</translation>
+    </message>
+    <message>
+        <source>Single (7 cijfers, oranje): valt nog samen met de exacte baan.</source>
+        <translation>Single (7 digits, orange): still coincides with the exact orbit.</translation>
+    </message>
+    <message>
+        <source>Double (16 cijfers, paars): vanaf stap %1 wijkt de baan met minder cijfers zichtbaar af.</source>
+        <translation>Double (16 digits, purple): from step %1 on, the orbit with fewer digits visibly parts from the exact one.</translation>
+    </message>
+    <message>
+        <source>Single (7 cijfers, oranje): vanaf stap %1 wijkt de baan met minder cijfers zichtbaar af.</source>
+        <translation>Single (7 digits, orange): from step %1 on, the orbit with fewer digits visibly parts from the exact one.</translation>
     </message>
 </context>
 <context>

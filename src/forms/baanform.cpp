@@ -9,16 +9,29 @@
 #include "tekening.h"
 #include "toolkit.h"
 
+#include <QCheckBox>
+#include <QLabel>
+
 #include <ctime>
 
 TBaanForm* BaanForm = nullptr;
+
+namespace {
+
+// The keyboard's way to the box "Ook met minder cijfers". The box takes no focus, so that checking
+// it between two presses of "Teken" leaves the focus there and stepping with Enter goes on; Tab
+// passes it by.
+constexpr QKeyCombination MinderCijfersToets = Qt::ALT | Qt::Key_M;
+
+} // namespace
 
 TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder)
 {
     setupUi(this);
     LayoutToepassen();
-    Koppelen(PaintBox, {aEdit, bEdit, xEdit, yEdit, betaEdit, ResetABButton, TekenButton, coordComboBox, coordLabel,
-                        actCoordLabel, aantalIterLabel, muisCoordLabel});
+    Koppelen(PaintBox,
+             {aEdit, bEdit, xEdit, yEdit, betaEdit, ResetABButton, TekenButton, coordComboBox, coordLabel,
+              actCoordLabel, aantalIterLabel, muisCoordLabel, minderCijfersCheckBox, doubleLabel, singleLabel});
 
     // The cursor's coordinates are a read-out only: the mouse goes through them to the plot.
     muisCoordLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,6 +41,8 @@ TBaanForm::TBaanForm(QWidget* ouder) : TForm(ouder)
     Verbind(TekenButton, &QPushButton::clicked, [this] { TekenButtonClick(); });
     Verbind(ResetButton, &QPushButton::clicked, [this] { ResetButtonClick(); });
     Verbind(ResetABButton, &QPushButton::clicked, [this] { ResetABButtonClick(); });
+    Verbind(minderCijfersCheckBox, &QCheckBox::toggled, [this] { minderCijfersCheckBoxClick(); });
+    minderCijfersCheckBox->setShortcut(MinderCijfersToets);
     VerbindTekening(this, PaintBox, Opslaan1, Kopieren1, Afdrukken1,
                     [this] { return MetSessie(BeschrijfBaan(Model(), MaakTijdTekst(std::time(nullptr)))); });
     OnEnter(aEdit, [this] { Model().BijEnterA(); });
@@ -55,6 +70,8 @@ void TBaanForm::Hertalen()
 {
     retranslateUi(this);
     KeuzeLijstHertalen(coordComboBox, HoekKeuzes);
+    // A button's new text sets its shortcut to the text's access key, of which it has none.
+    minderCijfersCheckBox->setShortcut(MinderCijfersToets);
 }
 
 void TBaanForm::FormCreate()
@@ -100,6 +117,16 @@ void TBaanForm::PaintBoxMouseDown(int x, int y)
 void TBaanForm::coordComboBoxSelect()
 {
     Model().BijKeuze(coordComboBox->currentIndex());
+}
+
+void TBaanForm::minderCijfersCheckBoxClick()
+{
+    Model().BijMinderCijfers(minderCijfersCheckBox->isChecked());
+}
+
+void TBaanForm::ZetZin(BaanDeel label, const Zin& zin)
+{
+    ::ZetZin(qobject_cast<QLabel*>(Besturing(label)), zin);
 }
 
 void TBaanForm::PlaatsMuisLabel(int links, int boven)

@@ -31,6 +31,8 @@ public:
     void PaintBoxMouseDown(int x, int y);
     // An item chosen in the preset list.
     void coordComboBoxSelect();
+    // "Ook met minder cijfers" checked or unchecked (a click, or its shortcut Alt+M).
+    void minderCijfersCheckBoxClick();
 
     // The orbit: its state, and its rules for another window that hands it a value.
     using VensterAdapter::Model;
@@ -42,6 +44,7 @@ protected:
 private:
     // What the orbit asks beyond every drawing window.
     void PlaatsMuisLabel(int links, int boven) override;
+    void ZetZin(BaanDeel label, const Zin& zin) override;
 };
 
 extern TBaanForm* BaanForm;

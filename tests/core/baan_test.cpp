@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -19,9 +20,21 @@ constexpr TColor Achtergrond = clSilver;
 
 std::string Naam(BaanDeel deel)
 {
-    static const char* const namen[] = {"aEdit",      "bEdit",         "xEdit",           "yEdit",
-                                        "betaEdit",   "ResetABButton", "TekenButton",     "coordComboBox",
-                                        "coordLabel", "actCoordLabel", "aantalIterLabel", "muisCoordLabel"};
+    static const char* const namen[] = {"aEdit",
+                                        "bEdit",
+                                        "xEdit",
+                                        "yEdit",
+                                        "betaEdit",
+                                        "ResetABButton",
+                                        "TekenButton",
+                                        "coordComboBox",
+                                        "coordLabel",
+                                        "actCoordLabel",
+                                        "aantalIterLabel",
+                                        "muisCoordLabel",
+                                        "minderCijfersCheckBox",
+                                        "doubleLabel",
+                                        "singleLabel"};
     return namen[static_cast<int>(deel)];
 }
 
@@ -223,6 +236,39 @@ TEST(BaanPlot, PlusLosesWhatFallsOutsideThePlot)
         TekenPlus(c, 2, clRed, 0, ver);
     }
     EXPECT_TRUE(PixelsIn(c, clRed).empty());
+}
+
+TEST(BaanPlot, RingAroundAPoint)
+{
+    // A ring around (0.5, 0), at column 375 and row 300: every pixel lies half a pixel or less from
+    // the circle of its radius, it is closed, symmetric in both axes, and its centre stays empty.
+    for (int straal : {1, 4, 6, 11}) {
+        Canvas c(PlotGrootte, PlotGrootte, Achtergrond);
+        TekenRing(c, 2, clPurple, 0.5, 0, straal);
+        const auto ring = PixelsIn(c, clPurple);
+        ASSERT_FALSE(ring.empty()) << straal;
+        for (const auto& [x, y] : ring) {
+            EXPECT_NEAR(std::hypot(x - 375, y - 300), straal, 0.5) << straal << ": " << x << "," << y;
+            EXPECT_TRUE(ring.count({750 - x, y}) && ring.count({x, 600 - y})) << straal << ": " << x << "," << y;
+            int buren = 0;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    buren += (dx || dy) && ring.count({x + dx, y + dy});
+            EXPECT_GE(buren, 2) << straal << ": " << x << "," << y;
+        }
+        EXPECT_FALSE(ring.count({375, 300}));
+    }
+    // Cut by the plot's edge; nothing for a point that is not finite or whose ring lies outside.
+    Canvas c(PlotGrootte, PlotGrootte, Achtergrond);
+    TekenRing(c, 2, clPurple, -2, 0, 6);
+    const auto rand = PixelsIn(c, clPurple);
+    EXPECT_TRUE(rand.count({6, 300}) && rand.count({0, 294}) && rand.count({0, 306}));
+    EXPECT_TRUE(std::all_of(rand.begin(), rand.end(), [](const auto& p) { return p.first <= 6; }));
+    Canvas leeg(PlotGrootte, PlotGrootte, Achtergrond);
+    for (double x : {double(INFINITY), -double(INFINITY), double(NAN), 2.1, -1e300, 1.7e308})
+        TekenRing(leeg, 2, clPurple, x, 0, 6);
+    TekenRing(leeg, 2, clPurple, 0, double(NAN), 6);
+    EXPECT_TRUE(PixelsIn(leeg, clPurple).empty());
 }
 
 TEST(BaanPlot, BackgroundFrameAxesAndTicks)
@@ -796,4 +842,263 @@ TEST_F(BaanTest, MousePressChoosesTheStartPointOnlyBeforeTheFirstPress)
     EXPECT_TRUE(venster.log.empty());
     EXPECT_TRUE(ZelfdeBeeld(venster.plot, voor));
     EXPECT_EQ(baan.X(), 0.006666666666666667);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The orbits with fewer digits
+
+namespace {
+
+// A window of its own, created and shown, with c = a + bi typed and entered and the start point (x,
+// y) entered.
+struct Venster {
+    Venster(const std::string& a, const std::string& b, double x, double y)
+    {
+        venster.baan = &baan;
+        baan.BijAanmaak();
+        baan.BijReset();
+        venster.teksten[BaanDeel::aEdit] = a;
+        venster.teksten[BaanDeel::bEdit] = b;
+        venster.teksten[BaanDeel::xEdit] = GetalTekst(x);
+        baan.BijEnterX();
+        venster.teksten[BaanDeel::yEdit] = GetalTekst(y);
+        baan.BijEnterY();
+        venster.log.clear();
+    }
+    void Druk(int keer)
+    {
+        for (int i = 0; i < keer; ++i)
+            baan.BijTeken();
+    }
+    std::vector<uint32_t> Beeld() const
+    {
+        return {venster.plot.Data(), venster.plot.Data() + PlotGrootte * PlotGrootte};
+    }
+    // The window's texts but the labels of the orbits with fewer digits.
+    std::map<BaanDeel, std::string> Teksten() const
+    {
+        auto t = venster.teksten;
+        t.erase(BaanDeel::doubleLabel);
+        t.erase(BaanDeel::singleLabel);
+        return t;
+    }
+
+    NepVenster venster;
+    ::Baan baan{venster};
+};
+
+std::vector<WereldPunt> ExacteBaan(const ::Baan& baan)
+{
+    std::vector<WereldPunt> punten;
+    for (int i = 0; i < baan.IterNr(); ++i)
+        punten.push_back({baan.BaanX(i), baan.BaanY(i)});
+    return punten;
+}
+
+std::string LabelZin(Cijfers cijfers, int32_t stap)
+{
+    const std::string naam =
+        cijfers == Cijfers::Double ? "Double (16 cijfers, paars): " : "Single (7 cijfers, oranje): ";
+    return naam + (stap < 0 ? "valt nog samen met de exacte baan."
+                            : "vanaf stap " + std::to_string(stap) + " wijkt de baan met minder cijfers zichtbaar af.");
+}
+
+} // namespace
+
+// x^2 - 2 from 0.3 is chaos: press after press the orbits with fewer digits are those that
+// BaanMetMinderCijfers computes from the stored start point, and each label names the step from
+// which WijktAf sees them a pixel or more from the exact orbit, once they have got there.
+TEST(MinderCijfersBaan, EachLabelSaysFromWhichStepItsOrbitParts)
+{
+    Venster v("-2", "0", 0.3, 0);
+    v.baan.BijMinderCijfers(true);
+    EXPECT_EQ(v.venster.log,
+              (std::vector<std::string>{"toon doubleLabel", "toon singleLabel",
+                                        "doubleLabel=Double (16 cijfers, paars): verschijnt zodra de baan begint.",
+                                        "singleLabel=Single (7 cijfers, oranje): verschijnt zodra de baan begint."}));
+    for (int druk = 1; druk <= ::Baan::Capaciteit; ++druk) {
+        v.Druk(1);
+        ASSERT_EQ(v.baan.Schaal(), 2);
+        const std::vector<WereldPunt> exact = ExacteBaan(v.baan);
+        for (Cijfers cijfers : {Cijfers::Double, Cijfers::Single}) {
+            SCOPED_TRACE(testing::Message()
+                         << "press " << druk << (cijfers == Cijfers::Double ? " double" : " single"));
+            const auto verwacht = BaanMetMinderCijfers(cijfers, 0.3, 0, -2, 0, druk - 1);
+            const auto& minder = v.baan.MinderBaan(cijfers);
+            ASSERT_EQ(minder.size(), verwacht.size());
+            for (size_t i = 0; i < minder.size(); ++i) {
+                EXPECT_EQ(minder[i].x, verwacht[i].x) << i;
+                EXPECT_EQ(minder[i].y, verwacht[i].y) << i;
+            }
+            const int32_t stap = WijktAf(exact, verwacht, 4.0 / 600);
+            EXPECT_EQ(v.baan.AfwijkStap(cijfers), stap);
+            EXPECT_EQ(v.venster.teksten[cijfers == Cijfers::Double ? BaanDeel::doubleLabel : BaanDeel::singleLabel],
+                      LabelZin(cijfers, stap));
+        }
+    }
+    // Where the orbits with fewer digits part from x^2 - 2's exact one (mindercijfers_test).
+    EXPECT_EQ(v.baan.AfwijkStap(Cijfers::Double), 47);
+    EXPECT_EQ(v.baan.AfwijkStap(Cijfers::Single), 19);
+    // A ring around the point of each where it parts: above and below it, off the axis that the
+    // orbits run along.
+    for (auto [cijfers, kleur] : {std::pair{Cijfers::Double, KleurDouble}, std::pair{Cijfers::Single, KleurSingle}}) {
+        const WereldPunt p = v.baan.MinderBaan(cijfers)[size_t(v.baan.AfwijkStap(cijfers))];
+        const int k = int(XNaarPixel(p.x, 2)), r = int(YNaarPixel(p.y, 2));
+        EXPECT_EQ(v.venster.plot.Pixel(k, r - 6), kleur);
+        EXPECT_EQ(v.venster.plot.Pixel(k, r + 6), kleur);
+    }
+}
+
+// Whatever the orbit did to the plot (widened it, clicks and an angle that left their pixels, a
+// point beyond single precision's range), with the box checked the exact orbit's drawing lies over
+// the orbits with fewer digits unchanged, the same whether the box was checked before the first
+// press or at the end; unchecked again, the plot is what it is when the box was never checked, pixel
+// for pixel, and no text of the exact orbit ever differs.
+TEST(MinderCijfersBaan, TheExactOrbitLiesOnTopAndUncheckingLeavesNoTrace)
+{
+    struct Geval {
+        const char* naam;
+        std::function<void(Venster&)> maak;
+        bool paars, oranje; // whether the orbits with fewer digits show beside the exact one
+        int32_t schaal = 2;
+    };
+    const auto drukken = [](const char* a, const char* b, double x, double y, int keer) {
+        return Geval{"",
+                     [=](Venster& v) {
+                         v.venster.teksten[BaanDeel::aEdit] = a;
+                         v.venster.teksten[BaanDeel::bEdit] = b;
+                         v.venster.teksten[BaanDeel::xEdit] = GetalTekst(x);
+                         v.baan.BijEnterX();
+                         v.venster.teksten[BaanDeel::yEdit] = GetalTekst(y);
+                         v.baan.BijEnterY();
+                         v.Druk(keer);
+                     },
+                     false, false};
+    };
+    std::vector<Geval> gevallen;
+    gevallen.push_back(drukken("-2", "0", 0.3, 0, 51));
+    gevallen.back() = {"chaos: both part", gevallen.back().maak, true, true};
+    gevallen.push_back(drukken("-2", "0", 0.3, 0, 30));
+    gevallen.back() = {"chaos: only single parts", gevallen.back().maak, false, true};
+    gevallen.push_back(drukken("0", "0", 1.5, 0, 8));
+    gevallen.back() = {"escaping: the plot widens to its largest", gevallen.back().maak, false, false, 1000000};
+    gevallen.push_back({"clicks before the first press, an angle while stepping",
+                        [](Venster& v) {
+                            v.baan.BijDruk(450, 150);
+                            v.baan.BijDruk(330, 270);
+                            v.venster.teksten[BaanDeel::aEdit] = "-0.5";
+                            v.venster.teksten[BaanDeel::bEdit] = "0.3";
+                            v.Druk(6);
+                            v.venster.teksten[BaanDeel::betaEdit] = "180";
+                            v.baan.BijEnterBeta();
+                            v.Druk(6);
+                        },
+                        // The new start point parts the orbits with fewer digits from the stored
+                        // path at once; from it they coincide, double over single.
+                        true, false});
+    // 1e39 is beyond single precision: its first step is infinite, no error, nothing drawn of it.
+    gevallen.push_back(drukken("1e39", "0", 0, 0, 2));
+    gevallen.back() = {"single precision overflows", gevallen.back().maak, false, false, 10};
+
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        Venster nooit("0", "0", 0, 0), vooraf("0", "0", 0, 0), achteraf("0", "0", 0, 0);
+        vooraf.baan.BijMinderCijfers(true);
+        for (Venster* v : {&nooit, &vooraf, &achteraf})
+            g.maak(*v);
+        achteraf.baan.BijMinderCijfers(true);
+
+        const auto exact = nooit.Beeld();
+        OpnameCanvas achtergrond(PlotGrootte, PlotGrootte, Achtergrond);
+        Achtergrondbeeld(achtergrond, nooit.baan.Schaal());
+        const uint32_t* leeg = achtergrond.Data();
+        const auto aan = vooraf.Beeld();
+        EXPECT_TRUE(aan == achteraf.Beeld());
+        // The pixels the exact orbit drew, and those of them that came out otherwise.
+        int getekend = 0, anders = 0;
+        size_t eerste = 0;
+        for (size_t i = 0; i < exact.size(); ++i)
+            if (exact[i] != leeg[i]) {
+                ++getekend;
+                if (aan[i] != exact[i] && anders++ == 0)
+                    eerste = i;
+            }
+        EXPECT_GT(getekend, 0);
+        EXPECT_EQ(anders, 0) << "first at " << eerste % PlotGrootte << "," << eerste / PlotGrootte;
+        EXPECT_EQ(nooit.baan.Schaal(), g.schaal);
+        EXPECT_EQ(PixelsIn(vooraf.venster.plot, KleurDouble).empty(), !g.paars);
+        EXPECT_EQ(PixelsIn(vooraf.venster.plot, KleurSingle).empty(), !g.oranje);
+        EXPECT_EQ(vooraf.Teksten(), nooit.Teksten());
+        EXPECT_EQ(vooraf.venster.uit, nooit.venster.uit);
+        EXPECT_EQ(vooraf.baan.Stand(), achteraf.baan.Stand());
+
+        for (Venster* v : {&vooraf, &achteraf}) {
+            v->venster.log.clear();
+            v->baan.BijMinderCijfers(false);
+            EXPECT_TRUE(v->Beeld() == exact);
+            EXPECT_EQ(v->venster.log[0], "verberg doubleLabel");
+            EXPECT_EQ(v->venster.log[1], "verberg singleLabel");
+            EXPECT_EQ(v->baan.AfwijkStap(Cijfers::Single), -1);
+        }
+    }
+}
+
+// Reset keeps the choice and clears the orbits with fewer digits with the exact one; unchecked
+// before the first press, nothing is drawn anew.
+TEST(MinderCijfersBaan, ResetKeepsTheChoice)
+{
+    Venster v("-2", "0", 0.3, 0);
+    v.baan.BijMinderCijfers(true);
+    v.Druk(25);
+    ASSERT_EQ(v.baan.AfwijkStap(Cijfers::Single), 19);
+    v.venster.log.clear();
+    v.baan.BijReset();
+    EXPECT_TRUE(v.baan.MinderCijfers());
+    EXPECT_TRUE(v.baan.MinderBaan(Cijfers::Double).empty());
+    EXPECT_EQ(v.baan.AfwijkStap(Cijfers::Single), -1);
+    EXPECT_EQ(v.venster.teksten[BaanDeel::singleLabel], "Single (7 cijfers, oranje): verschijnt zodra de baan begint.");
+    EXPECT_TRUE(PixelsIn(v.venster.plot, KleurSingle).empty());
+    EXPECT_EQ(std::count(v.venster.log.begin(), v.venster.log.end(), "herteken"), 1);
+    v.venster.log.clear();
+    v.baan.BijMinderCijfers(false);
+    EXPECT_EQ(v.venster.log,
+              (std::vector<std::string>{"verberg doubleLabel", "verberg singleLabel", "doubleLabel=", "singleLabel="}));
+}
+
+// A session keeps the box: Herstel checks it without its handler and draws its orbits once, the
+// plot and the labels as they were made by hand; a session without it unchecks a checked box and
+// leaves a window that never had it as it always was.
+TEST(MinderCijfersBaan, ASessionKeepsTheChoice)
+{
+    Venster hand("-2", "0", 0.3, 0);
+    hand.baan.BijMinderCijfers(true);
+    hand.Druk(40);
+    const ZwierlijnStand aan = hand.baan.Stand();
+    EXPECT_TRUE(aan.minderCijfers);
+
+    Venster terug("0", "0", 0, 0);
+    terug.venster.log.clear();
+    terug.baan.Herstel(aan);
+    EXPECT_EQ(std::count(terug.venster.log.begin(), terug.venster.log.end(), "vink minderCijfersCheckBox"), 1);
+    EXPECT_TRUE(terug.Beeld() == hand.Beeld());
+    EXPECT_EQ(terug.venster.teksten, hand.venster.teksten);
+    EXPECT_EQ(terug.baan.Stand(), aan);
+
+    Venster nooit("-2", "0", 0.3, 0);
+    nooit.Druk(40);
+    ZwierlijnStand uit = aan;
+    uit.minderCijfers = false;
+    terug.baan.Herstel(uit);
+    EXPECT_FALSE(terug.baan.MinderCijfers());
+    EXPECT_EQ(terug.venster.log.back(), "herteken");
+    EXPECT_NE(std::find(terug.venster.log.begin(), terug.venster.log.end(), "ontvink minderCijfersCheckBox"),
+              terug.venster.log.end());
+    EXPECT_TRUE(terug.Beeld() == nooit.Beeld());
+
+    Venster ander("0", "0", 0, 0);
+    ander.venster.log.clear();
+    ander.baan.Herstel(uit);
+    for (const std::string& regel : ander.venster.log)
+        EXPECT_EQ(regel.find("minderCijfers"), std::string::npos) << regel;
+    EXPECT_TRUE(ander.Beeld() == nooit.Beeld());
 }

@@ -681,3 +681,59 @@ TEST(Vertaling, EveryWordOfTheDescriptionsGoesThroughTheTranslation)
     EXPECT_EQ(BeschrijfRand(onvolledig, tijd).titel, "Grensveld voor c = 0.25 + 0i, 3 keer ingezoomd (onvolledig)");
     EXPECT_EQ(KeerTekst(2), "twee keer");
 }
+
+// With the orbits with fewer digits drawn, the screen reader hears their labels after what it hears
+// of the exact orbit, and a saved picture's description adds them after its own; every other text
+// stays as it is, and every word goes through the translation.
+TEST(Omschrijving, TheOrbitsWithFewerDigitsAreSaidWhileTheyAreDrawn)
+{
+    StilVenster venster, zonderVenster;
+    Baan baan(venster), zonder(zonderVenster);
+    const auto stappen = [](Baan& b, StilVenster& v, bool minder, int drukken) {
+        b.BijAanmaak();
+        b.BijReset();
+        b.BijMinderCijfers(minder);
+        v.teksten[BaanDeel::aEdit] = "-2";
+        v.teksten[BaanDeel::bEdit] = "0";
+        v.teksten[BaanDeel::xEdit] = "0.3";
+        b.BijEnterX();
+        v.teksten[BaanDeel::yEdit] = "0";
+        b.BijEnterY();
+        for (int i = 0; i < drukken; ++i)
+            b.BijTeken();
+    };
+    const std::string dubbel = "Double (16 cijfers, paars): ", enkel = "Single (7 cijfers, oranje): ";
+    struct Geval {
+        int drukken;
+        std::string labels; // both labels' sentences, as the screen reader hears them
+    };
+    const Geval gevallen[] = {
+        {0, dubbel + "verschijnt zodra de baan begint. " + enkel + "verschijnt zodra de baan begint"},
+        {10, dubbel + "valt nog samen met de exacte baan. " + enkel + "valt nog samen met de exacte baan"},
+        {25, dubbel + "valt nog samen met de exacte baan. " + enkel +
+                 "vanaf stap 19 wijkt de baan met minder cijfers zichtbaar af"},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.drukken);
+        stappen(baan, venster, true, g.drukken);
+        stappen(zonder, zonderVenster, false, g.drukken);
+        EXPECT_EQ(OmschrijfBaan(baan, 300, 300), OmschrijfBaan(zonder, 300, 300) + ". " + g.labels);
+        const Beschrijving met = BeschrijfBaan(baan, tijd), kaal = BeschrijfBaan(zonder, tijd);
+        EXPECT_EQ(met.titel, kaal.titel);
+        EXPECT_EQ(met.bestandsnaam, kaal.bestandsnaam);
+        EXPECT_EQ(met.velden.size(), kaal.velden.size());
+        EXPECT_EQ(met.onderschrift, kaal.onderschrift);
+        if (g.drukken == 0) {
+            EXPECT_EQ(met.omschrijving, kaal.omschrijving);
+            continue;
+        }
+        EXPECT_EQ(met.omschrijving, kaal.omschrijving +
+                                        " Onder de baan ligt dezelfde baan, gerekend met minder cijfers. " + g.labels +
+                                        ".");
+        EXPECT_TRUE(
+            std::all_of(met.omschrijving.begin(), met.omschrijving.end(), [](char c) { return c > 0 && c < 0x7F; }));
+        const MetTestVertaling vertaling;
+        EXPECT_FALSE(MetLetters(Onvertaald(OmschrijfBaan(baan, 300, 300)))) << OmschrijfBaan(baan, 300, 300);
+        EXPECT_FALSE(MetLetters(Onvertaald(BeschrijfBaan(baan, tijd).omschrijving)));
+    }
+}

@@ -309,6 +309,47 @@ TEST(Sessie, TheWriterRefusesWhatTheReaderWould)
     }
 }
 
+// The orbits with fewer digits of the orbit window: written as the zwierlijn object's last member
+// only when they are drawn, so that every other session keeps its text to the byte; read as true or
+// false when present, in any place.
+TEST(Sessie, TheOrbitsWithFewerDigitsAreWrittenOnlyWhenDrawn)
+{
+    Sessie uit;
+    uit.zwierlijn = ZwierlijnStand{-2, 0, BeginPunt{0.3, 0}, true, 30};
+    Sessie aan = uit;
+    aan.zwierlijn->minderCijfers = true;
+    const std::string zonder = SessieNaarTekst(uit);
+    const std::string met = SessieNaarTekst(aan);
+    EXPECT_EQ(zonder.find("minderCijfers"), std::string::npos);
+    const std::string slot = "    \"stappen\": 30\n  }\n}\n";
+    ASSERT_TRUE(zonder.ends_with(slot)) << zonder;
+    EXPECT_EQ(met, zonder.substr(0, zonder.size() - slot.size()) +
+                       "    \"stappen\": 30,\n    \"minderCijfers\": true\n  }\n}\n");
+    EXPECT_EQ(SessieUitTekst(met), aan);
+    EXPECT_EQ(SessieUitTekst(zonder), uit);
+    EXPECT_EQ(SessieUitRegel(SessieNaarRegel(aan)), aan);
+
+    const std::string kop = "{\"zwierlijn-sessie\": 1, \"vensters\": [], \"zwierlijn\": {\"a\": -2, \"b\": 0, "
+                            "\"beginpunt\": [0.3, 0], ";
+    struct Geval {
+        std::string tekst;
+        bool minderCijfers;
+    };
+    const Geval gelezen[] = {
+        {kop + "\"minderCijfers\": false, \"stappen\": 30}}", false},
+        {kop + "\"minderCijfers\": true, \"getekend\": false, \"stappen\": 0}}", true},
+        {kop + "\"stappen\": 30, \"minderCijfers\": true}}", true},
+    };
+    for (const Geval& g : gelezen)
+        EXPECT_EQ(SessieUitTekst(g.tekst).zwierlijn->minderCijfers, g.minderCijfers) << g.tekst;
+    try {
+        SessieUitTekst(kop + "\"stappen\": 30, \"minderCijfers\": 1}}");
+        ADD_FAILURE() << "read";
+    } catch (const ESessieFout& fout) {
+        EXPECT_STREQ(fout.what(), "Geen sessie: zwierlijn.minderCijfers moet true of false zijn.");
+    }
+}
+
 // The sample of version 1: every later version must read it as this same session.
 TEST(Sessie, TheSampleOfVersion1KeepsItsMeaning)
 {

@@ -6,11 +6,14 @@
 
 #include "venster_hulp.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -393,4 +396,106 @@ TEST_F(BaanFormTest, WholeOrbitByKeysAndClicks)
     EXPECT_EQ(Tekst(v->coordLabel), "--");
     EXPECT_EQ(Pixel(150, 300), clYellow);
     EXPECT_EQ(Tekst(v->aEdit), "-1");
+}
+
+// "Ook met minder cijfers": x^2 - 2 from 0.3 stepped with the box checked. Each label names the step
+// from which WijktAf sees its orbit part from the exact one; the plot shows the orbits in their
+// colours beneath the exact orbit, which stays what a window without the box draws; Alt+M unchecks
+// the box, and the plot is then that window's, pixel for pixel; checked again mid-orbit, the orbits
+// are there again up to the current step.
+TEST_F(BaanFormTest, TheOrbitsWithFewerDigitsBesideTheExactOne)
+{
+    EXPECT_EQ(v->minderCijfersCheckBox->pos(), QPoint(670, 505));
+    EXPECT_EQ(v->minderCijfersCheckBox->text().toStdString(), "Ook met minder cijfers");
+    EXPECT_FALSE(v->minderCijfersCheckBox->isChecked());
+    EXPECT_FALSE(v->doubleLabel->isVisible());
+    EXPECT_FALSE(v->singleLabel->isVisible());
+    // The labels' colours are those of their orbits in the plot.
+    EXPECT_EQ(VanQColor(v->doubleLabel->palette().color(QPalette::WindowText)), KleurDouble);
+    EXPECT_EQ(VanQColor(v->singleLabel->palette().color(QPalette::WindowText)), KleurSingle);
+
+    auto nooit = std::make_unique<TBaanForm>();
+    nooit->Show();
+    QApplication::setActiveWindow(v.get());
+    Verwerk();
+    const auto achtergrond = Beeld();
+    for (TBaanForm* w : {nooit.get(), v.get()}) {
+        QApplication::setActiveWindow(w);
+        TypEnEnter(w->aEdit, "-2");
+        TypEnEnter(w->bEdit, "0");
+        TypEnEnter(w->xEdit, "0.3");
+        TypEnEnter(w->yEdit, "0");
+    }
+    ASSERT_TRUE(v->TekenButton->hasFocus());
+    Klik(v->minderCijfersCheckBox);
+    // The box leaves the focus where it was, on "Teken".
+    EXPECT_TRUE(v->TekenButton->hasFocus());
+    EXPECT_TRUE(v->doubleLabel->isVisible());
+    EXPECT_EQ(Tekst(v->singleLabel), "Single (7 cijfers, oranje): verschijnt zodra de baan begint.");
+
+    const auto zin = [](const char* naam, int32_t stap) {
+        return std::string(naam) +
+               (stap < 0 ? "valt nog samen met de exacte baan."
+                         : "vanaf stap " + std::to_string(stap) + " wijkt de baan met minder cijfers zichtbaar af.");
+    };
+    int32_t dubbel = -1, enkel = -1;
+    for (int druk = 1; druk <= 50 && (dubbel < 0 || enkel < 0); ++druk) {
+        Klik(v->TekenButton);
+        Klik(nooit->TekenButton);
+        std::vector<WereldPunt> exact;
+        for (int i = 0; i < v->Model().IterNr(); ++i)
+            exact.push_back({v->Model().BaanX(i), v->Model().BaanY(i)});
+        const int stappen = v->Model().IterNr() - 1;
+        dubbel = WijktAf(exact, BaanMetMinderCijfers(Cijfers::Double, 0.3, 0, -2, 0, stappen), 4.0 / 600);
+        enkel = WijktAf(exact, BaanMetMinderCijfers(Cijfers::Single, 0.3, 0, -2, 0, stappen), 4.0 / 600);
+        ASSERT_EQ(Tekst(v->doubleLabel), zin("Double (16 cijfers, paars): ", dubbel)) << "press " << druk;
+        ASSERT_EQ(Tekst(v->singleLabel), zin("Single (7 cijfers, oranje): ", enkel)) << "press " << druk;
+    }
+    ASSERT_EQ(Tekst(v->aantalIterLabel), "47 ");
+    EXPECT_EQ(enkel, 19);
+    EXPECT_EQ(Tekst(v->singleLabel), "Single (7 cijfers, oranje): vanaf stap 19 wijkt de baan met minder cijfers "
+                                     "zichtbaar af.");
+    const std::string omschrijving =
+        QAccessible::queryAccessibleInterface(v->PaintBox)->text(QAccessible::Description).toStdString();
+    EXPECT_NE(omschrijving.find("laatste punt " + PuntTekst(v->Model().X(), v->Model().Y()) +
+                                ", schaal 2, kruis op (0, 0). Double (16 cijfers, paars): vanaf stap 47 wijkt"),
+              std::string::npos)
+        << omschrijving;
+
+    // In the plot: both colours, and the exact orbit's every pixel as the window without the box has it.
+    EXPECT_GT(Aantal(0, 0, 600, 600, KleurDouble), 0);
+    EXPECT_GT(Aantal(0, 0, 600, 600, KleurSingle), 0);
+    const auto metMinder = Beeld();
+    const auto zonder = std::vector<uint32_t>(nooit->PaintBox->Canvas().Data(),
+                                              nooit->PaintBox->Canvas().Data() + PlotGrootte * PlotGrootte);
+    int getekend = 0, anders = 0;
+    for (size_t i = 0; i < zonder.size(); ++i)
+        if (zonder[i] != achtergrond[i]) {
+            ++getekend;
+            anders += metMinder[i] != zonder[i];
+        }
+    EXPECT_GT(getekend, 600);
+    EXPECT_EQ(anders, 0);
+
+    // Alt+M unchecks it: the plot of the window that never had it.
+    QTest::keyClick(v.get(), Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(WachtTot([&] { return !v->minderCijfersCheckBox->isChecked(); }));
+    Verwerk();
+    EXPECT_FALSE(v->doubleLabel->isVisible());
+    EXPECT_FALSE(v->singleLabel->isVisible());
+    EXPECT_TRUE(Beeld() == zonder);
+    EXPECT_EQ(Aantal(0, 0, 600, 600, KleurDouble), 0);
+    EXPECT_EQ(Aantal(0, 0, 600, 600, KleurSingle), 0);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(v->PaintBox)->text(QAccessible::Description).indexOf("cijfers"),
+              -1);
+    EXPECT_FALSE(v->minderCijfersCheckBox->hasFocus());
+
+    // Checked again at step 47: the same plot as when it was checked from the start.
+    QTest::keyClick(v.get(), Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(WachtTot([&] { return v->minderCijfersCheckBox->isChecked(); }));
+    Verwerk();
+    EXPECT_TRUE(Beeld() == metMinder);
+    EXPECT_TRUE(v->singleLabel->isVisible());
+    EXPECT_TRUE(Fouten().empty());
+    EXPECT_TRUE(Info().empty());
 }

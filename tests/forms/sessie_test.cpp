@@ -243,6 +243,13 @@ std::vector<Geval> Gevallen()
              Verwerk();
          },
          nullptr},
+        {"Zwierlijn with the orbits with fewer digits, checked after both parted",
+         [=] {
+             baan("-2", "0", punt("0.3", "0"), 49)();
+             Klik(BaanForm->minderCijfersCheckBox);
+             Verwerk();
+         },
+         nullptr},
     };
 }
 

@@ -316,6 +316,51 @@ TEST_F(TaalTest, SwitchingKeepsBothDrawingWindows)
     EXPECT_NE(Tekst(BaanForm->aantalIterLabel), baanTeksten[2]);
 }
 
+// The orbits with fewer digits in both languages: their labels' sentences follow a switch while
+// they show, the window stays uncrowded in English, and the box keeps its shortcut Alt+M.
+TEST_F(TaalTest, TheOrbitsWithFewerDigitsFollowTheLanguage)
+{
+    Toon(BaanForm);
+    TypEnEnter(BaanForm->aEdit, "-2");
+    TypEnEnter(BaanForm->bEdit, "0");
+    TypEnEnter(BaanForm->xEdit, "0.3");
+    TypEnEnter(BaanForm->yEdit, "0");
+    Klik(BaanForm->minderCijfersCheckBox);
+    for (int i = 0; i < 25; ++i)
+        Klik(BaanForm->TekenButton);
+    Verwerk();
+    const std::string dubbel = "Double (16 cijfers, paars): valt nog samen met de exacte baan.";
+    const std::string enkel =
+        "Single (7 cijfers, oranje): vanaf stap 19 wijkt de baan met minder cijfers zichtbaar af.";
+    EXPECT_EQ(Tekst(BaanForm->doubleLabel), dubbel);
+    EXPECT_EQ(Tekst(BaanForm->singleLabel), enkel);
+
+    TaalZetten("en");
+    Verwerk();
+    EXPECT_EQ(Tekst(BaanForm->doubleLabel), "Double (16 digits, purple): still coincides with the exact orbit.");
+    EXPECT_EQ(
+        Tekst(BaanForm->singleLabel),
+        "Single (7 digits, orange): from step 19 on, the orbit with fewer digits visibly parts from the exact one.");
+    EXPECT_EQ(BaanForm->minderCijfersCheckBox->text().toStdString(), "Also with fewer digits");
+    for (const std::string& gedrang : Gedrang())
+        for (const char* naam : {"doubleLabel", "singleLabel", "minderCijfersCheckBox"})
+            EXPECT_EQ(gedrang.find(naam), std::string::npos) << gedrang;
+    // A step more in English, then the box unchecked by its shortcut.
+    Klik(BaanForm->TekenButton);
+    EXPECT_EQ(
+        Tekst(BaanForm->singleLabel),
+        "Single (7 digits, orange): from step 19 on, the orbit with fewer digits visibly parts from the exact one.");
+    QTest::keyClick(BaanForm, Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(WachtTot([] { return !BaanForm->minderCijfersCheckBox->isChecked(); }));
+
+    TaalZetten(EigenTaal);
+    Verwerk();
+    QTest::keyClick(BaanForm, Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(WachtTot([] { return BaanForm->minderCijfersCheckBox->isChecked(); }));
+    EXPECT_EQ(Tekst(BaanForm->doubleLabel), dubbel);
+    EXPECT_EQ(Tekst(BaanForm->singleLabel), enkel);
+}
+
 // The reasons of a failed save follow the language; a rare one stays as the system gives it.
 TEST_F(TaalTest, ReasonsOfAFailedSaveInEnglish)
 {

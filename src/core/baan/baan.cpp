@@ -27,9 +27,35 @@ void Baan::BijAanmaak()
 
 void Baan::TekenLijn(double x0, double y0, double x1, double y1)
 {
+    TekenExact({Tekenstap::Soort::Lijn, clBlack, x0, y0, x1, y1});
+}
+
+void Baan::TekenExact(const Tekenstap& stap)
+{
+    tekening_.push_back(stap);
+    Uitvoeren(stap);
+}
+
+void Baan::Uitvoeren(const Tekenstap& stap)
+{
     Canvas& plot = venster_.Tekenvlak();
-    plot.SetPenColor(clBlack);
-    TekenPlotLijn(plot, schaal_, x0, y0, x1, y1);
+    switch (stap.soort) {
+    case Tekenstap::Soort::Plus: TekenPlus(plot, schaal_, stap.kleur, stap.x0, stap.y0); break;
+    case Tekenstap::Soort::Lijn:
+        plot.SetPenColor(clBlack);
+        TekenPlotLijn(plot, schaal_, stap.x0, stap.y0, stap.x1, stap.y1);
+        break;
+    case Tekenstap::Soort::Punt:
+        plot.SetPixel(XNaarPixel(stap.x0, schaal_), YNaarPixel(stap.y0, schaal_), clBlack);
+        plot.Gewijzigd();
+        break;
+    }
+}
+
+void Baan::WisPlot()
+{
+    tekening_.clear();
+    venster_.HertekenVlak();
 }
 
 void Baan::BijTeken()
@@ -50,7 +76,7 @@ void Baan::BijTeken()
         a_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::aEdit)));
         b_ = NaarDouble(TekstNaarGetal(venster_.Tekst(BaanDeel::bEdit)));
         venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
-        TekenPlus(venster_.Tekenvlak(), schaal_, clRed, x_, y_);
+        TekenExact({Tekenstap::Soort::Plus, clRed, x_, y_});
     } else {
         Stap();
     }
@@ -60,6 +86,7 @@ void Baan::BijTeken()
         tekenAan_ = false;
         venster_.ZetIngeschakeld(BaanDeel::TekenButton, false);
     }
+    MinderCijfersBijwerken();
 }
 
 void Baan::Stap()
@@ -85,25 +112,23 @@ void Baan::Stap()
             tekenAan_ = false;
             venster_.ZetIngeschakeld(BaanDeel::TekenButton, false);
         }
-        venster_.HertekenVlak();
+        WisPlot();
 
         // The whole stored path at the new scale: blue pluses joined by black lines, each plus
         // drawn after the line that arrives at it.
-        Canvas& plot = venster_.Tekenvlak();
-        plot.SetPenColor(clBlack);
         // (The first line, to index 0 itself, draws nothing.)
-        TekenPlus(plot, schaal_, clBlue, baanX_[0], baanY_[0]);
+        TekenExact({Tekenstap::Soort::Plus, clBlue, baanX_[0], baanY_[0]});
         for (int i = 1; i < iterNr_; ++i) {
-            TekenPlotLijn(plot, schaal_, baanX_[i - 1], baanY_[i - 1], baanX_[i], baanY_[i]);
-            TekenPlus(plot, schaal_, clBlue, baanX_[i], baanY_[i]);
+            TekenLijn(baanX_[i - 1], baanY_[i - 1], baanX_[i], baanY_[i]);
+            TekenExact({Tekenstap::Soort::Plus, clBlue, baanX_[i], baanY_[i]});
         }
     }
 
     baanX_[iterNr_] = x_;
     baanY_[iterNr_] = y_;
-    TekenPlus(venster_.Tekenvlak(), schaal_, clBlue, px, py);
+    TekenExact({Tekenstap::Soort::Plus, clBlue, px, py});
     TekenLijn(px, py, x_, y_);
-    TekenPlus(venster_.Tekenvlak(), schaal_, clRed, x_, y_);
+    TekenExact({Tekenstap::Soort::Plus, clRed, x_, y_});
 }
 
 void Baan::BijReset()
@@ -129,7 +154,8 @@ void Baan::BijReset()
     venster_.ZetTekst(BaanDeel::xEdit, "");
     venster_.ZetTekst(BaanDeel::yEdit, "");
     venster_.KiesItem(BaanDeel::coordComboBox, 0);
-    venster_.HertekenVlak();
+    WisPlot();
+    MinderCijfersBijwerken();
 }
 
 void Baan::BijResetAB()
@@ -214,13 +240,14 @@ void Baan::BijEnterBeta()
     begin_ = BeginHoek{beta_};
     venster_.ZetTekst(BaanDeel::xEdit, GetalTekst(x_));
     venster_.ZetTekst(BaanDeel::yEdit, GetalTekst(y_));
-    Canvas& plot = venster_.Tekenvlak();
-    plot.SetPixel(XNaarPixel(x_, schaal_), YNaarPixel(y_, schaal_), clBlack);
-    plot.Gewijzigd();
+    TekenExact({Tekenstap::Soort::Punt, clBlack, x_, y_});
     venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
     // With "Teken" disabled (a finished orbit) the focus stays where it is.
     if (tekenAan_)
         venster_.ZetFocus(BaanDeel::TekenButton);
+    // Past the first press the stored start point has changed under the orbit.
+    if (iterNr_ > 0)
+        MinderCijfersBijwerken();
 }
 
 void Baan::ZetStartPunt(double x, double y)
@@ -270,9 +297,7 @@ void Baan::BijDruk(int32_t kolom, int32_t rij)
         return;
     x_ = PixelNaarX(kolom, schaal_);
     y_ = PixelNaarY(rij, schaal_);
-    Canvas& plot = venster_.Tekenvlak();
-    plot.SetPixel(XNaarPixel(x_, schaal_), YNaarPixel(y_, schaal_), clBlack);
-    plot.Gewijzigd();
+    TekenExact({Tekenstap::Soort::Punt, clBlack, x_, y_});
     venster_.ZetTekst(BaanDeel::coordLabel, PuntTekst(x_, y_) + " ");
     baanX_[0] = x_;
     baanY_[0] = y_;
@@ -315,11 +340,15 @@ ZwierlijnStand Baan::Stand()
         }
     }
     stand.begin = begin_;
+    stand.minderCijfers = minderCijfers_;
     return stand;
 }
 
 void Baan::Herstel(const ZwierlijnStand& stand)
 {
+    // The orbits with fewer digits follow once, after the last press.
+    const bool wasAan = minderCijfers_;
+    minderCijfers_ = false;
     BijReset();
     venster_.ZetTekst(BaanDeel::aEdit, KortsteGetalTekst(stand.a));
     venster_.ZetTekst(BaanDeel::bEdit, KortsteGetalTekst(stand.b));
@@ -335,8 +364,100 @@ void Baan::Herstel(const ZwierlijnStand& stand)
         venster_.ZetTekst(BaanDeel::betaEdit, KortsteGetalTekst(std::get<BeginHoek>(stand.begin).graden));
         BijEnterBeta();
     }
-    if (!stand.getekend)
+    if (stand.getekend) {
+        for (int druk = 0; druk <= stand.stappen && tekenAan_; ++druk)
+            BijTeken();
+    }
+    if (wasAan || stand.minderCijfers) {
+        venster_.ZetAangevinkt(BaanDeel::minderCijfersCheckBox, stand.minderCijfers);
+        BijMinderCijfers(stand.minderCijfers);
+    }
+}
+
+void Baan::BijMinderCijfers(bool aan)
+{
+    minderCijfers_ = aan;
+    venster_.ZetZichtbaar(BaanDeel::doubleLabel, aan);
+    venster_.ZetZichtbaar(BaanDeel::singleLabel, aan);
+    if (aan) {
+        MinderCijfersBijwerken();
         return;
-    for (int druk = 0; druk <= stand.stappen && tekenAan_; ++druk)
-        BijTeken();
+    }
+    for (auto& baan : minder_)
+        baan.clear();
+    afwijking_ = {-1, -1};
+    venster_.ZetTekst(BaanDeel::doubleLabel, "");
+    venster_.ZetTekst(BaanDeel::singleLabel, "");
+    // Before the first press there is nothing of them to take away.
+    if (iterNr_ > 0)
+        Hertekenen();
+}
+
+void Baan::MinderCijfersBijwerken()
+{
+    if (!minderCijfers_)
+        return;
+    std::vector<WereldPunt> exact;
+    for (int32_t i = 0; i < iterNr_; ++i)
+        exact.push_back({baanX_[i], baanY_[i]});
+    // One pixel of the plot in world units: its 601 pixels span [-S, S].
+    const double pixel = 2.0 * schaal_ / (PlotGrootte - 1);
+    for (Cijfers cijfers : {Cijfers::Double, Cijfers::Single}) {
+        const size_t i = Index(cijfers);
+        if (iterNr_ > 0)
+            minder_[i] = BaanMetMinderCijfers(cijfers, baanX_[0], baanY_[0], a_, b_, iterNr_ - 1);
+        else
+            minder_[i].clear();
+        afwijking_[i] = WijktAf(exact, minder_[i], pixel);
+        venster_.ZetZin(cijfers == Cijfers::Double ? BaanDeel::doubleLabel : BaanDeel::singleLabel,
+                        MinderCijfersZin(cijfers));
+    }
+    if (iterNr_ > 0)
+        Hertekenen();
+}
+
+void Baan::Hertekenen()
+{
+    venster_.HertekenVlak();
+    if (minderCijfers_) {
+        // Double precision over single: it parts later, and stays hidden under the exact orbit longer.
+        TekenMinderBaan(Cijfers::Single, KleurSingle);
+        TekenMinderBaan(Cijfers::Double, KleurDouble);
+    }
+    for (const Tekenstap& stap : tekening_)
+        Uitvoeren(stap);
+}
+
+void Baan::TekenMinderBaan(Cijfers cijfers, TColor kleur)
+{
+    Canvas& plot = venster_.Tekenvlak();
+    const std::vector<WereldPunt>& baan = minder_[Index(cijfers)];
+    auto eindig = [](const WereldPunt& p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    plot.SetPenColor(kleur);
+    for (size_t i = 1; i < baan.size(); ++i)
+        if (eindig(baan[i - 1]) && eindig(baan[i]))
+            TekenPlotLijn(plot, schaal_, baan[i - 1].x, baan[i - 1].y, baan[i].x, baan[i].y);
+    for (const WereldPunt& p : baan)
+        if (eindig(p))
+            TekenPlus(plot, schaal_, kleur, p.x, p.y);
+    if (const int32_t stap = afwijking_[Index(cijfers)]; stap >= 0)
+        TekenRing(plot, schaal_, kleur, baan[size_t(stap)].x, baan[size_t(stap)].y, 6);
+}
+
+Zin Baan::MinderCijfersZin(Cijfers cijfers) const
+{
+    const bool dubbel = cijfers == Cijfers::Double;
+    if (iterNr_ < 1)
+        return dubbel ? ZW_ZIN("Kern", "Double (16 cijfers, paars): verschijnt zodra de baan begint.")
+                      : ZW_ZIN("Kern", "Single (7 cijfers, oranje): verschijnt zodra de baan begint.");
+    const int32_t stap = afwijking_[Index(cijfers)];
+    if (stap < 0)
+        return dubbel ? ZW_ZIN("Kern", "Double (16 cijfers, paars): valt nog samen met de exacte baan.")
+                      : ZW_ZIN("Kern", "Single (7 cijfers, oranje): valt nog samen met de exacte baan.");
+    Zin zin = dubbel ? ZW_ZIN("Kern", "Double (16 cijfers, paars): vanaf stap %1 wijkt de baan met minder cijfers "
+                                      "zichtbaar af.")
+                     : ZW_ZIN("Kern", "Single (7 cijfers, oranje): vanaf stap %1 wijkt de baan met minder cijfers "
+                                      "zichtbaar af.");
+    zin.waarden = {GeheelTekst(stap)};
+    return zin;
 }

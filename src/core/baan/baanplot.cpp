@@ -4,6 +4,7 @@
 #include "assenstelsel.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,36 @@ void TekenPlus(Canvas& canvas, int32_t schaal, TColor kleur, double x, double y)
     canvas.SetPixel(k + 1, r, kleur);
     canvas.SetPixel(k, r - 1, kleur);
     canvas.SetPixel(k, r + 1, kleur);
+    canvas.Gewijzigd();
+}
+
+void TekenRing(Canvas& canvas, int32_t schaal, TColor kleur, double x, double y, int straal)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    const Extended kw = KolomWaarde(x, schaal);
+    const Extended rw = RijWaarde(y, schaal);
+    if (!(kw > -straal - 1 && rw > -straal - 1 && kw < canvas.Breedte() + straal && rw < canvas.Hoogte() + straal))
+        return;
+    const int64_t k = Afronden(kw);
+    const int64_t r = Afronden(rw);
+    // The eight octants from the top down to the diagonal.
+    int dx = 0, dy = straal, fout = 1 - straal;
+    while (dx <= dy) {
+        for (const auto& [a, b] : {std::pair{dx, dy}, std::pair{dy, dx}}) {
+            canvas.SetPixel(k + a, r + b, kleur);
+            canvas.SetPixel(k - a, r + b, kleur);
+            canvas.SetPixel(k + a, r - b, kleur);
+            canvas.SetPixel(k - a, r - b, kleur);
+        }
+        ++dx;
+        if (fout < 0) {
+            fout += 2 * dx + 1;
+        } else {
+            --dy;
+            fout += 2 * (dx - dy) + 1;
+        }
+    }
     canvas.Gewijzigd();
 }
 

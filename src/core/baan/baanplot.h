@@ -36,6 +36,11 @@ void TekenPlotLijn(Canvas& canvas, int32_t schaal, double x0, double y0, double 
 // skipped, however far away its point lies.
 void TekenPlus(Canvas& canvas, int32_t schaal, TColor kleur, double x, double y);
 
+// A ring of `straal` pixels around the pixel of world (x, y), one pixel thick (the midpoint circle),
+// in `kleur`; what falls outside the canvas is left out, and a point that is not finite, or whose
+// ring lies wholly outside the plot, draws nothing.
+void TekenRing(Canvas& canvas, int32_t schaal, TColor kleur, double x, double y, int straal);
+
 // The yellow unit circle: two polylines of 300 segments from (-1, 0) to (1, 0), over the top and
 // over the bottom. Leaves the pen yellow.
 void TekenCirkel(Canvas& canvas, int32_t schaal);

@@ -375,6 +375,11 @@ Beschrijving BeschrijfBaan(const Baan& baan, const std::string& maakTijd)
                         {Vierkant(1000000)});
         d.omschrijving += Samen({" ", waarom});
     }
+    if (baan.MinderCijfers())
+        d.omschrijving += Samen({" ",
+                                 Tekst(ZW_ZIN("Beschrijving", "Onder de baan ligt dezelfde baan, gerekend met "
+                                                              "minder cijfers.")),
+                                 " ", MinderCijfersTekst(baan)});
     d.onderschrift = Tekst(ZW_ZIN("Beschrijving", "%1; tekenvlak %2"), {d.titel, vlak});
     d.bestandsnaam = Samen({VeiligeBestandsnaam(Tekst(ZW_ZIN("Beschrijving", "zwierlijn %1 %2"),
                                                       {CInNaam(baan.A(), baan.B()), stappenTekst})),
@@ -440,7 +445,10 @@ std::string OmschrijfRand(const RandBeeld& beeld, int32_t kolom, int32_t rij)
                        {c, keer, centrum, kruis});
 }
 
-std::string OmschrijfBaan(const Baan& baan, int32_t kolom, int32_t rij)
+namespace {
+
+// The orbit window without the orbits with fewer digits.
+std::string OmschrijfExacteBaan(const Baan& baan, int32_t kolom, int32_t rij)
 {
     const std::string schaal = GeheelTekst(baan.Schaal());
     const std::string kruis = PuntTekst(PixelNaarX(kolom, baan.Schaal()), PixelNaarY(rij, baan.Schaal()));
@@ -459,6 +467,25 @@ std::string OmschrijfBaan(const Baan& baan, int32_t kolom, int32_t rij)
     return Tekst(ZW_ZIN("Omschrijving", "baan met %1, laatste punt %2, schaal %3, het laatste punt ligt buiten het "
                                         "tekenvlak, kruis op %4"),
                  {punten, laatste, schaal, kruis});
+}
+
+} // namespace
+
+std::string MinderCijfersTekst(const Baan& baan)
+{
+    return Samen({Tekst(baan.MinderCijfersZin(Cijfers::Double)), " ", Tekst(baan.MinderCijfersZin(Cijfers::Single))});
+}
+
+std::string OmschrijfBaan(const Baan& baan, int32_t kolom, int32_t rij)
+{
+    const std::string tekst = OmschrijfExacteBaan(baan, kolom, rij);
+    if (!baan.MinderCijfers())
+        return tekst;
+    // The window puts its own ". " after the last sentence.
+    std::string minder = MinderCijfersTekst(baan);
+    if (minder.ends_with('.'))
+        minder.pop_back();
+    return Samen({tekst, ". ", minder});
 }
 
 std::string OmschrijfKaart(const KaartToestand& kaart)

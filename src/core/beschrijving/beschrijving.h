@@ -93,7 +93,10 @@ std::string CSchermTekst(double a, double b);
 // then where the cross points: ", kruis op (x, y)".
 std::string OmschrijfRand(const RandBeeld& beeld, int32_t kolom, int32_t rij);
 // The orbit window: "nog geen baan, schaal 2" or "baan met 5 punten, laatste punt (x, y), schaal
-// 10", whether the orbit can go on, and where the cross points.
+// 10", whether the orbit can go on, and where the cross points; with the orbits with fewer digits
+// drawn, then the sentences of their labels (MinderCijfersTekst), without the last full stop.
 std::string OmschrijfBaan(const Baan& baan, int32_t kolom, int32_t rij);
+// What the labels of the orbits with fewer digits say, double first, in one line.
+std::string MinderCijfersTekst(const Baan& baan);
 // The map of c: "nog geen c gekozen" or "gekozen c = ...", and how far it is zoomed in.
 std::string OmschrijfKaart(const KaartToestand& kaart);

@@ -164,6 +164,9 @@ ZwierlijnStand LeesZwierlijn(const JsonWaarde& w)
     // Written since the first version; a session without it drew its steps after a press.
     const JsonWaarde* getekend = l.Neem("getekend");
     z.getekend = getekend ? LeesWaarheid(*getekend, "zwierlijn.getekend") : z.stappen > 0;
+    // Written only when true, so that a session without the orbits with fewer digits reads as before.
+    if (const JsonWaarde* minder = l.Neem("minderCijfers"))
+        z.minderCijfers = LeesWaarheid(*minder, "zwierlijn.minderCijfers");
     l.Klaar();
     return z;
 }
@@ -516,7 +519,10 @@ std::string SessieNaarTekst(const Sessie& s)
         else
             t += "    \"hoek\": " + JsonGetal(std::get<BeginHoek>(z->begin).graden) + ",\n";
         t += "    \"getekend\": " + Waarheid(z->getekend) + ",\n";
-        t += "    \"stappen\": " + std::to_string(z->stappen) + "\n  }";
+        t += "    \"stappen\": " + std::to_string(z->stappen);
+        if (z->minderCijfers)
+            t += ",\n    \"minderCijfers\": true";
+        t += "\n  }";
     }
     if (const auto& g = s.grensveld) {
         t += ",\n  \"grensveld\": {\n";
