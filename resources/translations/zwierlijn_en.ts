@@ -1001,6 +1001,10 @@ Each small square marks a recommended value.</translation>
         <source>Voor de docent:</source>
         <translation>For the teacher:</translation>
     </message>
+    <message>
+        <source>De plaatjes van het werkblad worden getekend…</source>
+        <translation>Drawing the worksheet&apos;s pictures…</translation>
+    </message>
 </context>
 <context>
     <name>LesForm</name>
