@@ -307,6 +307,12 @@ void TLesForm::StapTonen()
 
     VorigeButton->setEnabled(VorigeStap(lessen_, plek_).has_value());
     VolgendeButton->setEnabled(VolgendeStap(lessen_, plek_).has_value());
+    VoortgangTonen();
+}
+
+void TLesForm::VoortgangTonen()
+{
+    const Les& les = lessen_[plek_.les];
     int vragen = 0;
     for (const LesStap& s : les.stappen)
         vragen += s.vraag ? 1 : 0;
@@ -367,12 +373,7 @@ void TLesForm::ControleerButtonClick()
         const LesPlek plek = plek_;
         LijstOpbouwen();
         plek_ = plek;
-        int vragen = 0;
-        for (const LesStap& s : les.stappen)
-            vragen += s.vraag ? 1 : 0;
-        ::ZetTekst(VoortgangLabel, Tekst(ZW_ZIN("Les", "Stap %1 van %2, %3 van %4 vragen goed"),
-                                         {std::to_string(plek_.stap + 1), std::to_string(les.stappen.size()),
-                                          std::to_string(voortgang_.AantalGoed(les.id)), std::to_string(vragen)}));
+        VoortgangTonen();
         break;
     }
     case Oordeel::Fout: {

@@ -53,6 +53,8 @@ private:
     void LijstOpbouwen();
     void StapTonen();
     void VoortgangBewaren();
+    // "Stap 2 van 7, 3 van 5 vragen goed" under the step.
+    void VoortgangTonen();
     void Uitslag(const QString& tekst, bool goed);
     QString HuidigeTaal() const;
 

@@ -110,6 +110,15 @@ std::vector<TColor> Pixels(TPaintBox* box)
     return {c.Data(), c.Data() + c.Breedte() * c.Hoogte()};
 }
 
+// The text of a PDF file, as pdftotext reads it.
+QString PdfTekst(const QString& pad)
+{
+    QProcess tekst;
+    tekst.start("pdftotext", {"-layout", pad, "-"});
+    EXPECT_TRUE(tekst.waitForFinished(60000));
+    return QString::fromUtf8(tekst.readAllStandardOutput());
+}
+
 } // namespace
 
 // The program's lessons and the user's appear; a file with a fault is named with its place and
@@ -377,10 +386,7 @@ TEST_F(LesFormTest, TheWorksheetRendersWithItsPictures)
     ASSERT_TRUE(QFile::exists(pad));
     EXPECT_FALSE(QFile::exists(pad + ".deel"));
 
-    QProcess tekst;
-    tekst.start("pdftotext", {"-layout", pad, "-"});
-    ASSERT_TRUE(tekst.waitForFinished(60000));
-    const QString inhoud = QString::fromUtf8(tekst.readAllStandardOutput());
+    const QString inhoud = PdfTekst(pad);
     EXPECT_NE(inhoud.indexOf("Stap 1: Rekenen"), -1);
     EXPECT_NE(inhoud.indexOf("Stap 4: Grensveld"), -1);
     EXPECT_NE(inhoud.indexOf("Naam:"), -1);
@@ -410,10 +416,7 @@ TEST_F(LesFormTest, TheWorksheetRendersWithItsPictures)
     });
     ASSERT_TRUE(KiesMenu(LesForm, "WerkbladPdf1"));
     EXPECT_TRUE(voorstel.endsWith("/proef-antwoorden.pdf")) << voorstel.toStdString();
-    QProcess tekst2;
-    tekst2.start("pdftotext", {"-layout", pad2, "-"});
-    ASSERT_TRUE(tekst2.waitForFinished(60000));
-    const QString inhoud2 = QString::fromUtf8(tekst2.readAllStandardOutput());
+    const QString inhoud2 = PdfTekst(pad2);
     EXPECT_NE(inhoud2.indexOf("-0.4375 (precies)"), -1);
     EXPECT_NE(inhoud2.indexOf("Notitie een."), -1);
     EXPECT_NE(inhoud2.indexOf("keuze 3: cyclus"), -1);

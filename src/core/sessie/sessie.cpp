@@ -241,6 +241,17 @@ std::vector<VensterPlek> LeesVensters(const JsonWaarde& w)
     return vensters;
 }
 
+// The states of the three windows, each where the object has it.
+void LeesStanden(Leden& l, Sessie& s)
+{
+    if (const JsonWaarde* w = l.Neem("zwierlijn"))
+        s.zwierlijn = LeesZwierlijn(*w);
+    if (const JsonWaarde* w = l.Neem("grensveld"))
+        s.grensveld = LeesGrensveld(*w);
+    if (const JsonWaarde* w = l.Neem("kaart"))
+        s.kaart = LeesKaart(*w);
+}
+
 // ---- The rules of the values, for the reader and the writer alike. ----
 
 void Eindig(double d, const std::string& pad)
@@ -469,12 +480,7 @@ Sessie SessieUitTekst(std::string_view tekst)
     if (s.versie < 1)
         Weiger(ZW_TEKST("Sessie", "Geen Zwierlijn-sessie: versie %1 bestaat niet."), {std::to_string(s.versie)});
     s.vensters = LeesVensters(l.Moet("vensters"));
-    if (const JsonWaarde* w = l.Neem("zwierlijn"))
-        s.zwierlijn = LeesZwierlijn(*w);
-    if (const JsonWaarde* w = l.Neem("grensveld"))
-        s.grensveld = LeesGrensveld(*w);
-    if (const JsonWaarde* w = l.Neem("kaart"))
-        s.kaart = LeesKaart(*w);
+    LeesStanden(l, s);
     l.Klaar();
     SessieControleren(s);
     return s;
@@ -484,12 +490,7 @@ Sessie SessieStandenUitJson(const JsonWaarde& w, const std::string& pad)
 {
     Leden l(w, pad);
     Sessie s;
-    if (const JsonWaarde* z = l.Neem("zwierlijn"))
-        s.zwierlijn = LeesZwierlijn(*z);
-    if (const JsonWaarde* g = l.Neem("grensveld"))
-        s.grensveld = LeesGrensveld(*g);
-    if (const JsonWaarde* k = l.Neem("kaart"))
-        s.kaart = LeesKaart(*k);
+    LeesStanden(l, s);
     l.Klaar();
     SessieControleren(s);
     return s;
