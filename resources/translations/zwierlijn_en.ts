@@ -1005,6 +1005,10 @@ Each small square marks a recommended value.</translation>
         <source>De plaatjes van het werkblad worden getekend…</source>
         <translation>Drawing the worksheet&apos;s pictures…</translation>
     </message>
+    <message>
+        <source>Het voorbeeld is zelf geen goed antwoord: in het plaatje van deze stap vlucht de baan van dit pixel niet na precies %1 stappen weg.</source>
+        <translation>The example is not a right answer itself: in this step&apos;s picture the orbit of this pixel does not escape after exactly %1 steps.</translation>
+    </message>
 </context>
 <context>
     <name>LesForm</name>

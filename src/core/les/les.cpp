@@ -207,8 +207,23 @@ public:
                 throw ELesFout(fout.Reden(), l.Pad("opzet"), RegelEnKolom(tekst_, o->plek).first);
             }
         }
-        if (const JsonWaarde* v = l.Neem("vraag"))
+        if (const JsonWaarde* v = l.Neem("vraag")) {
             s.vraag = Vraag(*v, l.Pad("vraag"));
+            // A Grensveld pixel given as an example is held to the picture this step draws.
+            if (s.vraag->soort == VraagSoort::GrensveldPunt && s.vraag->voorbeeld && s.opzet && s.opzet->grensveld &&
+                s.opzet->grensveld->getekend) {
+                const GrensveldStand& g = *s.opzet->grensveld;
+                RandBeeld beeld;
+                for (const ZoomDruk& druk : g.zoomPad)
+                    beeld.InZoomen(druk.kolom, druk.rij);
+                beeld.BeeldBegonnen(g.a, g.b);
+                if (!GrensveldPuntGoed(s.vraag->ontsnap, beeld, int32_t(s.vraag->voorbeeld->first),
+                                       int32_t(s.vraag->voorbeeld->second)))
+                    Weiger(ZW_TEKST("Les", "Het voorbeeld is zelf geen goed antwoord: in het plaatje van deze stap "
+                                           "vlucht de baan van dit pixel niet na precies %1 stappen weg."),
+                           {std::to_string(s.vraag->ontsnap.stappen)}, l.Pad("vraag") + ".voorbeeld", *v);
+            }
+        }
         if (const JsonWaarde* n = l.Neem("notitie"))
             s.notitie = Talen(*n, l.Pad("notitie"));
         l.Klaar();
