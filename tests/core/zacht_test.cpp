@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The software extended format against the x87 unit, bit for bit and flag for flag: a table of
+// edge values (zeros, denormals, the ends of the range, infinities, NaNs, ties) with each other in
+// every operation, and random operands over the whole range, near each other, and among the
+// denormals.
+#include "getal.h"
+#include "zacht.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+ZachtGetal Z(long double x)
+{
+    ZachtGetal z;
+    std::memcpy(&z.significand, &x, 8);
+    std::memcpy(&z.tekenExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return z;
+}
+
+long double L(ZachtGetal z)
+{
+    long double x = 0;
+    std::memcpy(&x, &z.significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&x) + 8, &z.tekenExponent, 2);
+    return x;
+}
+
+ZachtGetal Maak(bool teken, int exponent, uint64_t significand)
+{
+    return {significand, static_cast<uint16_t>((teken ? 0x8000 : 0) | exponent)};
+}
+
+std::string Tekst(ZachtGetal z)
+{
+    char t[40];
+    std::snprintf(t, sizeof t, "%04x:%016llx", z.tekenExponent, static_cast<unsigned long long>(z.significand));
+    return t;
+}
+
+// The x87 flags as the software keeps them (the denormal-operand flag left out on both sides).
+unsigned X87Vlaggen()
+{
+    unsigned v = 0;
+    const int f = std::fetestexcept(FE_ALL_EXCEPT);
+    if (f & FE_INVALID)
+        v |= zachtvlag::Ongeldig;
+    if (f & FE_DIVBYZERO)
+        v |= zachtvlag::DelenDoorNul;
+    if (f & FE_OVERFLOW)
+        v |= zachtvlag::Overloop;
+    if (f & FE_UNDERFLOW)
+        v |= zachtvlag::Onderloop;
+    if (f & FE_INEXACT)
+        v |= zachtvlag::Onnauwkeurig;
+    return v;
+}
+
+constexpr unsigned Vergeleken = zachtvlag::Ongeldig | zachtvlag::DelenDoorNul | zachtvlag::Overloop |
+                                zachtvlag::Onderloop | zachtvlag::Onnauwkeurig;
+
+enum class Bewerking {
+    Plus,
+    Min,
+    Maal,
+    Gedeeld
+};
+const char* const Namen[] = {"+", "-", "*", "/"};
+
+// One operation on the x87 and in software; a message for each difference.
+std::string Verschil(Bewerking w, ZachtGetal a, ZachtGetal b)
+{
+    volatile long double x = L(a), y = L(b);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    long double r = 0;
+    switch (w) {
+    case Bewerking::Plus: r = x + y; break;
+    case Bewerking::Min: r = x - y; break;
+    case Bewerking::Maal: r = x * y; break;
+    case Bewerking::Gedeeld: r = x / y; break;
+    }
+    const unsigned hard = X87Vlaggen();
+    ZachtVlaggenWissen();
+    ZachtGetal z{};
+    switch (w) {
+    case Bewerking::Plus: z = ZachtOptellen(a, b); break;
+    case Bewerking::Min: z = ZachtAftrekken(a, b); break;
+    case Bewerking::Maal: z = ZachtVermenigvuldigen(a, b); break;
+    case Bewerking::Gedeeld: z = ZachtDelen(a, b); break;
+    }
+    const unsigned zacht = ZachtVlaggen() & Vergeleken;
+    if (Z(r) == z && hard == zacht)
+        return {};
+    char t[200];
+    std::snprintf(t, sizeof t, "%s %s %s: x87 %s flags %02x, software %s flags %02x", Tekst(a).c_str(),
+                  Namen[int(w)], Tekst(b).c_str(), Tekst(Z(r)).c_str(), hard, Tekst(z).c_str(), zacht);
+    return t;
+}
+
+std::vector<ZachtGetal> Randwaarden()
+{
+    const uint64_t J = uint64_t(1) << 63;
+    std::vector<ZachtGetal> w;
+    for (const bool teken : {false, true}) {
+        for (const ZachtGetal z : {
+                 Maak(teken, 0, 0),                          // zero
+                 Maak(teken, 0, 1),                          // the smallest denormal
+                 Maak(teken, 0, 3),                          //
+                 Maak(teken, 0, J - 1),                      // the largest denormal
+                 Maak(teken, 0, uint64_t(1) << 40),          //
+                 Maak(teken, 1, J),                          // the smallest normal
+                 Maak(teken, 1, J | 1),                      //
+                 Maak(teken, 2, J),                          //
+                 Maak(teken, 16383, J),                      // 1
+                 Maak(teken, 16383, J | 1),                  // 1 + ulp
+                 Maak(teken, 16383, ~uint64_t(0)),           // 2 - ulp
+                 Maak(teken, 16384, J),                      // 2
+                 Maak(teken, 16383 + 63, J),                 // 2^63
+                 Maak(teken, 16383 + 62, ~uint64_t(0)),      // 2^63 - 1/2: a tie to 2^63
+                 Maak(teken, 16383 + 63, ~uint64_t(0)),      //
+                 Maak(teken, 16383 + 64, J),                 // 2^64
+                 Maak(teken, 16383 - 1, 0xCCCCCCCCCCCCCCCDull), // 0.1 rounded
+                 Maak(teken, 16383 - 2, 0xAAAAAAAAAAAAAAABull), // 1/3 rounded
+                 Maak(teken, 0x7FFE, ~uint64_t(0)),          // the largest finite
+                 Maak(teken, 0x7FFE, J),                     //
+                 Maak(teken, 0x3FFF + 8000, J | 12345),      //
+                 Maak(teken, 0x3FFF - 8000, J | 54321),      //
+                 Maak(teken, 0x7FFF, J),                     // infinity
+                 Maak(teken, 0x7FFF, 0xC000000000000000ull), // quiet NaN
+                 Maak(teken, 0x7FFF, 0xC000000000000123ull), //
+                 Maak(teken, 0x7FFF, J | 5),                 // signalling NaN
+                 Maak(teken, 0x7FFF, J | 0x3FFFFFFFFFFFFFFFull),
+             })
+            w.push_back(z);
+    }
+    return w;
+}
+
+} // namespace
+
+// Every pair of edge values in each of the four operations.
+TEST(Zacht, EdgeValuesInEveryOperation)
+{
+    RekenModusHerstellen();
+    const auto waarden = Randwaarden();
+    int verschillen = 0;
+    for (const Bewerking w : {Bewerking::Plus, Bewerking::Min, Bewerking::Maal, Bewerking::Gedeeld})
+        for (const ZachtGetal a : waarden)
+            for (const ZachtGetal b : waarden)
+                if (const std::string v = Verschil(w, a, b); !v.empty() && ++verschillen <= 20)
+                    ADD_FAILURE() << v;
+    EXPECT_EQ(verschillen, 0);
+    RekenModusHerstellen();
+}
+
+// Random operands: over the whole range, with exponents near each other (cancellation, ties,
+// carries), and among the denormals and the smallest normals.
+TEST(Zacht, RandomOperandsInEveryOperation)
+{
+    RekenModusHerstellen();
+    std::mt19937_64 toeval(20261218);
+    const auto getal = [&](int laag, int hoog) {
+        const int e = std::uniform_int_distribution<int>(laag, hoog)(toeval);
+        uint64_t m = toeval();
+        // Now and then few significant bits, so that sums and products are exact or tie.
+        if (toeval() % 4 == 0)
+            m &= ~uint64_t(0) << (toeval() % 64);
+        m = e == 0 ? m >> 1 : m | (uint64_t(1) << 63);
+        return Maak(toeval() & 1, e, m);
+    };
+    int verschillen = 0;
+    const auto proef = [&](ZachtGetal a, ZachtGetal b) {
+        for (const Bewerking w : {Bewerking::Plus, Bewerking::Min, Bewerking::Maal, Bewerking::Gedeeld})
+            if (const std::string v = Verschil(w, a, b); !v.empty() && ++verschillen <= 20)
+                ADD_FAILURE() << v;
+    };
+    for (int k = 0; k < 300000; ++k) {
+        proef(getal(0, 0x7FFE), getal(0, 0x7FFE));
+        const ZachtGetal a = getal(1, 0x7FFE);
+        const int e = a.tekenExponent & 0x7FFF;
+        proef(a, getal(std::max(1, e - 70), std::min(0x7FFE, e + 70)));
+        proef(getal(0, 70), getal(0, 70));
+        proef(getal(16383 - 8200, 16383 + 8200), getal(16383 - 8200, 16383 + 8200));
+    }
+    EXPECT_EQ(verschillen, 0);
+    RekenModusHerstellen();
+}
+
+// To and from doubles and integers, as the x87 loads and stores them.
+TEST(Zacht, ConversionsAsTheX87DoesThem)
+{
+    RekenModusHerstellen();
+    std::mt19937_64 toeval(7);
+    int verschillen = 0;
+    const auto melding = [&](const std::string& v) {
+        if (++verschillen <= 20)
+            ADD_FAILURE() << v;
+    };
+    // From double: every kind of double.
+    std::vector<double> doubles = {0.0, -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 0.1, 1.0, -2.5, 1e308,
+                                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::signaling_NaN()};
+    for (int k = 0; k < 200000; ++k) {
+        uint64_t bits = toeval();
+        double d;
+        std::memcpy(&d, &bits, 8);
+        doubles.push_back(d);
+    }
+    for (const double d : doubles) {
+        volatile double v = d;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const long double x = v;
+        const unsigned hard = X87Vlaggen() & zachtvlag::Ongeldig;
+        ZachtVlaggenWissen();
+        const ZachtGetal z = ZachtVanDouble(d);
+        if (!(Z(x) == z) || hard != (ZachtVlaggen() & zachtvlag::Ongeldig))
+            melding("from double " + Tekst(Z(x)) + " software " + Tekst(z));
+    }
+    // To double and to the nearest integer: edge values and random ones over the ranges where the
+    // rounding matters.
+    std::vector<ZachtGetal> waarden = Randwaarden();
+    // Around the ends of the double range and its denormals, where a rounding carries into the next
+    // power of two or off the range.
+    for (const int e : {16383 - 1076, 16383 - 1075, 16383 - 1074, 16383 - 1023, 16383 - 1022, 16383 + 1023, 16383 + 1024})
+        for (const uint64_t m : {uint64_t(1) << 63, ~uint64_t(0), (uint64_t(1) << 63) | (uint64_t(1) << 10),
+                                 (uint64_t(1) << 63) | ((uint64_t(1) << 11) - 1), ~uint64_t(0) << 10,
+                                 ~uint64_t(0) << 11, (~uint64_t(0) << 11) | (uint64_t(1) << 10)})
+            for (const bool teken : {false, true})
+                waarden.push_back(Maak(teken, e, m));
+    for (int k = 0; k < 200000; ++k) {
+        const int e = int(toeval() % 3 == 0 ? toeval() % 0x7FFF : 16383 - 1100 + toeval() % 2300);
+        const uint64_t m = e == 0 ? toeval() >> 1 : toeval() | (uint64_t(1) << 63);
+        waarden.push_back(Maak(toeval() & 1, e, m));
+        waarden.push_back(Maak(toeval() & 1, int(16383 - 2 + toeval() % 68), toeval() | (uint64_t(1) << 63)));
+    }
+    for (const ZachtGetal z : waarden) {
+        volatile long double x = L(z);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const double d = static_cast<double>(x);
+        const unsigned hardD = X87Vlaggen();
+        ZachtVlaggenWissen();
+        const double zd = ZachtNaarDouble(z);
+        const unsigned zachtD = ZachtVlaggen() & Vergeleken;
+        if (std::memcmp(&d, &zd, 8) != 0 || hardD != zachtD)
+            melding("to double " + Tekst(z) + ": " + std::to_string(hardD) + " / " + std::to_string(zachtD));
+
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const long long i = std::llrintl(x);
+        const unsigned hardI = X87Vlaggen() & (zachtvlag::Ongeldig | zachtvlag::Onnauwkeurig);
+        ZachtVlaggenWissen();
+        const int64_t zi = ZachtAfronden(z);
+        const unsigned zachtI = ZachtVlaggen() & (zachtvlag::Ongeldig | zachtvlag::Onnauwkeurig);
+        if (i != zi || hardI != zachtI)
+            melding("to integer " + Tekst(z) + ": " + std::to_string(i) + " / " + std::to_string(zi));
+    }
+    // From integers: exact.
+    for (const int64_t i : {int64_t(0), int64_t(1), int64_t(-1), std::numeric_limits<int64_t>::min(),
+                            std::numeric_limits<int64_t>::max(), int64_t(123456789)})
+        EXPECT_EQ(Tekst(ZachtVanGeheel(i)), Tekst(Z(static_cast<long double>(i))));
+    EXPECT_EQ(verschillen, 0);
+    RekenModusHerstellen();
+}
+
+// Comparisons: the order of the x87, unordered with a NaN, -0 equal to +0.
+TEST(Zacht, ComparisonsFollowTheX87)
+{
+    const auto waarden = Randwaarden();
+    for (const ZachtGetal a : waarden)
+        for (const ZachtGetal b : waarden) {
+            const long double x = L(a), y = L(b);
+            const int verwacht = std::isunordered(x, y) ? 2 : x < y ? -1 : x > y ? 1 : 0;
+            EXPECT_EQ(ZachtVergelijk(a, b), verwacht) << Tekst(a) << " " << Tekst(b);
+        }
+}

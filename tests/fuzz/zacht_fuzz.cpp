@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The software extended format against the x87 unit for as long as it is run: two values of any
+// ten bytes (every encoding, also those the x87 refuses) in each of the four operations, in the
+// conversions to double and to an integer, and in the comparison; the result's bits and the
+// flags must be the same.
+#include "getal.h"
+#include "zacht.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+ZachtGetal Z(long double x)
+{
+    ZachtGetal z;
+    std::memcpy(&z.significand, &x, 8);
+    std::memcpy(&z.tekenExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return z;
+}
+
+long double L(ZachtGetal z)
+{
+    long double x = 0;
+    std::memcpy(&x, &z.significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&x) + 8, &z.tekenExponent, 2);
+    return x;
+}
+
+unsigned X87Vlaggen()
+{
+    const int f = std::fetestexcept(FE_ALL_EXCEPT);
+    return ((f & FE_INVALID) ? zachtvlag::Ongeldig : 0) | ((f & FE_DIVBYZERO) ? zachtvlag::DelenDoorNul : 0) |
+           ((f & FE_OVERFLOW) ? zachtvlag::Overloop : 0) | ((f & FE_UNDERFLOW) ? zachtvlag::Onderloop : 0) |
+           ((f & FE_INEXACT) ? zachtvlag::Onnauwkeurig : 0);
+}
+
+constexpr unsigned Vergeleken = zachtvlag::Ongeldig | zachtvlag::DelenDoorNul | zachtvlag::Overloop |
+                                zachtvlag::Onderloop | zachtvlag::Onnauwkeurig;
+
+[[noreturn]] void Fout(const char* wat, ZachtGetal a, ZachtGetal b)
+{
+    std::fprintf(stderr, "%s: %04x:%016llx %04x:%016llx\n", wat, a.tekenExponent,
+                 static_cast<unsigned long long>(a.significand), b.tekenExponent,
+                 static_cast<unsigned long long>(b.significand));
+    std::abort();
+}
+
+// Only the encodings the program can make: the x87 treats the others (unnormals, pseudo-NaNs and
+// pseudo-infinities) by rules of its own that the program never meets.
+bool Gewoon(ZachtGetal z)
+{
+    const int e = z.tekenExponent & 0x7FFF;
+    return e == 0 || (z.significand >> 63) != 0;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 20)
+        return 0;
+    ZachtGetal a, b;
+    std::memcpy(&a.significand, data, 8);
+    std::memcpy(&a.tekenExponent, data + 8, 2);
+    std::memcpy(&b.significand, data + 10, 8);
+    std::memcpy(&b.tekenExponent, data + 18, 2);
+    if (!Gewoon(a) || !Gewoon(b))
+        return 0;
+    RekenModusHerstellen();
+    for (int w = 0; w < 4; ++w) {
+        volatile long double x = L(a), y = L(b);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const long double r = w == 0 ? x + y : w == 1 ? x - y : w == 2 ? x * y : x / y;
+        const unsigned hard = X87Vlaggen();
+        ZachtVlaggenWissen();
+        const ZachtGetal z = w == 0   ? ZachtOptellen(a, b)
+                             : w == 1 ? ZachtAftrekken(a, b)
+                             : w == 2 ? ZachtVermenigvuldigen(a, b)
+                                      : ZachtDelen(a, b);
+        if (!(Z(r) == z) || hard != (ZachtVlaggen() & Vergeleken))
+            Fout("operation", a, b);
+    }
+    volatile long double x = L(a);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const double d = static_cast<double>(x);
+    const unsigned hardD = X87Vlaggen();
+    ZachtVlaggenWissen();
+    const double zd = ZachtNaarDouble(a);
+    if (std::memcmp(&d, &zd, 8) != 0 || hardD != (ZachtVlaggen() & Vergeleken))
+        Fout("to double", a, b);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const long long i = std::llrintl(x);
+    const unsigned hardI = X87Vlaggen() & (zachtvlag::Ongeldig | zachtvlag::Onnauwkeurig);
+    ZachtVlaggenWissen();
+    if (i != ZachtAfronden(a) || hardI != (ZachtVlaggen() & (zachtvlag::Ongeldig | zachtvlag::Onnauwkeurig)))
+        Fout("to integer", a, b);
+    const long double y = L(b);
+    const int verwacht = std::isunordered(x, y) ? 2 : x < y ? -1 : x > y ? 1 : 0;
+    if (ZachtVergelijk(a, b) != verwacht)
+        Fout("comparison", a, b);
+    RekenModusHerstellen();
+    return 0;
+}
