@@ -4,6 +4,7 @@
 // every operation, and random operands over the whole range, near each other, and among the
 // denormals.
 #include "getal.h"
+#include "kwadraat.h"
 #include "zacht.h"
 
 #include <gtest/gtest.h>
@@ -101,8 +102,8 @@ std::string Verschil(Bewerking w, ZachtGetal a, ZachtGetal b)
     if (Z(r) == z && hard == zacht)
         return {};
     char t[200];
-    std::snprintf(t, sizeof t, "%s %s %s: x87 %s flags %02x, software %s flags %02x", Tekst(a).c_str(),
-                  Namen[int(w)], Tekst(b).c_str(), Tekst(Z(r)).c_str(), hard, Tekst(z).c_str(), zacht);
+    std::snprintf(t, sizeof t, "%s %s %s: x87 %s flags %02x, software %s flags %02x", Tekst(a).c_str(), Namen[int(w)],
+                  Tekst(b).c_str(), Tekst(Z(r)).c_str(), hard, Tekst(z).c_str(), zacht);
     return t;
 }
 
@@ -112,32 +113,32 @@ std::vector<ZachtGetal> Randwaarden()
     std::vector<ZachtGetal> w;
     for (const bool teken : {false, true}) {
         for (const ZachtGetal z : {
-                 Maak(teken, 0, 0),                          // zero
-                 Maak(teken, 0, 1),                          // the smallest denormal
-                 Maak(teken, 0, 3),                          //
-                 Maak(teken, 0, J - 1),                      // the largest denormal
-                 Maak(teken, 0, uint64_t(1) << 40),          //
-                 Maak(teken, 1, J),                          // the smallest normal
-                 Maak(teken, 1, J | 1),                      //
-                 Maak(teken, 2, J),                          //
-                 Maak(teken, 16383, J),                      // 1
-                 Maak(teken, 16383, J | 1),                  // 1 + ulp
-                 Maak(teken, 16383, ~uint64_t(0)),           // 2 - ulp
-                 Maak(teken, 16384, J),                      // 2
-                 Maak(teken, 16383 + 63, J),                 // 2^63
-                 Maak(teken, 16383 + 62, ~uint64_t(0)),      // 2^63 - 1/2: a tie to 2^63
-                 Maak(teken, 16383 + 63, ~uint64_t(0)),      //
-                 Maak(teken, 16383 + 64, J),                 // 2^64
+                 Maak(teken, 0, 0),                             // zero
+                 Maak(teken, 0, 1),                             // the smallest denormal
+                 Maak(teken, 0, 3),                             //
+                 Maak(teken, 0, J - 1),                         // the largest denormal
+                 Maak(teken, 0, uint64_t(1) << 40),             //
+                 Maak(teken, 1, J),                             // the smallest normal
+                 Maak(teken, 1, J | 1),                         //
+                 Maak(teken, 2, J),                             //
+                 Maak(teken, 16383, J),                         // 1
+                 Maak(teken, 16383, J | 1),                     // 1 + ulp
+                 Maak(teken, 16383, ~uint64_t(0)),              // 2 - ulp
+                 Maak(teken, 16384, J),                         // 2
+                 Maak(teken, 16383 + 63, J),                    // 2^63
+                 Maak(teken, 16383 + 62, ~uint64_t(0)),         // 2^63 - 1/2: a tie to 2^63
+                 Maak(teken, 16383 + 63, ~uint64_t(0)),         //
+                 Maak(teken, 16383 + 64, J),                    // 2^64
                  Maak(teken, 16383 - 1, 0xCCCCCCCCCCCCCCCDull), // 0.1 rounded
                  Maak(teken, 16383 - 2, 0xAAAAAAAAAAAAAAABull), // 1/3 rounded
-                 Maak(teken, 0x7FFE, ~uint64_t(0)),          // the largest finite
-                 Maak(teken, 0x7FFE, J),                     //
-                 Maak(teken, 0x3FFF + 8000, J | 12345),      //
-                 Maak(teken, 0x3FFF - 8000, J | 54321),      //
-                 Maak(teken, 0x7FFF, J),                     // infinity
-                 Maak(teken, 0x7FFF, 0xC000000000000000ull), // quiet NaN
-                 Maak(teken, 0x7FFF, 0xC000000000000123ull), //
-                 Maak(teken, 0x7FFF, J | 5),                 // signalling NaN
+                 Maak(teken, 0x7FFE, ~uint64_t(0)),             // the largest finite
+                 Maak(teken, 0x7FFE, J),                        //
+                 Maak(teken, 0x3FFF + 8000, J | 12345),         //
+                 Maak(teken, 0x3FFF - 8000, J | 54321),         //
+                 Maak(teken, 0x7FFF, J),                        // infinity
+                 Maak(teken, 0x7FFF, 0xC000000000000000ull),    // quiet NaN
+                 Maak(teken, 0x7FFF, 0xC000000000000123ull),    //
+                 Maak(teken, 0x7FFF, J | 5),                    // signalling NaN
                  Maak(teken, 0x7FFF, J | 0x3FFFFFFFFFFFFFFFull),
              })
             w.push_back(z);
@@ -206,8 +207,17 @@ TEST(Zacht, ConversionsAsTheX87DoesThem)
             ADD_FAILURE() << v;
     };
     // From double: every kind of double.
-    std::vector<double> doubles = {0.0, -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 0.1, 1.0, -2.5, 1e308,
-                                   std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+    std::vector<double> doubles = {0.0,
+                                   -0.0,
+                                   5e-324,
+                                   -5e-324,
+                                   2.2250738585072014e-308,
+                                   0.1,
+                                   1.0,
+                                   -2.5,
+                                   1e308,
+                                   std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(),
                                    std::numeric_limits<double>::signaling_NaN()};
     for (int k = 0; k < 200000; ++k) {
         uint64_t bits = toeval();
@@ -230,7 +240,8 @@ TEST(Zacht, ConversionsAsTheX87DoesThem)
     std::vector<ZachtGetal> waarden = Randwaarden();
     // Around the ends of the double range and its denormals, where a rounding carries into the next
     // power of two or off the range.
-    for (const int e : {16383 - 1076, 16383 - 1075, 16383 - 1074, 16383 - 1023, 16383 - 1022, 16383 + 1023, 16383 + 1024})
+    for (const int e :
+         {16383 - 1076, 16383 - 1075, 16383 - 1074, 16383 - 1023, 16383 - 1022, 16383 + 1023, 16383 + 1024})
         for (const uint64_t m : {uint64_t(1) << 63, ~uint64_t(0), (uint64_t(1) << 63) | (uint64_t(1) << 10),
                                  (uint64_t(1) << 63) | ((uint64_t(1) << 11) - 1), ~uint64_t(0) << 10,
                                  ~uint64_t(0) << 11, (~uint64_t(0) << 11) | (uint64_t(1) << 10)})
@@ -280,4 +291,49 @@ TEST(Zacht, ComparisonsFollowTheX87)
             const int verwacht = std::isunordered(x, y) ? 2 : x < y ? -1 : x > y ? 1 : 0;
             EXPECT_EQ(ZachtVergelijk(a, b), verwacht) << Tekst(a) << " " << Tekst(b);
         }
+}
+
+// The quadratic step in software gives the doubles of the x87 step, and fails where it raises
+// EOverflow: orbits followed from random points for random c, and random points of every size.
+TEST(Zacht, TheQuadraticStepAsTheX87TakesIt)
+{
+    RekenModusHerstellen();
+    std::mt19937_64 toeval(31);
+    std::uniform_real_distribution<double> vlak(-2.0, 2.0);
+    int verschillen = 0;
+    const auto proef = [&](double x, double y, double a, double b) {
+        double zx = 0, zy = 0;
+        const bool zacht = ZachtKwadraatStap(x, y, a, b, zx, zy);
+        WereldPunt hard;
+        bool goed = true;
+        try {
+            hard = KwadraatStap(x, y, a, b);
+        } catch (const EOverflow&) {
+            goed = false;
+            RekenModusHerstellen();
+        }
+        if (zacht != goed || (goed && (std::memcmp(&hard.x, &zx, 8) != 0 || std::memcmp(&hard.y, &zy, 8) != 0)))
+            if (++verschillen <= 20)
+                ADD_FAILURE() << x << " " << y << " " << a << " " << b;
+        return goed ? hard : WereldPunt{};
+    };
+    for (int baan = 0; baan < 2000; ++baan) {
+        const double a = vlak(toeval), b = vlak(toeval);
+        WereldPunt z{vlak(toeval), vlak(toeval)};
+        for (int stap = 0; stap < 100 && std::abs(z.x) < 1e150; ++stap)
+            z = proef(z.x, z.y, a, b);
+    }
+    for (int k = 0; k < 200000; ++k) {
+        uint64_t bits[4];
+        double d[4];
+        for (int i = 0; i < 4; ++i) {
+            bits[i] = toeval();
+            std::memcpy(&d[i], &bits[i], 8);
+            if (!std::isfinite(d[i]))
+                d[i] = 1.5;
+        }
+        proef(d[0], d[1], d[2], d[3]);
+    }
+    EXPECT_EQ(verschillen, 0);
+    RekenModusHerstellen();
 }

@@ -22,7 +22,7 @@ constexpr ZachtGetal Onbepaald{0xC000000000000000ull, 0xFFFF};
 
 enum class Soort {
     Nul,
-    Eindig,   // normal, denormal or pseudo-denormal
+    Eindig, // normal, denormal or pseudo-denormal
     Oneindig,
     NaN,
     Ongeldig, // an encoding the x87 refuses as an operand: unnormal, pseudo-infinity, pseudo-NaN
@@ -365,12 +365,14 @@ double ZachtNaarDouble(ZachtGetal a)
     const bool teken = Teken(a);
     uint64_t bits = teken ? uint64_t(1) << 63 : 0;
     switch (SoortVan(a)) {
-    case Soort::Ongeldig: bits = 0xFFF8000000000000ull; vlaggen |= zachtvlag::Ongeldig; break;
+    case Soort::Ongeldig:
+        bits = 0xFFF8000000000000ull;
+        vlaggen |= zachtvlag::Ongeldig;
+        break;
     case Soort::NaN:
         if (!(a.significand & QBit))
             vlaggen |= zachtvlag::Ongeldig;
-        bits |= (uint64_t(0x7FF) << 52) | ((a.significand >> 11) & ((uint64_t(1) << 52) - 1)) |
-                (uint64_t(1) << 51);
+        bits |= (uint64_t(0x7FF) << 52) | ((a.significand >> 11) & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 51);
         break;
     case Soort::Oneindig: bits |= uint64_t(0x7FF) << 52; break;
     case Soort::Nul: break;
@@ -485,4 +487,17 @@ int ZachtVergelijk(ZachtGetal a, ZachtGetal b)
     if (ta != tb)
         return ta ? -1 : 1;
     return ta ? -magnitude : magnitude;
+}
+
+bool ZachtKwadraatStap(double x, double y, double a, double b, double& nx, double& ny)
+{
+    const ZachtGetal ex = ZachtVanDouble(x);
+    const ZachtGetal ey = ZachtVanDouble(y);
+    const ZachtGetal twee = ZachtVanDouble(2.0);
+    const ZachtGetal zx =
+        ZachtOptellen(ZachtAftrekken(ZachtVermenigvuldigen(ex, ex), ZachtVermenigvuldigen(ey, ey)), ZachtVanDouble(a));
+    const ZachtGetal zy = ZachtOptellen(ZachtVermenigvuldigen(ZachtVermenigvuldigen(twee, ex), ey), ZachtVanDouble(b));
+    nx = ZachtNaarDouble(zx);
+    ny = ZachtNaarDouble(zy);
+    return !__builtin_isinf(nx) && !__builtin_isinf(ny);
 }

@@ -50,3 +50,8 @@ int ZachtVergelijk(ZachtGetal a, ZachtGetal b);
 
 bool ZachtIsNaN(ZachtGetal a);
 bool ZachtIsOneindig(ZachtGetal a);
+
+// The quadratic step of f(z) = z^2 + c as KwadraatStap (kwadraat.h) computes it, operation by
+// operation in the software format: x*x - y*y + a and (2*x)*y + b, each stored as a double. False
+// when a result lies beyond the double range (where KwadraatStap raises EOverflow).
+bool ZachtKwadraatStap(double x, double y, double a, double b, double& nx, double& ny);
