@@ -317,6 +317,14 @@ TEST(Zacht, TheQuadraticStepAsTheX87TakesIt)
                 ADD_FAILURE() << x << " " << y << " " << a << " " << b;
         return goed ? hard : WereldPunt{};
     };
+    // Zeros of both signs, denormals, the largest doubles: every combination.
+    const double randen[] = {0.0,  -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 1.0,
+                             -1.5, 0.1,  1e154,  -1e200,  1.7976931348623157e308};
+    for (const double x : randen)
+        for (const double y : randen)
+            for (const double a : randen)
+                for (const double b : randen)
+                    proef(x, y, a, b);
     for (int baan = 0; baan < 2000; ++baan) {
         const double a = vlak(toeval), b = vlak(toeval);
         WereldPunt z{vlak(toeval), vlak(toeval)};

@@ -489,15 +489,111 @@ int ZachtVergelijk(ZachtGetal a, ZachtGetal b)
     return ta ? -magnitude : magnitude;
 }
 
+namespace {
+
+// A finite value of the quadratic step as sign, significand with its highest bit set (or 0 for a
+// zero) and exponent: m * 2^e. The step's values, from doubles, stay far inside the extended
+// range, so that no operation meets its ends and none needs the format's encoding.
+struct Stapgetal {
+    bool teken;
+    uint64_t m;
+    int e;
+};
+
+Stapgetal StapAfgerond(bool teken, U128 s, int e)
+{
+    if (s == 0)
+        return {teken, 0, 0};
+    const int p = HoogsteBit(s);
+    if (p <= 63)
+        return {teken, uint64_t(s) << (63 - p), e - (63 - p)};
+    const int weg = p - 63;
+    uint64_t m = uint64_t(s >> weg);
+    const U128 rest = s & ((U128(1) << weg) - 1);
+    const U128 half = U128(1) << (weg - 1);
+    if (rest > half || (rest == half && (m & 1))) {
+        if (++m == 0)
+            return {teken, JBit, e + weg + 1};
+    }
+    return {teken, m, e + weg};
+}
+
+Stapgetal StapVanDouble(double d)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    const bool teken = (bits >> 63) != 0;
+    const int e = int((bits >> 52) & 0x7FF);
+    const uint64_t breuk = bits & ((uint64_t(1) << 52) - 1);
+    if (e == 0)
+        return StapAfgerond(teken, breuk, -1074);
+    return {teken, (breuk | (uint64_t(1) << 52)) << 11, e - 1075 - 11};
+}
+
+Stapgetal StapMaal(Stapgetal a, Stapgetal b)
+{
+    if (a.m == 0 || b.m == 0)
+        return {a.teken != b.teken, 0, 0};
+    return StapAfgerond(a.teken != b.teken, U128(a.m) * b.m, a.e + b.e);
+}
+
+Stapgetal StapPlus(Stapgetal a, Stapgetal b)
+{
+    if (a.m == 0 && b.m == 0)
+        return {a.teken && b.teken, 0, 0};
+    if (a.m == 0)
+        return b;
+    if (b.m == 0)
+        return a;
+    if (a.e < b.e)
+        std::swap(a, b);
+    const int d = a.e - b.e;
+    const U128 x = U128(a.m) << 63;
+    U128 y = U128(b.m) << 63;
+    if (d >= 127)
+        y = 1;
+    else if (d > 0)
+        y = (y >> d) | U128((y & ((U128(1) << d) - 1)) != 0);
+    const int e = a.e - 63;
+    if (a.teken == b.teken)
+        return StapAfgerond(a.teken, x + y, e);
+    if (x == y)
+        return {false, 0, 0};
+    return x > y ? StapAfgerond(a.teken, x - y, e) : StapAfgerond(b.teken, y - x, e);
+}
+
+// Stored as a double; false beyond the double range.
+bool StapNaarDouble(Stapgetal a, double& d)
+{
+    uint64_t bits = a.teken ? uint64_t(1) << 63 : 0;
+    if (a.m != 0) {
+        const Afronding r = RondAf(a.m, a.e, 53, -1074);
+        const uint64_t m = uint64_t(r.m);
+        if (m >> 52) {
+            const int e = r.lsb + 52 + 1023;
+            if (e >= 0x7FF)
+                return false;
+            bits |= (uint64_t(e) << 52) | (m & ((uint64_t(1) << 52) - 1));
+        } else {
+            bits |= m;
+        }
+    }
+    std::memcpy(&d, &bits, sizeof d);
+    return true;
+}
+
+} // namespace
+
 bool ZachtKwadraatStap(double x, double y, double a, double b, double& nx, double& ny)
 {
-    const ZachtGetal ex = ZachtVanDouble(x);
-    const ZachtGetal ey = ZachtVanDouble(y);
-    const ZachtGetal twee = ZachtVanDouble(2.0);
-    const ZachtGetal zx =
-        ZachtOptellen(ZachtAftrekken(ZachtVermenigvuldigen(ex, ex), ZachtVermenigvuldigen(ey, ey)), ZachtVanDouble(a));
-    const ZachtGetal zy = ZachtOptellen(ZachtVermenigvuldigen(ZachtVermenigvuldigen(twee, ex), ey), ZachtVanDouble(b));
-    nx = ZachtNaarDouble(zx);
-    ny = ZachtNaarDouble(zy);
-    return !__builtin_isinf(nx) && !__builtin_isinf(ny);
+    const Stapgetal ex = StapVanDouble(x);
+    const Stapgetal ey = StapVanDouble(y);
+    Stapgetal kwadraatY = StapMaal(ey, ey);
+    kwadraatY.teken = !kwadraatY.teken;
+    const Stapgetal zx = StapPlus(StapPlus(StapMaal(ex, ex), kwadraatY), StapVanDouble(a));
+    const Stapgetal tweeX{ex.teken, ex.m, ex.e + 1};
+    const Stapgetal zy = StapPlus(StapMaal(tweeX, ey), StapVanDouble(b));
+    const bool goedX = StapNaarDouble(zx, nx);
+    const bool goedY = StapNaarDouble(zy, ny);
+    return goedX && goedY;
 }
