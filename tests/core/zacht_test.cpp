@@ -345,3 +345,38 @@ TEST(Zacht, TheQuadraticStepAsTheX87TakesIt)
     EXPECT_EQ(verschillen, 0);
     RekenModusHerstellen();
 }
+
+// The square root as the x87 takes it, correctly rounded: the edge values and random ones over the
+// whole range and among the denormals.
+TEST(Zacht, TheSquareRootAsTheX87TakesIt)
+{
+    RekenModusHerstellen();
+    std::mt19937_64 toeval(11);
+    std::vector<ZachtGetal> waarden = Randwaarden();
+    for (int k = 0; k < 300000; ++k) {
+        const int e = int(toeval() % 8 == 0 ? 0 : toeval() % 0x7FFF);
+        uint64_t m = toeval();
+        if (toeval() % 4 == 0)
+            m &= ~uint64_t(0) << (toeval() % 64);
+        waarden.push_back(Maak(toeval() % 16 == 0, e, e == 0 ? m >> 1 : m | (uint64_t(1) << 63)));
+    }
+    // Exact squares: their roots are exact.
+    for (uint64_t i = 1; i < 3000; ++i)
+        waarden.push_back(Z(static_cast<long double>(i * i)));
+    int verschillen = 0;
+    for (const ZachtGetal z : waarden) {
+        volatile long double x = L(z);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        long double r;
+        asm("fsqrt" : "=t"(r) : "0"(x));
+        const unsigned hard = X87Vlaggen() & Vergeleken;
+        ZachtVlaggenWissen();
+        const ZachtGetal w = ZachtWortel(z);
+        if (!(Z(r) == w) || hard != (ZachtVlaggen() & Vergeleken))
+            if (++verschillen <= 20)
+                ADD_FAILURE() << Tekst(z) << ": x87 " << Tekst(Z(r)) << " flags " << hard << ", software " << Tekst(w)
+                              << " flags " << (ZachtVlaggen() & Vergeleken);
+    }
+    EXPECT_EQ(verschillen, 0);
+    RekenModusHerstellen();
+}

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The software extended format against the x87 unit for as long as it is run: two values of any
-// ten bytes (every encoding, also those the x87 refuses) in each of the four operations, in the
-// conversions to double and to an integer, and in the comparison; the result's bits and the
-// flags must be the same.
+// ten bytes of the encodings the program makes in each of the four operations, the square root,
+// the conversions to double and to an integer, and the comparison; the result's bits and the flags
+// must be the same.
 #include "getal.h"
 #include "zacht.h"
 
@@ -86,6 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Fout("operation", a, b);
     }
     volatile long double x = L(a);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    long double wortel;
+    asm("fsqrt" : "=t"(wortel) : "0"(x));
+    const unsigned hardW = X87Vlaggen();
+    ZachtVlaggenWissen();
+    if (!(Z(wortel) == ZachtWortel(a)) || hardW != (ZachtVlaggen() & Vergeleken))
+        Fout("square root", a, b);
     std::feclearexcept(FE_ALL_EXCEPT);
     const double d = static_cast<double>(x);
     const unsigned hardD = X87Vlaggen();

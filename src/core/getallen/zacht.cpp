@@ -337,6 +337,52 @@ ZachtGetal ZachtDelen(ZachtGetal a, ZachtGetal b)
     return Afgerond(teken, (q << 1) | U128(r != 0), ua.e - 64 - ub.e - 3);
 }
 
+ZachtGetal ZachtWortel(ZachtGetal a)
+{
+    switch (SoortVan(a)) {
+    case Soort::Ongeldig: return Ongeldig();
+    case Soort::NaN:
+        if (IsSignalerend(a))
+            vlaggen |= zachtvlag::Ongeldig;
+        return Stil(a);
+    case Soort::Nul: return a;
+    case Soort::Oneindig: return Teken(a) ? Ongeldig() : a;
+    case Soort::Eindig: break;
+    }
+    if (Teken(a))
+        return Ongeldig();
+    const Uitgepakt u = Genormaliseerd(Uitpakken(a));
+    // n * 2^(u.e - k) with an even exponent and n of 127 or 128 bits: its root has 64.
+    const int k = (u.e & 1) ? 63 : 64;
+    U128 n = U128(u.m) << k;
+    U128 wortel = 0;
+    U128 bit = U128(1) << 126;
+    while (bit > n)
+        bit >>= 2;
+    while (bit != 0) {
+        if (n >= wortel + bit) {
+            n -= wortel + bit;
+            wortel = (wortel >> 1) + bit;
+        } else {
+            wortel >>= 1;
+        }
+        bit >>= 2;
+    }
+    // The root lies in [wortel, wortel + 1); it rounds up exactly when the rest exceeds wortel
+    // (no root of a number of this kind lies halfway).
+    int e = (u.e - k) / 2;
+    if (n != 0)
+        vlaggen |= zachtvlag::Onnauwkeurig;
+    if (n > wortel) {
+        ++wortel;
+        if (wortel >> 64) {
+            wortel >>= 1;
+            ++e;
+        }
+    }
+    return Maak(false, e + 63 + Bias, uint64_t(wortel));
+}
+
 ZachtGetal ZachtVanDouble(double d)
 {
     uint64_t bits;

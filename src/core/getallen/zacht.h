@@ -33,6 +33,9 @@ ZachtGetal ZachtAftrekken(ZachtGetal a, ZachtGetal b);
 ZachtGetal ZachtVermenigvuldigen(ZachtGetal a, ZachtGetal b);
 ZachtGetal ZachtDelen(ZachtGetal a, ZachtGetal b);
 ZachtGetal ZachtNegatief(ZachtGetal a);
+// The square root, correctly rounded as the x87's FSQRT gives it: -0 for -0, the invalid
+// operation for a value below zero.
+ZachtGetal ZachtWortel(ZachtGetal a);
 
 // Exactly the double (a signalling NaN becomes quiet, with the invalid flag, as the x87 loads it).
 ZachtGetal ZachtVanDouble(double d);
