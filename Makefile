@@ -50,6 +50,7 @@ fuzz: setup
 
 bench: build
 	@$(BUILD)/src/tools/zwierlijn-bench
+	@$(BUILD)/src/tools/zacht-bench
 
 package: build
 	@cmake --build $(BUILD) --target package
