@@ -17,18 +17,12 @@ namespace {
 
 ZachtGetal Z(long double x)
 {
-    ZachtGetal z;
-    std::memcpy(&z.significand, &x, 8);
-    std::memcpy(&z.tekenExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-    return z;
+    return ZachtVanLongDouble(x);
 }
 
 long double L(ZachtGetal z)
 {
-    long double x = 0;
-    std::memcpy(&x, &z.significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&x) + 8, &z.tekenExponent, 2);
-    return x;
+    return ZachtNaarLongDouble(z);
 }
 
 unsigned X87Vlaggen()

@@ -259,6 +259,24 @@ void ZachtVlaggenWissen()
     vlaggen = 0;
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+ZachtGetal ZachtVanLongDouble(long double x)
+{
+    ZachtGetal z;
+    std::memcpy(&z.significand, &x, 8);
+    std::memcpy(&z.tekenExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return z;
+}
+
+long double ZachtNaarLongDouble(ZachtGetal z)
+{
+    long double x = 0;
+    std::memcpy(&x, &z.significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&x) + 8, &z.tekenExponent, 2);
+    return x;
+}
+#endif
+
 bool ZachtIsNaN(ZachtGetal a)
 {
     return SoortVan(a) == Soort::NaN;

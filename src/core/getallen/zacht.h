@@ -51,6 +51,12 @@ int64_t ZachtAfronden(ZachtGetal a);
 // The comparison of two values: -1, 0 or 1, or 2 when they are unordered (a NaN); -0 equals +0.
 int ZachtVergelijk(ZachtGetal a, ZachtGetal b);
 
+#if defined(__x86_64__) || defined(__i386__)
+// The same ten bytes as the x87's long double, both ways.
+ZachtGetal ZachtVanLongDouble(long double x);
+long double ZachtNaarLongDouble(ZachtGetal z);
+#endif
+
 bool ZachtIsNaN(ZachtGetal a);
 bool ZachtIsOneindig(ZachtGetal a);
 
