@@ -406,8 +406,18 @@ void TLesForm::VoortgangBewaren()
 
 void TLesForm::FormShow()
 {
-    // A teacher who has just written or mended a file sees it at once.
+    // A teacher who has just written or mended a file sees it at once; a pupil who comes back to
+    // the same step finds the answer given so far.
+    const std::string id = plek_.les >= 0 && plek_.les < int(lessen_.size()) ? lessen_[plek_.les].id : "";
+    const LesPlek plek = plek_;
+    const QString getypt = AntwoordEdit->text();
+    const int gekozen = keuzeKnoppen_->checkedId();
     LessenLaden();
+    if (plek_ == plek && plek_.les < int(lessen_.size()) && lessen_[plek_.les].id == id) {
+        AntwoordEdit->setText(getypt);
+        if (QAbstractButton* knop = keuzeKnoppen_->button(gekozen))
+            knop->setChecked(true);
+    }
     if (!fouten_.isEmpty()) {
         const QStringList fouten = fouten_;
         fouten_.clear();

@@ -172,6 +172,15 @@ TEST_F(LesFormTest, TheWayThroughTheStepsIsKept)
     Klik(LesForm->VolgendeButton);
     EXPECT_EQ(Tekst(LesForm->StapTitel), "Kaart");
     EXPECT_EQ(Tekst(LesForm->VoortgangLabel), "Stap 3 van 4, 1 van 4 vragen goed");
+    // Away to another window and back: the answer given so far is still there.
+    Klik(LesForm->VorigeButton);
+    LesForm->findChild<QRadioButton*>("Keuze2")->click();
+    ASSERT_TRUE(KiesMenu(LesForm, "Kaart1"));
+    EXPECT_FALSE(LesForm->isVisible());
+    ASSERT_TRUE(KiesMenu(KaartForm, "Lessen1"));
+    Verwerk();
+    EXPECT_TRUE(LesForm->findChild<QRadioButton*>("Keuze2")->isChecked());
+    Klik(LesForm->VolgendeButton);
     // The list follows, and a step chosen in the list is shown.
     QTreeWidgetItem* item = LesForm->LessenLijst->currentItem();
     ASSERT_NE(item, nullptr);
