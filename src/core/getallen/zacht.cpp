@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -170,6 +171,33 @@ ZachtGetal Afgerond(bool teken, U128 s, int e)
     return Maak(teken, exponent, m);
 }
 
+// m * 2^e (m not 0) rounded to a double with the sign: its bits, infinity beyond the range.
+struct DoubleAfronding {
+    uint64_t bits;
+    bool klein;
+    bool onnauwkeurig;
+    bool overloop;
+};
+
+DoubleAfronding NaarDoubleBits(bool teken, uint64_t m, int e)
+{
+    const Afronding r = RondAf(m, e, 53, -1074);
+    DoubleAfronding d{teken ? uint64_t(1) << 63 : 0, r.klein, r.onnauwkeurig, false};
+    const uint64_t rm = uint64_t(r.m);
+    if (!(rm >> 52)) {
+        d.bits |= rm; // a denormal double, or zero
+        return d;
+    }
+    const int exponent = r.lsb + 52 + 1023;
+    if (exponent >= 0x7FF) {
+        d.overloop = true;
+        d.bits |= uint64_t(0x7FF) << 52;
+        return d;
+    }
+    d.bits |= (uint64_t(exponent) << 52) | (rm & ((uint64_t(1) << 52) - 1));
+    return d;
+}
+
 ZachtGetal Ongeldig()
 {
     vlaggen |= zachtvlag::Ongeldig;
@@ -198,13 +226,22 @@ ZachtGetal NaNUit(ZachtGetal a, ZachtGetal b)
     return Stil(Maak(Teken(a) && Teken(b), MaxExponent, a.significand));
 }
 
-ZachtGetal Som(ZachtGetal a, ZachtGetal b, bool aftrekken)
+// The result of an operation with an operand that is a NaN or an encoding the x87 refuses; none
+// for two numbers.
+std::optional<ZachtGetal> NaNOperand(ZachtGetal a, Soort sa, ZachtGetal b, Soort sb)
 {
-    const Soort sa = SoortVan(a), sb = SoortVan(b);
     if (sa == Soort::Ongeldig || sb == Soort::Ongeldig)
         return Ongeldig();
     if (sa == Soort::NaN || sb == Soort::NaN)
         return NaNUit(a, b);
+    return std::nullopt;
+}
+
+ZachtGetal Som(ZachtGetal a, ZachtGetal b, bool aftrekken)
+{
+    const Soort sa = SoortVan(a), sb = SoortVan(b);
+    if (const auto nan = NaNOperand(a, sa, b, sb))
+        return *nan;
     const bool ta = Teken(a);
     const bool tb = Teken(b) != aftrekken;
     if (sa == Soort::Oneindig) {
@@ -306,10 +343,8 @@ ZachtGetal ZachtNegatief(ZachtGetal a)
 ZachtGetal ZachtVermenigvuldigen(ZachtGetal a, ZachtGetal b)
 {
     const Soort sa = SoortVan(a), sb = SoortVan(b);
-    if (sa == Soort::Ongeldig || sb == Soort::Ongeldig)
-        return Ongeldig();
-    if (sa == Soort::NaN || sb == Soort::NaN)
-        return NaNUit(a, b);
+    if (const auto nan = NaNOperand(a, sa, b, sb))
+        return *nan;
     const bool teken = Teken(a) != Teken(b);
     if (sa == Soort::Oneindig || sb == Soort::Oneindig) {
         if (sa == Soort::Nul || sb == Soort::Nul)
@@ -325,10 +360,8 @@ ZachtGetal ZachtVermenigvuldigen(ZachtGetal a, ZachtGetal b)
 ZachtGetal ZachtDelen(ZachtGetal a, ZachtGetal b)
 {
     const Soort sa = SoortVan(a), sb = SoortVan(b);
-    if (sa == Soort::Ongeldig || sb == Soort::Ongeldig)
-        return Ongeldig();
-    if (sa == Soort::NaN || sb == Soort::NaN)
-        return NaNUit(a, b);
+    if (const auto nan = NaNOperand(a, sa, b, sb))
+        return *nan;
     const bool teken = Teken(a) != Teken(b);
     if (sa == Soort::Oneindig) {
         if (sb == Soort::Oneindig)
@@ -442,25 +475,14 @@ double ZachtNaarDouble(ZachtGetal a)
     case Soort::Nul: break;
     case Soort::Eindig: {
         const Uitgepakt u = Uitpakken(a);
-        const Afronding r = RondAf(u.m, u.e, 53, -1074);
+        const DoubleAfronding r = NaarDoubleBits(teken, u.m, u.e);
         if (r.onnauwkeurig)
             vlaggen |= zachtvlag::Onnauwkeurig;
         if (r.klein && r.onnauwkeurig)
             vlaggen |= zachtvlag::Onderloop;
-        const uint64_t m = uint64_t(r.m);
-        if (m == 0)
-            break;
-        if (!(m >> 52)) {
-            bits |= m; // a denormal double
-            break;
-        }
-        const int e = r.lsb + 52 + 1023;
-        if (e >= 0x7FF) {
+        if (r.overloop)
             vlaggen |= zachtvlag::Overloop | zachtvlag::Onnauwkeurig;
-            bits |= uint64_t(0x7FF) << 52;
-            break;
-        }
-        bits |= (uint64_t(e) << 52) | (m & ((uint64_t(1) << 52) - 1));
+        bits = r.bits;
         break;
     }
     }
@@ -631,16 +653,10 @@ bool StapNaarDouble(Stapgetal a, double& d)
 {
     uint64_t bits = a.teken ? uint64_t(1) << 63 : 0;
     if (a.m != 0) {
-        const Afronding r = RondAf(a.m, a.e, 53, -1074);
-        const uint64_t m = uint64_t(r.m);
-        if (m >> 52) {
-            const int e = r.lsb + 52 + 1023;
-            if (e >= 0x7FF)
-                return false;
-            bits |= (uint64_t(e) << 52) | (m & ((uint64_t(1) << 52) - 1));
-        } else {
-            bits |= m;
-        }
+        const DoubleAfronding r = NaarDoubleBits(a.teken, a.m, a.e);
+        if (r.overloop)
+            return false;
+        bits = r.bits;
     }
     std::memcpy(&d, &bits, sizeof d);
     return true;
