@@ -108,7 +108,7 @@ TLesForm::TLesForm(QWidget* ouder) : TForm(ouder)
         const int les = item->data(0, LesRol).toInt();
         int stap = item->data(0, StapRol).toInt();
         if (stap < 0 && les >= 0 && les < int(lessen_.size()))
-            stap = std::clamp(voortgang_.Stap(lessen_[les].id), 0, int(lessen_[les].stappen.size()) - 1);
+            stap = voortgang_.StapIn(lessen_[les]);
         GaNaar({les, stap});
     });
     Verbind(WerkbladAfdrukken1, &QAction::triggered, [this] { WerkbladAfdrukken(); });
@@ -120,11 +120,6 @@ TLesForm::TLesForm(QWidget* ouder) : TForm(ouder)
 
 TLesForm::~TLesForm() = default;
 
-QString TLesForm::HuidigeTaal() const
-{
-    return Q(::HuidigeTaal());
-}
-
 void TLesForm::LessenLaden()
 {
     const std::string huidig = plek_.les >= 0 && plek_.les < int(lessen_.size()) ? lessen_[plek_.les].id : "";
@@ -135,14 +130,6 @@ void TLesForm::LessenLaden()
     bestanden += LesBestanden(EigenLessenMap());
     for (const QString& pad : bestanden) {
         QFile bestand(pad);
-        if (bestand.size() > qint64(LesMaxBytes)) {
-            fouten_ << FoutTekst(pad, ELesFout(Zin{"Les",
-                                                   ZW_TEKST("Les", "Het bestand is groter dan %1 bytes; zo "
-                                                                   "groot is geen les."),
-                                                   {std::to_string(LesMaxBytes)}},
-                                               "", 0));
-            continue;
-        }
         if (!bestand.open(QIODevice::ReadOnly)) {
             fouten_ << Q(Tekst(
                 ZW_ZIN("Les", "De les in \"%1\" is niet geladen: het bestand kan niet worden gelezen "
@@ -150,7 +137,8 @@ void TLesForm::LessenLaden()
                 {QDir::toNativeSeparators(pad).toStdString(), BestandsReden(bestand.errorString()).toStdString()}));
             continue;
         }
-        const QByteArray tekst = bestand.readAll();
+        // One byte more than a lesson may have is enough for the reader to refuse a larger file.
+        const QByteArray tekst = bestand.read(qint64(LesMaxBytes) + 1);
         try {
             Les les = LesUitTekst(std::string_view(tekst.constData(), std::size_t(tekst.size())));
             if (!ids.insert(les.id).second)
@@ -165,7 +153,7 @@ void TLesForm::LessenLaden()
     plek_ = {0, 0};
     for (int l = 0; l < int(lessen_.size()); ++l)
         if (lessen_[l].id == terug)
-            plek_ = {l, std::clamp(voortgang_.Stap(terug), 0, int(lessen_[l].stappen.size()) - 1)};
+            plek_ = {l, voortgang_.StapIn(lessen_[l])};
     LijstOpbouwen();
     StapTonen();
 }
@@ -254,18 +242,8 @@ void TLesForm::StapTonen()
     StapTitel->setAccessibleName(StapTitel->text());
 
     std::string html = AlsAlineas(stap.tekst.In(taal));
-    if (DocentCheckBox->isChecked()) {
-        // The teacher's part, after the pupil's.
-        html += "<hr><p><b>" + HtmlVeilig(Tekst(ZW_ZIN("Les", "Voor de docent"))) + "</b></p>";
-        if (plek_.stap == 0 && !les.doel.Leeg())
-            html +=
-                "<p><i>" + HtmlVeilig(Tekst(ZW_ZIN("Les", "Doel:"))) + "</i> " + HtmlVeilig(les.doel.In(taal)) + "</p>";
-        if (stap.vraag)
-            html += "<p><i>" + HtmlVeilig(Tekst(ZW_ZIN("Les", "Antwoord:"))) + "</i> " +
-                    HtmlVeilig(AntwoordVoorDocent(*stap.vraag, taal)) + "</p>";
-        if (!stap.notitie.Leeg())
-            html += AlsAlineas(stap.notitie.In(taal));
-    }
+    if (DocentCheckBox->isChecked())
+        html += DocentHtml(les, plek_.stap, taal);
     StapTekst->setHtml(Q(html));
 
     LaatZienButton->setVisible(stap.opzet.has_value());
@@ -360,30 +338,14 @@ void TLesForm::ControleerButtonClick()
         if (const auto pixel = RandForm->Model().LaatsteBaanPixel())
             antwoord.pixel = std::pair{pixel->kolom, pixel->rij};
     }
-    const Taal taal = ::HuidigeTaal();
-    switch (Beoordeel(vraag, antwoord)) {
-    case Oordeel::Goed: {
-        QString tekst = Vertaald("Les", ZW_TEKST("Les", "Goed!"));
-        if (!vraag.uitleg.Leeg())
-            tekst += " " + Q(vraag.uitleg.In(taal));
+    const Oordeel oordeel = Beoordeel(vraag, antwoord);
+    Uitslag(Q(UitslagTekst(vraag, oordeel, ::HuidigeTaal())), oordeel == Oordeel::Goed);
+    if (oordeel == Oordeel::Goed) {
         voortgang_.ZetGoed(les.id, plek_.stap);
         VoortgangBewaren();
-        Uitslag(tekst, true);
         // The tick in the list and the count.
-        const LesPlek plek = plek_;
         LijstOpbouwen();
-        plek_ = plek;
         VoortgangTonen();
-        break;
-    }
-    case Oordeel::Fout: {
-        QString tekst = Vertaald("Les", ZW_TEKST("Les", "Nog niet goed."));
-        if (!vraag.hint.Leeg())
-            tekst += " " + Vertaald("Les", ZW_TEKST("Les", "Hint:")) + " " + Q(vraag.hint.In(taal));
-        Uitslag(tekst, false);
-        break;
-    }
-    case Oordeel::Onbeantwoord: Uitslag(Vertaald(WatTeDoen(vraag)), false); break;
     }
 }
 
@@ -429,9 +391,7 @@ void TLesForm::FormShow()
 void TLesForm::Hertalen()
 {
     retranslateUi(this);
-    const LesPlek plek = plek_;
     LijstOpbouwen();
-    plek_ = plek;
     StapTonen();
 }
 
@@ -466,21 +426,16 @@ bool TLesForm::WerkbladAfdrukkenOp(QPrinter& printer, bool antwoorden)
             document.addResource(QTextDocument::ImageResource, QUrl(Q(naam)), beeld);
             namen[k].push_back(naam);
         };
-        if (opzet->zwierlijn) {
-            auto venster = std::make_unique<TBaanForm>();
-            venster->Model().Herstel(*opzet->zwierlijn);
-            toevoegen(TekeningBeeld(venster->PaintBox), "zwierlijn");
-        }
-        if (opzet->grensveld && opzet->grensveld->getekend) {
-            auto venster = std::make_unique<TRandForm>();
-            venster->Model().Herstel(*opzet->grensveld);
-            toevoegen(TekeningBeeld(venster->PaintBox), "grensveld");
-        }
-        if (opzet->kaart) {
-            auto venster = std::make_unique<TKaartForm>();
-            venster->Model().Herstel(*opzet->kaart);
-            toevoegen(TekeningBeeld(venster->PaintBox), "kaart");
-        }
+        auto tekenen = [&](auto venster, const auto& stand, const char* soort) {
+            venster->Model().Herstel(stand);
+            toevoegen(TekeningBeeld(venster->PaintBox), soort);
+        };
+        if (opzet->zwierlijn)
+            tekenen(std::make_unique<TBaanForm>(), *opzet->zwierlijn, "zwierlijn");
+        if (opzet->grensveld && opzet->grensveld->getekend)
+            tekenen(std::make_unique<TRandForm>(), *opzet->grensveld, "grensveld");
+        if (opzet->kaart)
+            tekenen(std::make_unique<TKaartForm>(), *opzet->kaart, "kaart");
     }
     voortgang.setValue(int(les.stappen.size()));
     document.setHtml(Q(WerkbladHtml(les, ::HuidigeTaal(), antwoorden, [&](int stap) { return namen[stap]; })));

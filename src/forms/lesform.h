@@ -56,7 +56,6 @@ private:
     // "Stap 2 van 7, 3 van 5 vragen goed" under the step.
     void VoortgangTonen();
     void Uitslag(const QString& tekst, bool goed);
-    QString HuidigeTaal() const;
 
     std::vector<Les> lessen_;
     QStringList fouten_; // the faults of the files read last, not yet shown

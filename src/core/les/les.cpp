@@ -338,6 +338,26 @@ Zin WatTeDoen(const LesVraag& vraag)
     return {};
 }
 
+std::string UitslagTekst(const LesVraag& vraag, Oordeel oordeel, const Taal& taal)
+{
+    switch (oordeel) {
+    case Oordeel::Goed: {
+        std::string tekst = Tekst(ZW_ZIN("Les", "Goed!"));
+        if (!vraag.uitleg.Leeg())
+            tekst.append(" ").append(vraag.uitleg.In(taal));
+        return tekst;
+    }
+    case Oordeel::Fout: {
+        std::string tekst = Tekst(ZW_ZIN("Les", "Nog niet goed."));
+        if (!vraag.hint.Leeg())
+            tekst.append(" ").append(Tekst(ZW_ZIN("Les", "Hint:"))).append(" ").append(vraag.hint.In(taal));
+        return tekst;
+    }
+    case Oordeel::Onbeantwoord: return Tekst(WatTeDoen(vraag));
+    }
+    return {};
+}
+
 std::optional<LesPlek> VorigeStap(const std::vector<Les>& lessen, LesPlek plek)
 {
     if (plek.les < 0 || plek.les >= int(lessen.size()))
@@ -366,6 +386,11 @@ int LesVoortgang::Stap(const std::string& id) const
 {
     const auto it = lessen_.find(id);
     return it == lessen_.end() ? 0 : it->second.stap;
+}
+
+int LesVoortgang::StapIn(const Les& les) const
+{
+    return std::clamp(Stap(les.id), 0, std::max(0, int(les.stappen.size()) - 1));
 }
 
 void LesVoortgang::ZetStap(const std::string& id, int stap)

@@ -115,6 +115,9 @@ enum class Oordeel {
 Oordeel Beoordeel(const LesVraag& vraag, const LesAntwoord& antwoord);
 // What to do first when a question has no answer yet.
 Zin WatTeDoen(const LesVraag& vraag);
+// What the pupil is told after a judgement: "Goed!" and the explanation, "Nog niet goed." and the
+// hint, or what to do first.
+std::string UitslagTekst(const LesVraag& vraag, Oordeel oordeel, const Taal& taal);
 
 // ---- Going through the lessons ----
 
@@ -133,6 +136,8 @@ std::optional<LesPlek> VolgendeStap(const std::vector<Les>& lessen, LesPlek plek
 class LesVoortgang {
 public:
     int Stap(const std::string& id) const;
+    // The step last shown of a lesson, within its steps.
+    int StapIn(const Les& les) const;
     void ZetStap(const std::string& id, int stap);
     bool Goed(const std::string& id, int stap) const;
     void ZetGoed(const std::string& id, int stap);

@@ -15,6 +15,10 @@
 // right choice, or the rule a point must meet with the example of the lesson.
 std::string AntwoordVoorDocent(const LesVraag& vraag, const Taal& taal);
 
+// The teacher's part under a step in the lesson window: a heading, the lesson's goal (on its first
+// step), the right answer in words and the teacher's note, as HTML.
+std::string DocentHtml(const Les& les, int stap, const Taal& taal);
+
 // A text of a lesson as HTML paragraphs: special characters escaped, a blank line starts a new
 // paragraph, a single line break stays one.
 std::string AlsAlineas(const std::string& tekst);
