@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The orbit of the window "Zwierlijn": c = a + bi, the current point, the store of the start point
 // and 50 steps, the step counter and the plot's scale, the same orbit computed with fewer digits
-// beside it when asked, and what every control of the window does with them. The window itself (src/forms/baanform) only passes its events on and carries out what
-// the orbit asks of it through BaanVenster, in the order asked.
+// beside it when asked, and what every control of the window does with them. The window itself
+// (src/forms/baanform) only passes its events on and carries out what the orbit asks of it through
+// BaanVenster, in the order asked.
 #pragma once
 
 #include "taal.h"
