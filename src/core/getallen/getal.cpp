@@ -61,10 +61,15 @@ void ZetDecimaalTeken(char32_t teken)
 
 void RekenModusHerstellen()
 {
+#if defined(__x86_64__) || defined(__i386__)
     // x87 control word: all exceptions masked (faults are detected and raised as C++ errors by
     // the operations themselves), precision control 64-bit significand, round to nearest.
     uint16_t cw = 0x037F;
     asm volatile("fclex\n\tfldcw %0" : : "m"(cw));
+#endif
+#ifdef ZW_ZACHT
+    ZachtVlaggenWissen();
+#endif
     std::feclearexcept(FE_ALL_EXCEPT);
     std::fesetround(FE_TONEAREST);
 }
@@ -78,9 +83,9 @@ int64_t Afronden(Extended waarde)
 {
     // Ties to even whatever the rounding mode. From 2^63 on (or NaN) the rounded value does not
     // fit in a 64-bit integer; this includes values just below 2^63 that round up to it.
-    constexpr Extended grens = 9223372036854775808.0L;
-    const Extended afgerond = roundevenl(waarde);
-    if (!(fabsl(afgerond) < grens))
+    const Extended grens = 9223372036854775808.0; // 2^63
+    const Extended afgerond = RondEven(waarde);
+    if (!(Abs(afgerond) < grens))
         throw EInvalidOp();
     return static_cast<int64_t>(afgerond);
 }
@@ -91,9 +96,9 @@ Extended Macht(Extended grondtal, Extended exponent)
         return 1;
     if (grondtal == 0 && exponent > 0)
         return 0;
-    if (exponent == truncl(exponent) && fabsl(exponent) <= 2147483647.0L) {
+    if (exponent == Afkappen(exponent) && Abs(exponent) <= 2147483647) {
         // Repeated squaring from the lowest bit up; the square is not squared after the last bit.
-        uint32_t e = static_cast<uint32_t>(fabsl(exponent));
+        uint32_t e = static_cast<uint32_t>(static_cast<int64_t>(Abs(exponent)));
         Extended resultaat = 1;
         Extended kwadraat = grondtal;
         while (e != 0) {
@@ -104,13 +109,13 @@ Extended Macht(Extended grondtal, Extended exponent)
                 kwadraat = kwadraat * kwadraat;
         }
         // The power itself must fit, also when its reciprocal is what is asked for.
-        if (std::isinf(resultaat))
+        if (IsOneindig(resultaat))
             throw EOverflow();
         if (exponent < 0) {
             if (resultaat == 0)
                 throw EZeroDivide();
             resultaat = 1 / resultaat;
-            if (std::isinf(resultaat)) // 1 / a denormal
+            if (IsOneindig(resultaat)) // 1 / a denormal
                 throw EOverflow();
         }
         return resultaat;
@@ -120,28 +125,28 @@ Extended Macht(Extended grondtal, Extended exponent)
     if (grondtal == 0)
         throw EZeroDivide(); // 0 to a negative non-integral power: ln 0
     const Extended resultaat = expl(exponent * logl(grondtal));
-    if (std::isinf(resultaat))
+    if (IsOneindig(resultaat))
         throw EOverflow();
     return resultaat;
 }
 
 // 3.14159265358979323851..., the extended value whose significand is C90FDAA22168C235.
-const Extended Pi = 0xC.90FDAA22168C235p-2L;
+const Extended Pi = ExtendedUit(0xC90FDAA22168C235, -62);
 
 namespace {
-constexpr Extended tweeTot63 = 9223372036854775808.0L;
+const Extended tweeTot63 = 9223372036854775808.0;
 }
 
 Extended Sinus(Extended hoek)
 {
-    if (!(fabsl(hoek) < tweeTot63))
+    if (!(Abs(hoek) < tweeTot63))
         return 0;
     return sinl(hoek);
 }
 
 Extended Cosinus(Extended hoek)
 {
-    if (!(fabsl(hoek) < tweeTot63))
+    if (!(Abs(hoek) < tweeTot63))
         return 0;
     return cosl(hoek);
 }

@@ -10,9 +10,124 @@
 #include <string>
 #include <string_view>
 
-// All real arithmetic runs in the x87 80-bit extended format; values are stored as doubles.
+// All real arithmetic runs in the 80-bit extended format; values are stored as doubles. On x86 the
+// x87 unit computes it (long double); elsewhere, and on x86 in a build with ZW_ZACHT, the software
+// format does, with the same bits.
+#ifdef ZW_ZACHT
+#include "zachtextended.h"
+using Extended = ZachtExtended;
+#else
+#if !defined(__x86_64__) && !defined(__i386__)
+#error "without an x87 unit the extended format comes from software: build with ZW_ZACHT"
+#endif
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64, "long double must be the x87 80-bit format");
+#endif
+
+// The extended value m * 2^e, exact (a normal value), at compile time too.
+constexpr Extended ExtendedUit(uint64_t m, int e)
+{
+#ifdef ZW_ZACHT
+    return ZachtExtended::Uit(m, e);
+#else
+    Extended macht = 1;
+    Extended factor = e < 0 ? 0.5L : 2.0L;
+    for (int n = e < 0 ? -e : e; n != 0; n >>= 1) {
+        if (n & 1)
+            macht *= factor;
+        factor *= factor;
+    }
+    return static_cast<Extended>(m) * macht;
+#endif
+}
+
+// The operations that are exact in the format: the magnitude; whether a value is a NaN, an
+// infinity or finite; the integer toward zero, the integer below and the nearest integer with
+// ties to even; waarde * 2^n (rounded only at the ends of the range); the fraction f in [0.5, 1)
+// and the exponent with waarde = f * 2^exponent. The square root, correctly rounded.
+#ifdef ZW_ZACHT
+inline Extended Abs(Extended a)
+{
+    return Extended::Bits(ZachtAbs(a.Getal()));
+}
+inline bool IsNaN(Extended a)
+{
+    return ZachtIsNaN(a.Getal());
+}
+inline bool IsOneindig(Extended a)
+{
+    return ZachtIsOneindig(a.Getal());
+}
+inline bool IsEindig(Extended a)
+{
+    return !IsNaN(a) && !IsOneindig(a);
+}
+inline Extended Afkappen(Extended a)
+{
+    return Extended::Bits(ZachtAfkappen(a.Getal()));
+}
+inline Extended Omlaag(Extended a)
+{
+    return Extended::Bits(ZachtOmlaag(a.Getal()));
+}
+inline Extended RondEven(Extended a)
+{
+    return Extended::Bits(ZachtRondEven(a.Getal()));
+}
+inline Extended MaalTweeTot(Extended a, int n)
+{
+    return Extended::Bits(ZachtMaalTweeTot(a.Getal(), n));
+}
+inline Extended Ontbind(Extended a, int& exponent)
+{
+    return Extended::Bits(ZachtOntbind(a.Getal(), exponent));
+}
+inline Extended Wortel(Extended a)
+{
+    return Extended::Bits(ZachtWortel(a.Getal()));
+}
+#else
+inline Extended Abs(Extended a)
+{
+    return __builtin_fabsl(a);
+}
+inline bool IsNaN(Extended a)
+{
+    return __builtin_isnan(a);
+}
+inline bool IsOneindig(Extended a)
+{
+    return __builtin_isinf(a);
+}
+inline bool IsEindig(Extended a)
+{
+    return __builtin_isfinite(a);
+}
+inline Extended Afkappen(Extended a)
+{
+    return __builtin_truncl(a);
+}
+inline Extended Omlaag(Extended a)
+{
+    return __builtin_floorl(a);
+}
+inline Extended RondEven(Extended a)
+{
+    return __builtin_roundevenl(a);
+}
+inline Extended MaalTweeTot(Extended a, int n)
+{
+    return __builtin_ldexpl(a, n);
+}
+inline Extended Ontbind(Extended a, int& exponent)
+{
+    return __builtin_frexpl(a, &exponent);
+}
+inline Extended Wortel(Extended a)
+{
+    return __builtin_sqrtl(a);
+}
+#endif
 
 // A typed text that is not a number.
 class EConvertError : public std::runtime_error {

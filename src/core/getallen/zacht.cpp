@@ -536,6 +536,117 @@ int64_t ZachtAfronden(ZachtGetal a)
     return teken ? int64_t(uint64_t(0) - g) : int64_t(g);
 }
 
+ZachtGetal ZachtVanNatuurlijk(uint64_t n)
+{
+    if (n == 0)
+        return Maak(false, 0, 0);
+    return Afgerond(false, n, 0);
+}
+
+uint64_t ZachtNaarNatuurlijk(ZachtGetal a)
+{
+    if (SoortVan(a) != Soort::Eindig || Teken(a))
+        return 0;
+    const Uitgepakt u = Uitpakken(a);
+    if (u.e >= 0)
+        return u.e >= 64 ? 0 : u.m << u.e;
+    return u.e <= -64 ? 0 : u.m >> -u.e;
+}
+
+ZachtGetal ZachtAbs(ZachtGetal a)
+{
+    a.tekenExponent &= 0x7FFF;
+    return a;
+}
+
+namespace {
+
+enum class NaarGeheel {
+    Afkappen,
+    Omlaag,
+    RondEven
+};
+
+ZachtGetal Geheel(ZachtGetal a, NaarGeheel wijze)
+{
+    switch (SoortVan(a)) {
+    case Soort::Nul:
+    case Soort::Oneindig: return a;
+    case Soort::NaN: return NaNUit(a, a);
+    case Soort::Ongeldig: return Ongeldig();
+    case Soort::Eindig: break;
+    }
+    const Uitgepakt u = Uitpakken(a);
+    if (u.e >= 0)
+        return a; // no bits below the unit
+    const bool teken = Teken(a);
+    const int k = -u.e; // bits below the unit
+    // The integer part q and the rest below it, compared with a half.
+    uint64_t q = 0;
+    int rest = 0; // -1 below a half, 0 a half, 1 above (with some rest)
+    if (k > 64) {
+        rest = -1;
+    } else {
+        q = k == 64 ? 0 : u.m >> k;
+        const U128 onder = U128(u.m) & ((U128(1) << k) - 1);
+        const U128 half = U128(1) << (k - 1);
+        rest = onder < half ? -1 : onder == half ? 0 : 1;
+        if (onder == 0)
+            return a;
+    }
+    vlaggen |= zachtvlag::Onnauwkeurig;
+    switch (wijze) {
+    case NaarGeheel::Afkappen: break;
+    case NaarGeheel::Omlaag: q += teken ? 1 : 0; break;
+    case NaarGeheel::RondEven: q += (rest > 0 || (rest == 0 && (q & 1))) ? 1 : 0; break;
+    }
+    if (q == 0)
+        return Maak(teken, 0, 0);
+    return Afgerond(teken, q, 0);
+}
+
+} // namespace
+
+ZachtGetal ZachtAfkappen(ZachtGetal a)
+{
+    return Geheel(a, NaarGeheel::Afkappen);
+}
+
+ZachtGetal ZachtOmlaag(ZachtGetal a)
+{
+    return Geheel(a, NaarGeheel::Omlaag);
+}
+
+ZachtGetal ZachtRondEven(ZachtGetal a)
+{
+    return Geheel(a, NaarGeheel::RondEven);
+}
+
+ZachtGetal ZachtMaalTweeTot(ZachtGetal a, int n)
+{
+    switch (SoortVan(a)) {
+    case Soort::Nul:
+    case Soort::Oneindig: return a;
+    case Soort::NaN: return NaNUit(a, a);
+    case Soort::Ongeldig: return Ongeldig();
+    case Soort::Eindig: break;
+    }
+    // Beyond these bounds every finite value overflows or underflows to zero all the same.
+    n = n < -40000 ? -40000 : n > 40000 ? 40000 : n;
+    const Uitgepakt u = Uitpakken(a);
+    return Afgerond(Teken(a), U128(u.m) << 2, u.e + n - 2);
+}
+
+ZachtGetal ZachtOntbind(ZachtGetal a, int& e)
+{
+    e = 0;
+    if (SoortVan(a) != Soort::Eindig)
+        return SoortVan(a) == Soort::NaN ? NaNUit(a, a) : a;
+    const Uitgepakt u = Genormaliseerd(Uitpakken(a));
+    e = u.e + 64;
+    return Maak(Teken(a), Bias - 1, u.m);
+}
+
 int ZachtVergelijk(ZachtGetal a, ZachtGetal b)
 {
     const Soort sa = SoortVan(a), sb = SoortVan(b);

@@ -60,6 +60,23 @@ long double ZachtNaarLongDouble(ZachtGetal z);
 bool ZachtIsNaN(ZachtGetal a);
 bool ZachtIsOneindig(ZachtGetal a);
 
+// Exactly the natural number (every one of 64 bits fits the significand).
+ZachtGetal ZachtVanNatuurlijk(uint64_t n);
+// The integer part of a value in [0, 2^64), as a conversion to an unsigned integer gives it.
+uint64_t ZachtNaarNatuurlijk(ZachtGetal a);
+
+// The operations that are exact in the format, as the x87 and the C library give them: the
+// magnitude; the integer toward zero, the integer below and the nearest integer with ties to
+// even (the sign of a zero result kept, an infinity or a NaN returned as it is, quiet);
+// a * 2^n (rounded only where it leaves the range); the fraction f in [0.5, 1) and the exponent e
+// with a = f * 2^e (0, an infinity or a NaN returned with e = 0).
+ZachtGetal ZachtAbs(ZachtGetal a);
+ZachtGetal ZachtAfkappen(ZachtGetal a);
+ZachtGetal ZachtOmlaag(ZachtGetal a);
+ZachtGetal ZachtRondEven(ZachtGetal a);
+ZachtGetal ZachtMaalTweeTot(ZachtGetal a, int n);
+ZachtGetal ZachtOntbind(ZachtGetal a, int& e);
+
 // The quadratic step of f(z) = z^2 + c as KwadraatStap (kwadraat.h) computes it, operation by
 // operation with the rounding of the extended format: x*x - y*y + a and (2*x)*y + b, each stored
 // as a double; for finite x, y, a and b. Its values never reach the ends of the extended range,
