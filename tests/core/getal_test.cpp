@@ -204,7 +204,7 @@ TEST_F(Getal, TekstNaarGetalReadsTheAllowedForms)
             }
         }
     }
-    EXPECT_TRUE(std::signbit(TekstNaarGetal("-0")));
+    EXPECT_TRUE(std::signbit(static_cast<double>(TekstNaarGetal("-0"))));
 }
 
 TEST_F(Getal, TekstNaarGetalRejectsOtherTextsWithTheTextAsTyped)
@@ -434,7 +434,7 @@ TEST_F(Getal, SineAndCosineOfDegreesUseTheExtendedPi)
     // and the sine at 180 degrees are tiny but not zero.
     for (Extended w : {Cosinus(GradenNaarRadialen(90)), Sinus(GradenNaarRadialen(180))}) {
         EXPECT_NE(w, 0);
-        EXPECT_LT(fabsl(w), 1E-18L);
+        EXPECT_LT(Abs(w), 1E-18);
         EXPECT_NE(GetalTekst(w).find("E-"), std::string::npos) << GetalTekst(w);
     }
     EXPECT_EQ(GetalTekst(Pi), "3.14159265358979");

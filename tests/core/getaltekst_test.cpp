@@ -52,11 +52,16 @@ TEST_F(GetalTekstUitgebreid, ExtendedValuesNextToEveryPowerOfTenShowThatPower)
     int fouten = 0;
     for (int n = -4931; n <= 4932 && fouten < 20; ++n) {
         const std::string tekst = "1e" + std::to_string(n);
-        const Extended dichtst = std::strtold(tekst.c_str(), nullptr); // correctly rounded
-        ASSERT_TRUE(std::isnormal(dichtst)) << tekst;
-        const Extended buren[] = {nextafterl(dichtst, 0.0L), dichtst, nextafterl(dichtst, HUGE_VALL)};
+        // Correctly rounded by the C library, and one unit of its 64-bit significand up and down
+        // (the neighbours, but below 1 twice as far).
+        const Extended dichtst = std::strtold(tekst.c_str(), nullptr);
+        int exponent = 0;
+        Ontbind(dichtst, exponent);
+        const Extended eenheid = MaalTweeTot(1, exponent - 64);
+        ASSERT_TRUE(IsEindig(dichtst) && dichtst > MaalTweeTot(1, -16382)) << tekst;
+        const Extended buren[] = {dichtst - eenheid, dichtst, dichtst + eenheid};
         for (const Extended v : buren) {
-            if (!std::isfinite(v))
+            if (!IsEindig(v))
                 continue;
             for (const Extended w : {v, -v}) {
                 const std::string teken = w < 0 ? "-" : "";

@@ -99,8 +99,8 @@ TEST(Kaart, ZoomKetensGelijkAanDePlatteLus)
             const double a = k.A();
             const double b = k.B();
             // The chosen c lies in the pressed pixel.
-            EXPECT_LE(fabsl(Extended(a) - voor.KolomNaarX(keten.keuzes[s].first)), Extended(voor.stapX) / 2);
-            EXPECT_LE(fabsl(Extended(b) - voor.RijNaarY(keten.keuzes[s].second)), Extended(voor.stapY) / 2);
+            EXPECT_LE(Abs(Extended(a) - voor.KolomNaarX(keten.keuzes[s].first)), Extended(voor.stapX) / 2);
+            EXPECT_LE(Abs(Extended(b) - voor.RijNaarY(keten.keuzes[s].second)), Extended(voor.stapY) / 2);
             ASSERT_TRUE(keten.in[s] ? k.InZoomen() : k.Uitzoomen()) << keten.naam;
             diepte += keten.in[s] ? 1 : -1;
             EXPECT_EQ(k.Beeld().centrumX, a) << keten.naam;

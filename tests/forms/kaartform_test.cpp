@@ -187,8 +187,8 @@ TEST_F(KaartFormTest, AClickChoosesCWithCrossAndLabel)
         MuisKlik(v->PaintBox, g.kolom, g.rij);
         ZetDecimaalTeken('.');
         const Vlakzicht begin = KaartBeginBeeld();
-        EXPECT_LE(fabsl(Extended(v->Model().Toestand().A()) - begin.KolomNaarX(g.kolom)), Extended(begin.stapX) / 2);
-        EXPECT_LE(fabsl(Extended(v->Model().Toestand().B()) - begin.RijNaarY(g.rij)), Extended(begin.stapY) / 2);
+        EXPECT_LE(Abs(Extended(v->Model().Toestand().A()) - begin.KolomNaarX(g.kolom)), Extended(begin.stapX) / 2);
+        EXPECT_LE(Abs(Extended(v->Model().Toestand().B()) - begin.RijNaarY(g.rij)), Extended(begin.stapY) / 2);
         if (!g.tekst.empty()) {
             EXPECT_EQ(Tekst(v->cLabel), g.tekst);
         }
@@ -345,8 +345,8 @@ TEST_F(KaartFormTest, TheChosenCIsHandedOverExactlyAtEveryDepth)
             OpeningForm->OpenVenster(v);
             MuisKlik(v->PaintBox, kolom, rij);
             const double a = v->Model().Toestand().A(), b = v->Model().Toestand().B();
-            EXPECT_LE(fabsl(Extended(a) - zicht.KolomNaarX(kolom)), Extended(zicht.stapX) / 2);
-            EXPECT_LE(fabsl(Extended(b) - zicht.RijNaarY(rij)), Extended(zicht.stapY) / 2);
+            EXPECT_LE(Abs(Extended(a) - zicht.KolomNaarX(kolom)), Extended(zicht.stapX) / 2);
+            EXPECT_LE(Abs(Extended(b) - zicht.RijNaarY(rij)), Extended(zicht.stapY) / 2);
             int32_t k = 0, r = 0;
             ASSERT_TRUE(v->Model().Toestand().KeuzePixel(k, r));
             EXPECT_EQ(std::pair(int(k), int(r)), std::pair(kolom, rij));
@@ -356,13 +356,13 @@ TEST_F(KaartFormTest, TheChosenCIsHandedOverExactlyAtEveryDepth)
             if (aCijfers > 1) {
                 const double korter =
                     NaarDouble(TekstNaarGetal(GetalTekstCijfers(zicht.KolomNaarX(kolom), aCijfers - 1)));
-                EXPECT_FALSE(fabsl(Extended(korter) - zicht.KolomNaarX(kolom)) <= Extended(zicht.stapX) / 2 &&
+                EXPECT_FALSE(Abs(Extended(korter) - zicht.KolomNaarX(kolom)) <= Extended(zicht.stapX) / 2 &&
                              KaartPixel(zicht, korter, b, k, r) && k == kolom)
                     << aTekst;
             }
             if (bCijfers > 1) {
                 const double korter = NaarDouble(TekstNaarGetal(GetalTekstCijfers(zicht.RijNaarY(rij), bCijfers - 1)));
-                EXPECT_FALSE(fabsl(Extended(korter) - zicht.RijNaarY(rij)) <= Extended(zicht.stapY) / 2 &&
+                EXPECT_FALSE(Abs(Extended(korter) - zicht.RijNaarY(rij)) <= Extended(zicht.stapY) / 2 &&
                              KaartPixel(zicht, a, korter, k, r) && r == rij)
                     << bTekst;
             }
@@ -467,7 +467,7 @@ TEST_F(KaartFormTest, KeyboardUse)
         ASSERT_TRUE(v->Model().Toestand().KeuzePixel(kolom, rij));
         EXPECT_EQ(kolom, s.kolom);
         EXPECT_EQ(rij, s.rij);
-        EXPECT_LE(fabsl(Extended(v->Model().Toestand().A()) - KaartBeginBeeld().KolomNaarX(s.kolom)),
+        EXPECT_LE(Abs(Extended(v->Model().Toestand().A()) - KaartBeginBeeld().KolomNaarX(s.kolom)),
                   Extended(KaartBeginBeeld().stapX) / 2);
     }
     EXPECT_EQ(Beeld(v->PaintBox), Verwacht({}, true, {291, 216}));

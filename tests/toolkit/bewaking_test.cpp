@@ -71,7 +71,7 @@ TEST_F(Bewaking, AnErrorEndsTheHandlerIsReportedAndTheProgramGoesOn)
         // The arithmetic mode is back: round to nearest with the full 64-bit significand.
         EXPECT_EQ(std::fegetround(), FE_TONEAREST) << g.naam;
         EXPECT_EQ(X87Besturing() & 0x0F00, 0x0300) << g.naam;
-        volatile Extended een = 1, drie = 3;
+        volatile long double een = 1, drie = 3;
         EXPECT_EQ(een / drie, 1.0L / 3.0L) << g.naam;
     }
 }

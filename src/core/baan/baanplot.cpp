@@ -3,6 +3,7 @@
 
 #include "assenstelsel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,10 +36,10 @@ void TekenPlotLijn(Canvas& canvas, int32_t schaal, double x0, double y0, double 
 {
     Extended k0 = KolomWaarde(x0, schaal), r0 = RijWaarde(y0, schaal);
     Extended k1 = KolomWaarde(x1, schaal), r1 = RijWaarde(y1, schaal);
-    constexpr Extended ver = 4611686018427387904.0L; // 2^62
-    if (fabsl(k0) >= ver || fabsl(r0) >= ver || fabsl(k1) >= ver || fabsl(r1) >= ver) {
+    const Extended ver = 4611686018427387904.0; // 2^62
+    if (Abs(k0) >= ver || Abs(r0) >= ver || Abs(k1) >= ver || Abs(r1) >= ver) {
         // Cut the segment to the square [-2^61, 2^61]^2 (Liang-Barsky); the plot lies deep inside.
-        constexpr Extended grens = 2305843009213693952.0L; // 2^61
+        const Extended grens = 2305843009213693952.0; // 2^61
         const Extended dk = k1 - k0, dr = r1 - r0;
         Extended t0 = 0, t1 = 1;
         bool zichtbaar = true;
@@ -47,9 +48,9 @@ void TekenPlotLijn(Canvas& canvas, int32_t schaal, double x0, double y0, double 
                 if (q < 0)
                     zichtbaar = false;
             } else if (p < 0) {
-                t0 = fmaxl(t0, q / p);
+                t0 = std::max(t0, q / p);
             } else {
-                t1 = fminl(t1, q / p);
+                t1 = std::min(t1, q / p);
             }
         };
         rand(-dk, k0 + grens);

@@ -124,7 +124,8 @@ Extended Macht(Extended grondtal, Extended exponent)
         throw EInvalidOp();
     if (grondtal == 0)
         throw EZeroDivide(); // 0 to a negative non-integral power: ln 0
-    const Extended resultaat = expl(exponent * logl(grondtal));
+    const Extended resultaat =
+        Extended(expl(static_cast<long double>(exponent) * logl(static_cast<long double>(grondtal))));
     if (IsOneindig(resultaat))
         throw EOverflow();
     return resultaat;
@@ -141,14 +142,14 @@ Extended Sinus(Extended hoek)
 {
     if (!(Abs(hoek) < tweeTot63))
         return 0;
-    return sinl(hoek);
+    return Extended(sinl(static_cast<long double>(hoek)));
 }
 
 Extended Cosinus(Extended hoek)
 {
     if (!(Abs(hoek) < tweeTot63))
         return 0;
-    return cosl(hoek);
+    return Extended(cosl(static_cast<long double>(hoek)));
 }
 
 Extended GradenNaarRadialen(Extended graden)

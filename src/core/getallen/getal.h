@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <math.h>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ constexpr Extended ExtendedUit(uint64_t m, int e)
     for (int n = e < 0 ? -e : e; n != 0; n >>= 1) {
         if (n & 1)
             macht *= factor;
-        factor *= factor;
+        if (n > 1)
+            factor *= factor;
     }
     return static_cast<Extended>(m) * macht;
 #endif

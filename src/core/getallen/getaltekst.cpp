@@ -9,6 +9,7 @@
 #include "getal.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -18,20 +19,27 @@
 
 namespace {
 
-// 10^0 .. 10^31; up to 10^27 exact, above that correctly rounded to the 64-bit significand.
-// clang-format off
-constexpr Extended kleineMachten[32] = {
-    1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-    1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L,
-    0x813F3978F8940984p+30L, 0xA18F07D736B90BE5p+33L, 0xC9F2C9CD04674EDFp+36L,
-    0xFC6F7C4045812296p+39L,
-};
-// clang-format on
+// 10^0 .. 10^31; up to 10^27 exact (5^27 fits 64 bits), above that correctly rounded to the 64-bit
+// significand.
+constexpr std::array<Extended, 32> KleineMachten()
+{
+    std::array<Extended, 32> machten{};
+    uint64_t vijfTotK = 1;
+    for (int k = 0; k < 28; ++k, vijfTotK *= 5)
+        machten[k] = ExtendedUit(vijfTotK, k); // 10^k = 5^k * 2^k
+    machten[28] = ExtendedUit(0x813F3978F8940984, 30);
+    machten[29] = ExtendedUit(0xA18F07D736B90BE5, 33);
+    machten[30] = ExtendedUit(0xC9F2C9CD04674EDF, 36);
+    machten[31] = ExtendedUit(0xFC6F7C4045812296, 39);
+    return machten;
+}
+constexpr std::array<Extended, 32> kleineMachten = KleineMachten();
 // 10^32, 10^64, ..., 10^4096, each correctly rounded.
 constexpr Extended groteMachten[8] = {
-    0x9DC5ADA82B70B59Ep+43L,   0xC2781F49FFCFA6D5p+149L,  0x93BA47C980E98CE0p+362L,  0xAA7EEBFB9DF9DE8Ep+787L,
-    0xE319A0AEA60E91C7p+1637L, 0xC976758681750C17p+3338L, 0x9E8B3B5DC53D5DE5p+6740L, 0xC46052028A20979Bp+13543L,
+    ExtendedUit(0x9DC5ADA82B70B59E, 43),   ExtendedUit(0xC2781F49FFCFA6D5, 149),
+    ExtendedUit(0x93BA47C980E98CE0, 362),  ExtendedUit(0xAA7EEBFB9DF9DE8E, 787),
+    ExtendedUit(0xE319A0AEA60E91C7, 1637), ExtendedUit(0xC976758681750C17, 3338),
+    ExtendedUit(0x9E8B3B5DC53D5DE5, 6740), ExtendedUit(0xC46052028A20979B, 13543),
 };
 
 // Largest power of ten that one scaling step uses; 10^4900 is well inside the extended range.
@@ -56,7 +64,7 @@ Extended MaalTienTot(Extended waarde, int64_t n)
     while (n > grootsteStap) {
         waarde *= TienTot(grootsteStap);
         n -= grootsteStap;
-        if (std::isinf(waarde))
+        if (IsOneindig(waarde))
             return waarde;
     }
     while (n < -grootsteStap) {
@@ -192,8 +200,8 @@ Breuk Geschaald(Extended a, int64_t s)
 {
     // a = m * 2^e with a 64-bit integer m (denormals included).
     int E = 0;
-    const Extended f = frexpl(a, &E);
-    const uint64_t m = static_cast<uint64_t>(ldexpl(f, 64));
+    const Extended f = Ontbind(a, E);
+    const uint64_t m = static_cast<uint64_t>(MaalTweeTot(f, 64));
     const int64_t e = static_cast<int64_t>(E) - 64;
     // a * 10^s = m * 5^s * 2^(e + s).
     Breuk b{Natuurlijk(m), Natuurlijk(1)};
@@ -232,11 +240,14 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
     DecimaleCijfers uit;
     if (v == 0)
         return uit;
-    const Extended a = fabsl(v);
+    const Extended a = Abs(v);
 
     constexpr uint64_t tienTot17 = 100000000000000000ull;
     constexpr uint64_t tienTot18 = 1000000000000000000ull;
-    int K = static_cast<int>(floorl(log10l(a))) + 1;
+    // A first guess of K from the binary exponent (decided exactly below when it is off).
+    int E = 0;
+    const double f = static_cast<double>(Ontbind(a, E));
+    int K = static_cast<int>(std::floor(std::log10(f) + E * 0.30102999566398120)) + 1;
     uint64_t geheel = 0;
     bool bekend = false;
 
@@ -247,8 +258,8 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
     const int64_t s = 18 - static_cast<int64_t>(K);
     if (s >= -27 && s <= 27) {
         const Extended x = s >= 0 ? a * kleineMachten[s] : a / kleineMachten[-s];
-        if (x >= 1e17L + 1 && x < 1e18L - 1 && fabsl(x - floorl(x) - 0.5L) > 0.0625L) {
-            geheel = static_cast<uint64_t>(roundevenl(x));
+        if (x >= Extended(1e17) + 1 && x < Extended(1e18) - 1 && Abs(x - Omlaag(x) - 0.5) > 0.0625) {
+            geheel = static_cast<uint64_t>(RondEven(x));
             bekend = true;
         }
     }
@@ -269,7 +280,7 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
         // 18 significant digits: the exact a * 10^(18-K) rounded to an integer, ties to even.
         // The extended product comes within a few units; the exact fraction decides.
         const Extended schatting = MaalTienTot(a, 18 - static_cast<int64_t>(K));
-        geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17L, 1e18L)), tienTot17,
+        geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17, 1e18)), tienTot17,
                                       tienTot18 - 1);
         while (geheel + 1 < tienTot18 && VergelijkMaal(b.noemer, geheel + 1, b.teller, 1) <= 0)
             ++geheel;
@@ -317,7 +328,7 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
 
 std::string NietEindig(Extended waarde)
 {
-    if (std::isnan(waarde))
+    if (IsNaN(waarde))
         return "NAN";
     return waarde < 0 ? "-INF" : "INF";
 }
@@ -350,7 +361,7 @@ std::string KortsteGetalTekst(double waarde)
 
 std::string GetalTekstCijfers(Extended waarde, int cijfers)
 {
-    if (!std::isfinite(waarde)) [[unlikely]]
+    if (!IsEindig(waarde)) [[unlikely]]
         return NietEindig(waarde);
     const DecimaleCijfers d = Cijfers(waarde, std::clamp(cijfers, 1, 18), onbeperkt);
     if (d.cijfers.empty())
@@ -388,7 +399,7 @@ std::string GetalTekstCijfers(Extended waarde, int cijfers)
 
 std::string TweeDecimalenTekst(Extended waarde)
 {
-    if (!std::isfinite(waarde)) [[unlikely]]
+    if (!IsEindig(waarde)) [[unlikely]]
         return NietEindig(waarde);
     const DecimaleCijfers d = Cijfers(waarde, 18, 2);
     if (d.cijfers.empty())
@@ -467,10 +478,10 @@ Extended TekstNaarGetal(const std::string& tekst)
     if (i != lengte)
         throw ongeldig();
 
-    if (std::isinf(geheel))
+    if (IsOneindig(geheel))
         throw ongeldig();
     const Extended waarde = MaalTienTot(geheel, exponent - decimalen);
-    if (std::isinf(waarde))
+    if (IsOneindig(waarde))
         throw ongeldig();
     return negatief ? -waarde : waarde;
 }

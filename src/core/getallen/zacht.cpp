@@ -312,6 +312,26 @@ long double ZachtNaarLongDouble(ZachtGetal z)
     std::memcpy(reinterpret_cast<char*>(&x) + 8, &z.tekenExponent, 2);
     return x;
 }
+#elif __LDBL_MANT_DIG__ == 113
+ZachtGetal ZachtVanLongDouble(long double x)
+{
+    // The 128-bit format: the sign and the same 15-bit exponent, then 112 bits of fraction with an
+    // implicit integer bit; rounded once to 64 bits.
+    U128 bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const bool teken = (bits >> 127) != 0;
+    const int e = int((bits >> 112) & 0x7FFF);
+    const U128 breuk = bits & ((U128(1) << 112) - 1);
+    if (e == MaxExponent) {
+        if (breuk == 0)
+            return Maak(teken, MaxExponent, JBit);
+        return Stil(Maak(teken, MaxExponent, JBit | uint64_t(breuk >> 49)));
+    }
+    if (e == 0 && breuk == 0)
+        return Maak(teken, 0, 0);
+    const U128 m = e == 0 ? breuk : breuk | (U128(1) << 112);
+    return Afgerond(teken, m, (e == 0 ? 1 : e) - Bias - 112);
+}
 #endif
 
 bool ZachtIsNaN(ZachtGetal a)
@@ -759,18 +779,18 @@ Stapgetal StapPlus(Stapgetal a, Stapgetal b)
     return x > y ? StapAfgerond(a.teken, x - y, e) : StapAfgerond(b.teken, y - x, e);
 }
 
-// Stored as a double; false beyond the double range.
+// Stored as a double; false beyond the double range (with an infinity stored).
 bool StapNaarDouble(Stapgetal a, double& d)
 {
     uint64_t bits = a.teken ? uint64_t(1) << 63 : 0;
+    bool binnen = true;
     if (a.m != 0) {
         const DoubleAfronding r = NaarDoubleBits(a.teken, a.m, a.e);
-        if (r.overloop)
-            return false;
+        binnen = !r.overloop;
         bits = r.bits;
     }
     std::memcpy(&d, &bits, sizeof d);
-    return true;
+    return binnen;
 }
 
 } // namespace

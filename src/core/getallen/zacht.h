@@ -55,6 +55,9 @@ int ZachtVergelijk(ZachtGetal a, ZachtGetal b);
 // The same ten bytes as the x87's long double, both ways.
 ZachtGetal ZachtVanLongDouble(long double x);
 long double ZachtNaarLongDouble(ZachtGetal z);
+#elif __LDBL_MANT_DIG__ == 113
+// A long double of the 128-bit format (aarch64), rounded to the extended format.
+ZachtGetal ZachtVanLongDouble(long double x);
 #endif
 
 bool ZachtIsNaN(ZachtGetal a);
@@ -81,5 +84,6 @@ ZachtGetal ZachtOntbind(ZachtGetal a, int& e);
 // operation with the rounding of the extended format: x*x - y*y + a and (2*x)*y + b, each stored
 // as a double; for finite x, y, a and b. Its values never reach the ends of the extended range,
 // so it works on exact 128-bit products and sums without the format's encoding. False when a
-// result lies beyond the double range (where KwadraatStap raises EOverflow).
+// result lies beyond the double range (where KwadraatStap raises EOverflow); that coordinate is
+// then an infinity, as the x87 stores it.
 bool ZachtKwadraatStap(double x, double y, double a, double b, double& nx, double& ny);

@@ -19,6 +19,16 @@ public:
     ZachtExtended(unsigned i) : z_(ZachtVanGeheel(i)) {}
     ZachtExtended(unsigned long i) : z_(ZachtVanNatuurlijk(i)) {}
     ZachtExtended(unsigned long long i) : z_(ZachtVanNatuurlijk(i)) {}
+#if defined(__x86_64__) || defined(__i386__) || __LDBL_MANT_DIG__ == 113
+    // A long double (a constant of the tests), exactly or rounded once.
+    ZachtExtended(long double x) : z_(ZachtVanLongDouble(x)) {}
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+    explicit operator long double() const
+    {
+        return ZachtNaarLongDouble(z_);
+    }
+#endif
 
     static constexpr ZachtExtended Bits(ZachtGetal z)
     {
@@ -37,30 +47,78 @@ public:
         }
         return Bits({m, static_cast<uint16_t>(e + 63 + 16383)});
     }
-    constexpr ZachtGetal Getal() const { return z_; }
+    constexpr ZachtGetal Getal() const
+    {
+        return z_;
+    }
 
-    explicit operator double() const { return ZachtNaarDouble(z_); }
+    explicit operator double() const
+    {
+        return ZachtNaarDouble(z_);
+    }
     // Toward zero, as a conversion of a long double to an integer (for values that fit).
-    explicit operator long() const { return ZachtAfronden(ZachtAfkappen(z_)); }
-    explicit operator long long() const { return ZachtAfronden(ZachtAfkappen(z_)); }
-    explicit operator int() const { return static_cast<int>(ZachtAfronden(ZachtAfkappen(z_))); }
-    explicit operator unsigned long() const { return ZachtNaarNatuurlijk(z_); }
-    explicit operator unsigned long long() const { return ZachtNaarNatuurlijk(z_); }
+    explicit operator long() const
+    {
+        return ZachtAfronden(ZachtAfkappen(z_));
+    }
+    explicit operator long long() const
+    {
+        return ZachtAfronden(ZachtAfkappen(z_));
+    }
+    explicit operator int() const
+    {
+        return static_cast<int>(ZachtAfronden(ZachtAfkappen(z_)));
+    }
+    explicit operator unsigned long() const
+    {
+        return ZachtNaarNatuurlijk(z_);
+    }
+    explicit operator unsigned long long() const
+    {
+        return ZachtNaarNatuurlijk(z_);
+    }
 
-    friend ZachtExtended operator+(ZachtExtended a, ZachtExtended b) { return Bits(ZachtOptellen(a.z_, b.z_)); }
-    friend ZachtExtended operator-(ZachtExtended a, ZachtExtended b) { return Bits(ZachtAftrekken(a.z_, b.z_)); }
+    friend ZachtExtended operator+(ZachtExtended a, ZachtExtended b)
+    {
+        return Bits(ZachtOptellen(a.z_, b.z_));
+    }
+    friend ZachtExtended operator-(ZachtExtended a, ZachtExtended b)
+    {
+        return Bits(ZachtAftrekken(a.z_, b.z_));
+    }
     friend ZachtExtended operator*(ZachtExtended a, ZachtExtended b)
     {
         return Bits(ZachtVermenigvuldigen(a.z_, b.z_));
     }
-    friend ZachtExtended operator/(ZachtExtended a, ZachtExtended b) { return Bits(ZachtDelen(a.z_, b.z_)); }
-    ZachtExtended operator-() const { return Bits(ZachtNegatief(z_)); }
-    ZachtExtended& operator+=(ZachtExtended b) { return *this = *this + b; }
-    ZachtExtended& operator-=(ZachtExtended b) { return *this = *this - b; }
-    ZachtExtended& operator*=(ZachtExtended b) { return *this = *this * b; }
-    ZachtExtended& operator/=(ZachtExtended b) { return *this = *this / b; }
+    friend ZachtExtended operator/(ZachtExtended a, ZachtExtended b)
+    {
+        return Bits(ZachtDelen(a.z_, b.z_));
+    }
+    ZachtExtended operator-() const
+    {
+        return Bits(ZachtNegatief(z_));
+    }
+    ZachtExtended& operator+=(ZachtExtended b)
+    {
+        return *this = *this + b;
+    }
+    ZachtExtended& operator-=(ZachtExtended b)
+    {
+        return *this = *this - b;
+    }
+    ZachtExtended& operator*=(ZachtExtended b)
+    {
+        return *this = *this * b;
+    }
+    ZachtExtended& operator/=(ZachtExtended b)
+    {
+        return *this = *this / b;
+    }
 
-    friend bool operator==(ZachtExtended a, ZachtExtended b) { return ZachtVergelijk(a.z_, b.z_) == 0; }
+    friend bool operator==(ZachtExtended a, ZachtExtended b)
+    {
+        return ZachtVergelijk(a.z_, b.z_) == 0;
+    }
     friend std::partial_ordering operator<=>(ZachtExtended a, ZachtExtended b)
     {
         switch (ZachtVergelijk(a.z_, b.z_)) {

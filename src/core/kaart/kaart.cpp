@@ -27,7 +27,7 @@ double KortsteBinnen(double punt, double stap, const std::function<bool(double)>
 {
     const Extended half = Extended(stap) / 2;
     const std::string tekst =
-        KortsteTekst(punt, [&](double waarde) { return fabsl(Extended(waarde) - punt) <= half && opPixel(waarde); });
+        KortsteTekst(punt, [&](double waarde) { return Abs(Extended(waarde) - punt) <= half && opPixel(waarde); });
     return NaarDouble(TekstNaarGetal(tekst));
 }
 

@@ -23,7 +23,7 @@ bool GetalGoed(const GetalVraag& vraag, const std::string& getypt)
         }
     }
     const Extended afstand = gelezen > vraag.antwoord ? gelezen - vraag.antwoord : vraag.antwoord - gelezen;
-    return afstand <= Extended(vraag.marge) * (1 + 1e-9L);
+    return afstand <= Extended(vraag.marge) * (1 + Extended(1) / 1000000000);
 }
 
 bool KaartPuntGoed(const PeriodeVraag& vraag, double a, double b)

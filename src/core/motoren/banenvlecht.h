@@ -5,6 +5,7 @@
 #pragma once
 
 #include "getal.h"
+#include "kwadraat.h"
 #include "uitkomst.h"
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace banenvlecht {
 
@@ -27,7 +30,7 @@ inline RandUitkomst Uitkomst(double x, double y, double a, double b)
     const Extended ex = x;
     const Extended ey = y;
     const double wx = static_cast<double>(ex * ex - ey * ey + a);
-    const double wy = static_cast<double>(2.0L * ex * ey + b);
+    const double wy = static_cast<double>(2 * ex * ey + b);
     if (std::isinf(wx) || std::isinf(wy))
         return RandUitkomst::Overloop;
     const Extended dx = ex - wx;
@@ -167,24 +170,33 @@ requires(K % 2 == 0) void VlechtBanen(const Bron& bron, int n, int32_t L, double
     while (actief > 0) { // NOLINT(bugprone-infinite-loop): klaar() counts actief down
 #pragma GCC unroll 16
         for (int l = 0; l < K; ++l) {
+#ifdef ZW_ZACHT
+            // The software format's step (an overflow leaves an infinity, as below).
+            if constexpr (Bron::eigenC)
+                KwadraatStapOngetoetst(x[l], y[l], ca[l], cb[l], x[l], y[l]);
+            else
+                KwadraatStapOngetoetst(x[l], y[l], a, b, x[l], y[l]);
+#else
             const Extended ex = x[l];
             const Extended ey = y[l];
             if constexpr (Bron::eigenC) {
                 x[l] = static_cast<double>(ex * ex - ey * ey + ca[l]);
-                y[l] = static_cast<double>(2.0L * ex * ey + cb[l]);
+                y[l] = static_cast<double>(2 * ex * ey + cb[l]);
             } else {
                 x[l] = static_cast<double>(ex * ex - ey * ey + a);
-                y[l] = static_cast<double>(2.0L * ex * ey + b);
+                y[l] = static_cast<double>(2 * ex * ey + b);
             }
             // Keeps each lane's step in one piece: hoisting the loads of all lanes first would
             // spill the 80-bit values to memory. The processor overlaps the lanes by itself.
             asm volatile("" ::: "memory");
+#endif
         }
         ++stap;
         // Comparisons only, two lanes at a time: the escape test (every step) and the two cycle
         // tests (every fourth step, which only delays finding a cycle) give a bit per lane that
         // needs attention.
         unsigned lanen = 0;
+#if defined(__SSE2__)
         const __m128d g = _mm_set1_pd(G);
         if (stap % 4 != 0) {
             for (int l = 0; l < K; l += 2) {
@@ -205,6 +217,14 @@ requires(K % 2 == 0) void VlechtBanen(const Bron& bron, int n, int32_t L, double
                 lanen |= unsigned(_mm_movemask_pd(_mm_or_pd(ontsnapt, _mm_or_pd(kort, lang)))) << l;
             }
         }
+#else
+        const bool cyclusToets = stap % 4 == 0;
+        for (int l = 0; l < K; ++l) {
+            const bool ontsnapt = x[l] > G || y[l] > G;
+            const bool terug = cyclusToets && ((x[l] == kx[l] && y[l] == ky[l]) || (x[l] == lx[l] && y[l] == ly[l]));
+            lanen |= unsigned(ontsnapt || terug) << l;
+        }
+#endif
         if (stap >= volgendEind) [[unlikely]] {
             volgendEind = INT64_MAX;
             for (int l = 0; l < K; ++l) {

@@ -53,7 +53,7 @@ void TekenEenheidscirkel(Canvas& canvas, const std::function<int64_t(double)>& k
         canvas.MoveTo(kolom(-1), rij(0));
         for (int i = -150; i <= 150; ++i) {
             const double x = NaarDouble(Extended(i) / 150);
-            const Extended wortel = sqrtl(1 - Extended(x) * x);
+            const Extended wortel = Wortel(1 - Extended(x) * x);
             const double y = NaarDouble(teken > 0 ? wortel : -wortel);
             canvas.LineTo(kolom(x), rij(y));
         }

@@ -63,7 +63,7 @@ Extended StappenOmlaag(const Vlakzicht& zicht, double y)
 // more away.
 std::optional<int64_t> NaastePixel(int midden, Extended stappen)
 {
-    if (!(fabsl(stappen) < 1e6L))
+    if (!(Abs(stappen) < 1e6))
         return std::nullopt;
     return midden + Afronden(stappen);
 }
