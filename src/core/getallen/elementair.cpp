@@ -132,10 +132,9 @@ constexpr Extended sinTermen[] = {
     ExtendedUit(0xCA963B81856A5359, -112), ExtendedUit(0x97A4DA340A0AB926, -120), ExtendedUit(0xB8DC77B6E7AB8C5F, -129),
 };
 constexpr Extended cosTermen[] = {
-    ExtendedUit(0xB60B60B60B60B60B, -73),  ExtendedUit(0xD00D00D00D00D00D, -79),
-    ExtendedUit(0x93F27DBBC4FAE397, -85),  ExtendedUit(0x8F76C77FC6C4BDAA, -92),  ExtendedUit(0xC9CBA54603E4E906, -100),
-    ExtendedUit(0xD73F9F399DC0F88F, -108), ExtendedUit(0xB413C31DCBECBBDE, -116), ExtendedUit(0xF2A15D201011283D, -125),
-    ExtendedUit(0x8671CB6DBFC294A3, -133),
+    ExtendedUit(0xB60B60B60B60B60B, -73),  ExtendedUit(0xD00D00D00D00D00D, -79),  ExtendedUit(0x93F27DBBC4FAE397, -85),
+    ExtendedUit(0x8F76C77FC6C4BDAA, -92),  ExtendedUit(0xC9CBA54603E4E906, -100), ExtendedUit(0xD73F9F399DC0F88F, -108),
+    ExtendedUit(0xB413C31DCBECBBDE, -116), ExtendedUit(0xF2A15D201011283D, -125), ExtendedUit(0x8671CB6DBFC294A3, -133),
 };
 
 // c0 - c1 z + c2 z^2 - ... for the magnitudes c.
