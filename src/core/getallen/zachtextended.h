@@ -49,10 +49,7 @@ public:
 
     friend ZachtExtended operator+(ZachtExtended a, ZachtExtended b) { return Bits(ZachtOptellen(a.z_, b.z_)); }
     friend ZachtExtended operator-(ZachtExtended a, ZachtExtended b) { return Bits(ZachtAftrekken(a.z_, b.z_)); }
-    friend ZachtExtended operator*(ZachtExtended a, ZachtExtended b)
-    {
-        return Bits(ZachtVermenigvuldigen(a.z_, b.z_));
-    }
+    friend ZachtExtended operator*(ZachtExtended a, ZachtExtended b) { return Bits(ZachtVermenigvuldigen(a.z_, b.z_)); }
     friend ZachtExtended operator/(ZachtExtended a, ZachtExtended b) { return Bits(ZachtDelen(a.z_, b.z_)); }
     ZachtExtended operator-() const { return Bits(ZachtNegatief(z_)); }
     ZachtExtended& operator+=(ZachtExtended b) { return *this = *this + b; }
