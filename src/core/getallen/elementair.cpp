@@ -18,6 +18,7 @@ namespace {
 using u128 = unsigned __int128;
 
 constexpr Extended tweeTot63 = ExtendedUit(1, 63);
+constexpr Extended half = ExtendedUit(1, -1);
 
 // ---------------------------------------------------------------------------------------------
 // Pairs of extended values.
@@ -163,7 +164,7 @@ Extended SinusKern(Extended hoog, Extended laag)
     const Paar zesQ = TweeProduct(q, 6);
     const Extended qLaag = (((derde.hoog - zesQ.hoog) - zesQ.laag) + derde.laag) / 6;
     const Extended staart = (derde.hoog * z.hoog) * WisselendeReeks(sinTermen, z.hoog);
-    const Extended cosR = 1 - z.hoog * (0.5 - z.hoog / 24);
+    const Extended cosR = 1 - z.hoog * (half - z.hoog / 24);
     const Paar s = SnelleTweeSom(hoog, -q);
     return s.hoog + (s.laag + ((staart - qLaag) + laag * cosR));
 }
@@ -176,7 +177,7 @@ Extended CosinusKern(Extended hoog, Extended laag)
     if (Abs(hoog) < klein)
         return 1;
     const Paar z = TweeProduct(hoog, hoog);
-    const Paar w = SnelleTweeSom(1, -(z.hoog * 0.5));
+    const Paar w = SnelleTweeSom(1, -(z.hoog * half));
     Paar vierde = TweeProduct(z.hoog, z.hoog);
     vierde.laag = vierde.laag + 2 * z.hoog * z.laag;
     // r^4/24: the quotient, and the remainder divided once more (vierde.hoog - 24q is exact).
@@ -185,7 +186,7 @@ Extended CosinusKern(Extended hoog, Extended laag)
     const Extended qLaag = (((vierde.hoog - maalQ.hoog) - maalQ.laag) + vierde.laag) / 24;
     const Extended staart = (vierde.hoog * z.hoog) * WisselendeReeks(cosTermen, z.hoog);
     const Extended sinR = hoog * (1 - z.hoog / 6);
-    return w.hoog + (w.laag + ((q - staart) + ((qLaag - z.laag * 0.5) - laag * sinR)));
+    return w.hoog + (w.laag + ((q - staart) + ((qLaag - z.laag * half) - laag * sinR)));
 }
 
 // The product of two integers of 128 bits, its upper 128 bits and the next 64.
@@ -360,7 +361,7 @@ Extended Cosinus(Extended hoek)
 
 Extended MachtViaLogaritme(Extended grondtal, Extended exponent)
 {
-    const Extended oneindig = std::numeric_limits<double>::infinity();
+    const Extended oneindig = static_cast<Extended>(std::numeric_limits<double>::infinity());
     if (IsNaN(grondtal))
         return grondtal;
     if (IsNaN(exponent))
@@ -379,7 +380,7 @@ Extended MachtViaLogaritme(Extended grondtal, Extended exponent)
     // ln grondtal = k ln 2 + ln m with sqrt(1/2) <= m < sqrt 2.
     int k = 0;
     Extended m = Ontbind(grondtal, k);
-    if (m < 0.7071067811865476) {
+    if (m < ExtendedUit(0xB504F333F9DE6484, -64)) { // sqrt(1/2)
         m = m * 2;
         --k;
     }
