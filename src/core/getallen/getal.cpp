@@ -2,8 +2,6 @@
 #include "getal.h"
 
 #include <cfenv>
-#include <cmath>
-#include <math.h>
 
 namespace {
 
@@ -124,8 +122,7 @@ Extended Macht(Extended grondtal, Extended exponent)
         throw EInvalidOp();
     if (grondtal == 0)
         throw EZeroDivide(); // 0 to a negative non-integral power: ln 0
-    const Extended resultaat =
-        Extended(expl(static_cast<long double>(exponent) * logl(static_cast<long double>(grondtal))));
+    const Extended resultaat = MachtViaLogaritme(grondtal, exponent);
     if (IsOneindig(resultaat))
         throw EOverflow();
     return resultaat;
@@ -133,24 +130,6 @@ Extended Macht(Extended grondtal, Extended exponent)
 
 // 3.14159265358979323851..., the extended value whose significand is C90FDAA22168C235.
 const Extended Pi = ExtendedUit(0xC90FDAA22168C235, -62);
-
-namespace {
-const Extended tweeTot63 = 9223372036854775808.0;
-}
-
-Extended Sinus(Extended hoek)
-{
-    if (!(Abs(hoek) < tweeTot63))
-        return 0;
-    return Extended(sinl(static_cast<long double>(hoek)));
-}
-
-Extended Cosinus(Extended hoek)
-{
-    if (!(Abs(hoek) < tweeTot63))
-        return 0;
-    return Extended(cosl(static_cast<long double>(hoek)));
-}
 
 Extended GradenNaarRadialen(Extended graden)
 {

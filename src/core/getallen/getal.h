@@ -206,10 +206,15 @@ Extended TekstNaarGetal(const std::string& tekst);
 int64_t Afronden(Extended waarde);
 // Power, base first.
 Extended Macht(Extended grondtal, Extended exponent);
+// The power e^(exponent ln grondtal) for a grondtal above 0, as Macht computes a non-integral one
+// (elementair.cpp): within half a unit in the last place and a little (a unit for a denormal
+// result); infinity beyond the extended range, a NaN for a NaN (and for 1 to an infinite power).
+Extended MachtViaLogaritme(Extended grondtal, Extended exponent);
 
 // pi to extended precision (significand C90FDAA22168C235).
 extern const Extended Pi;
-// Sine and cosine of an extended argument in radians; 0 when |argument| >= 2^63.
+// Sine and cosine of an extended argument in radians, within about half a unit in the last place
+// (elementair.cpp); 0 when |argument| >= 2^63.
 Extended Sinus(Extended hoek);
 Extended Cosinus(Extended hoek);
 // An angle in degrees in radians: Pi * graden / 180, multiplied first.
