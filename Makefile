@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # WERROR=ON turns every compiler warning into an error (as CI builds).
 WERROR ?= OFF
 
-.PHONY: all setup configure build run test unit-tests sanitize-tests bench fuzz package install screenshots format format-check tidy clean
+.PHONY: all setup configure build run test unit-tests sanitize-tests test-aarch64 bench fuzz package install screenshots format format-check tidy clean
 
 all: build
 
@@ -34,6 +34,16 @@ sanitize-tests: setup
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target zw-tests
 	@cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The core and its tests built for 64-bit ARM with Debian's cross compiler, and run there under
+# qemu's user-mode emulator (cmake/aarch64-linux-gnu.cmake): nothing of Qt, the windows or the tools.
+AARCH64_BUILD ?= build-aarch64
+test-aarch64:
+	@bash scripts/setup.sh deps/kruis-packages.txt
+	@cmake -S . -B $(AARCH64_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZW_WERROR=$(WERROR) \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(AARCH64_BUILD) -j $(JOBS) --target zw-tests
+	@cd $(AARCH64_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Runs each fuzz target for FUZZ_SECONDS on a copy of its seed corpus (tests/fuzz/corpus/<name>).
 FUZZ_BUILD ?= build-fuzz

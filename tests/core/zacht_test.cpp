@@ -2,7 +2,9 @@
 // The software extended format against the x87 unit, bit for bit and flag for flag: a table of
 // edge values (zeros, denormals, the ends of the range, infinities, NaNs, ties) with each other in
 // every operation, and random operands over the whole range, near each other, and among the
-// denormals.
+// denormals. The x87 unit is the oracle, so elsewhere the test is skipped.
+#if defined(__x86_64__) || defined(__i386__)
+
 #include "getal.h"
 #include "kwadraat.h"
 #include "zacht.h"
@@ -374,3 +376,14 @@ TEST(Zacht, TheSquareRootAsTheX87TakesIt)
     EXPECT_EQ(verschillen, 0);
     RekenModusHerstellen();
 }
+
+#else
+
+#include <gtest/gtest.h>
+
+TEST(Zacht, AgainstTheX87)
+{
+    GTEST_SKIP() << "the software format is compared with the x87 unit, which this machine does not have";
+}
+
+#endif
