@@ -96,8 +96,8 @@ TEST_F(Getal, GetalTekstShowsAtMostFifteenDigitsInFixedOrScientificNotation)
         // The extremes of both formats: scaled in several steps.
         {DBL_MAX, "1.79769313486232E308"},
         {DBL_TRUE_MIN, "4.94065645841247E-324"},
-        {LDBL_MAX, "1.18973149535723E4932"},
-        {-LDBL_TRUE_MIN, "-3.64519953188247E-4951"},
+        {ExtendedUit(0xFFFFFFFFFFFFFFFF, 16320), "1.18973149535723E4932"}, // the largest extended value
+        {-MaalTweeTot(1, -16445), "-3.64519953188247E-4951"},              // the smallest denormal
         // An extended value is shown from its own digits, not from the nearest double.
         {1.0L / 3.0L, "0.333333333333333"},
         {1E400L, "1E400"},
