@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 # WERROR=ON turns every compiler warning into an error (as CI builds).
 WERROR ?= OFF
 
-.PHONY: all setup configure build run test unit-tests sanitize-tests test-aarch64 bench fuzz package install screenshots format format-check tidy clean
+.PHONY: all setup configure build run test unit-tests sanitize-tests software-tests test-aarch64 bench bench-software fuzz package install screenshots format format-check tidy clean
 
 all: build
 
@@ -22,8 +22,9 @@ build: configure
 run: build
 	@$(BUILD)/src/app/zwierlijn
 
-# Every test, then every test again built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test: unit-tests sanitize-tests
+# Every test; every test again built with AddressSanitizer and UndefinedBehaviorSanitizer; every
+# test again with the extended format computed in software; the core's tests on 64-bit ARM.
+test: unit-tests sanitize-tests software-tests test-aarch64
 
 unit-tests: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -34,6 +35,15 @@ sanitize-tests: setup
 	@cmake --build $(SAN_BUILD) -j $(JOBS) --target zw-tests
 	@cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Every test with the extended format computed in software, as on a machine without the x87 unit;
+# then the renderer's pictures, texts and exit codes of this build and of the x87 build compared.
+ZACHT_BUILD ?= build-zacht
+software-tests: build
+	@cmake -S . -B $(ZACHT_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZW_ZACHT=ON -DZW_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ZACHT_BUILD) -j $(JOBS)
+	@cd $(ZACHT_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@bash scripts/vergelijk_rekenwijzen.sh $(BUILD)/src/tools/grensveld $(ZACHT_BUILD)/src/tools/grensveld
 
 # The core and its tests built for 64-bit ARM with Debian's cross compiler, and run there under
 # qemu's user-mode emulator (cmake/aarch64-linux-gnu.cmake): nothing of Qt, the windows or the tools.
@@ -61,6 +71,12 @@ fuzz: setup
 bench: build
 	@$(BUILD)/src/tools/zwierlijn-bench
 	@$(BUILD)/src/tools/zacht-bench
+
+# The fast pictures of the x87 build and of the software build, side by side, as ratios.
+bench-software: build
+	@cmake -S . -B $(ZACHT_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DZW_ZACHT=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ZACHT_BUILD) -j $(JOBS) --target zwierlijn-bench
+	@bash scripts/bench_rekenwijzen.sh $(BUILD)/src/tools/zwierlijn-bench $(ZACHT_BUILD)/src/tools/zwierlijn-bench
 
 package: build
 	@cmake --build $(BUILD) --target package
