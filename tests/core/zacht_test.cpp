@@ -377,6 +377,58 @@ TEST(Zacht, TheSquareRootAsTheX87TakesIt)
     RekenModusHerstellen();
 }
 
+// The operations that are exact in the format (magnitude, integer parts, scaling by powers of two,
+// fraction and exponent, unsigned integers) as the C library gives them on the x87 unit: the edge
+// values, values near integers and ties, and random ones. A NaN need only stay a NaN.
+TEST(Zacht, TheExactOperationsAsTheCLibraryGivesThem)
+{
+    RekenModusHerstellen();
+    std::mt19937_64 toeval(3);
+    std::vector<ZachtGetal> waarden = Randwaarden();
+    for (int k = 0; k < 200000; ++k) {
+        // Mostly near the integers: from 1/4 to 2^66, often a few bits below the unit (ties).
+        const int e = k % 4 == 0 ? int(toeval() % 0x7FFF) : 16383 - 2 + int(toeval() % 68);
+        uint64_t m = toeval() | (uint64_t(1) << 63);
+        if (toeval() % 2 == 0)
+            m &= ~uint64_t(0) << (toeval() % 64);
+        waarden.push_back(Maak(toeval() % 2 == 0, e, m));
+    }
+    for (const long double x :
+         {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 0.49999999999999999997L, 1e19L, 18446744073709551615.0L})
+        waarden.push_back(Z(x));
+    const auto gelijk = [](long double x, ZachtGetal z) { return std::isnan(x) ? ZachtIsNaN(z) : Z(x) == z; };
+    int verschillen = 0;
+    const auto meld = [&](const char* naam, ZachtGetal a, long double x, ZachtGetal z) {
+        if (!gelijk(x, z) && ++verschillen <= 20)
+            ADD_FAILURE() << naam << " " << Tekst(a) << ": C library " << Tekst(Z(x)) << ", software " << Tekst(z);
+    };
+    for (const ZachtGetal a : waarden) {
+        const long double x = L(a);
+        meld("abs", a, fabsl(x), ZachtAbs(a));
+        meld("trunc", a, truncl(x), ZachtAfkappen(a));
+        meld("floor", a, floorl(x), ZachtOmlaag(a));
+        meld("roundeven", a, roundevenl(x), ZachtRondEven(a));
+        for (const int n : {0, 1, -1, 63, -64, 200, -200, 16000, -16000, 40000, -40000}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            meld("ldexp", a, ldexpl(x, n), ZachtMaalTweeTot(a, n));
+        }
+        int eHard = 0, eZacht = 0;
+        const long double f = frexpl(x, &eHard);
+        const ZachtGetal g = ZachtOntbind(a, eZacht);
+        meld("frexp", a, f, g);
+        if (std::isfinite(x) && eHard != eZacht && ++verschillen <= 20)
+            ADD_FAILURE() << "frexp " << Tekst(a) << ": exponent " << eHard << ", software " << eZacht;
+        if (x >= 0 && x < 18446744073709551616.0L) {
+            const auto n = static_cast<unsigned long long>(x);
+            if ((n != ZachtNaarNatuurlijk(a) || !(Z(static_cast<long double>(n)) == ZachtVanNatuurlijk(n))) &&
+                ++verschillen <= 20)
+                ADD_FAILURE() << "unsigned " << Tekst(a) << ": " << n << ", software " << ZachtNaarNatuurlijk(a);
+        }
+    }
+    EXPECT_EQ(verschillen, 0);
+    RekenModusHerstellen();
+}
+
 #else
 
 #include <gtest/gtest.h>
