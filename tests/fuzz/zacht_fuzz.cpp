@@ -2,7 +2,8 @@
 // The software extended format against the x87 unit for as long as it is run: two values of any
 // ten bytes of the encodings the program makes in each of the four operations, the square root,
 // the conversions to double and to an integer, and the comparison; the result's bits and the flags
-// must be the same.
+// must be the same. And the exact operations (integer parts, powers of two, fraction and
+// exponent) against the C library.
 #include "getal.h"
 #include "zacht.h"
 
@@ -100,6 +101,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ZachtVlaggenWissen();
     if (i != ZachtAfronden(a) || hardI != (ZachtVlaggen() & (zachtvlag::Ongeldig | zachtvlag::Onnauwkeurig)))
         Fout("to integer", a, b);
+    // The exact operations, as the C library gives them (b's low bits choose the power of two).
+    const auto gelijk = [](long double r, ZachtGetal z) { return std::isnan(r) ? ZachtIsNaN(z) : Z(r) == z; };
+    const int n = static_cast<int16_t>(b.significand & 0xFFFF) * 2;
+    int eHard = 0, eZacht = 0;
+    const long double f = frexpl(x, &eHard);
+    const ZachtGetal g = ZachtOntbind(a, eZacht);
+    if (!gelijk(truncl(x), ZachtAfkappen(a)) || !gelijk(floorl(x), ZachtOmlaag(a)) ||
+        !gelijk(roundevenl(x), ZachtRondEven(a)) || !gelijk(ldexpl(x, n), ZachtMaalTweeTot(a, n)) || !gelijk(f, g) ||
+        (std::isfinite(f) && eHard != eZacht))
+        Fout("exact operation", a, b);
     const long double y = L(b);
     const int verwacht = std::isunordered(x, y) ? 2 : x < y ? -1 : x > y ? 1 : 0;
     if (ZachtVergelijk(a, b) != verwacht)

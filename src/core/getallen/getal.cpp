@@ -81,7 +81,7 @@ int64_t Afronden(Extended waarde)
 {
     // Ties to even whatever the rounding mode. From 2^63 on (or NaN) the rounded value does not
     // fit in a 64-bit integer; this includes values just below 2^63 that round up to it.
-    const Extended grens = 9223372036854775808.0; // 2^63
+    const Extended grens = Extended(9223372036854775808.0); // 2^63
     const Extended afgerond = RondEven(waarde);
     if (!(Abs(afgerond) < grens))
         throw EInvalidOp();

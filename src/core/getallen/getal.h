@@ -115,7 +115,7 @@ inline Extended Omlaag(Extended a)
 }
 inline Extended RondEven(Extended a)
 {
-    return __builtin_roundevenl(a);
+    return roundevenl(a);
 }
 inline Extended MaalTweeTot(Extended a, int n)
 {

@@ -258,7 +258,8 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
     const int64_t s = 18 - static_cast<int64_t>(K);
     if (s >= -27 && s <= 27) {
         const Extended x = s >= 0 ? a * kleineMachten[s] : a / kleineMachten[-s];
-        if (x >= Extended(1e17) + 1 && x < Extended(1e18) - 1 && Abs(x - Omlaag(x) - 0.5) > 0.0625) {
+        if (x >= Extended(1e17) + 1 && x < Extended(1e18) - 1 &&
+            Abs(x - Omlaag(x) - Extended(0.5)) > Extended(0.0625)) {
             geheel = static_cast<uint64_t>(RondEven(x));
             bekend = true;
         }
@@ -280,8 +281,9 @@ DecimaleCijfers Cijfers(Extended v, int P, int D)
         // 18 significant digits: the exact a * 10^(18-K) rounded to an integer, ties to even.
         // The extended product comes within a few units; the exact fraction decides.
         const Extended schatting = MaalTienTot(a, 18 - static_cast<int64_t>(K));
-        geheel = std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, 1e17, 1e18)), tienTot17,
-                                      tienTot18 - 1);
+        geheel =
+            std::clamp<uint64_t>(static_cast<uint64_t>(std::clamp<Extended>(schatting, Extended(1e17), Extended(1e18))),
+                                 tienTot17, tienTot18 - 1);
         while (geheel + 1 < tienTot18 && VergelijkMaal(b.noemer, geheel + 1, b.teller, 1) <= 0)
             ++geheel;
         while (VergelijkMaal(b.noemer, geheel, b.teller, 1) > 0)
