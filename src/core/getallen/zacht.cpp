@@ -581,6 +581,15 @@ ZachtGetal ZachtAbs(ZachtGetal a)
 
 namespace {
 
+// The result of an exact operation on a value that is not a finite number other than zero: a zero
+// or an infinity itself, a NaN quiet; none for a finite number other than zero.
+std::optional<ZachtGetal> NietEindigUit(ZachtGetal a)
+{
+    if (const auto uit = NietEindigUit(a))
+        return *uit;
+    return std::nullopt;
+}
+
 enum class NaarGeheel {
     Afkappen,
     Omlaag,
@@ -589,13 +598,8 @@ enum class NaarGeheel {
 
 ZachtGetal Geheel(ZachtGetal a, NaarGeheel wijze)
 {
-    switch (SoortVan(a)) {
-    case Soort::Nul:
-    case Soort::Oneindig: return a;
-    case Soort::NaN: return NaNUit(a, a);
-    case Soort::Ongeldig: return Ongeldig();
-    case Soort::Eindig: break;
-    }
+    if (const auto uit = NietEindigUit(a))
+        return *uit;
     const Uitgepakt u = Uitpakken(a);
     if (u.e >= 0)
         return a; // no bits below the unit
@@ -644,13 +648,8 @@ ZachtGetal ZachtRondEven(ZachtGetal a)
 
 ZachtGetal ZachtMaalTweeTot(ZachtGetal a, int n)
 {
-    switch (SoortVan(a)) {
-    case Soort::Nul:
-    case Soort::Oneindig: return a;
-    case Soort::NaN: return NaNUit(a, a);
-    case Soort::Ongeldig: return Ongeldig();
-    case Soort::Eindig: break;
-    }
+    if (const auto uit = NietEindigUit(a))
+        return *uit;
     // Beyond these bounds every finite value overflows or underflows to zero all the same.
     n = n < -40000 ? -40000 : n > 40000 ? 40000 : n;
     const Uitgepakt u = Uitpakken(a);
@@ -660,8 +659,8 @@ ZachtGetal ZachtMaalTweeTot(ZachtGetal a, int n)
 ZachtGetal ZachtOntbind(ZachtGetal a, int& e)
 {
     e = 0;
-    if (SoortVan(a) != Soort::Eindig)
-        return SoortVan(a) == Soort::NaN ? NaNUit(a, a) : a;
+    if (const auto uit = NietEindigUit(a))
+        return *uit;
     const Uitgepakt u = Genormaliseerd(Uitpakken(a));
     e = u.e + 64;
     return Maak(Teken(a), Bias - 1, u.m);
