@@ -585,8 +585,13 @@ namespace {
 // or an infinity itself, a NaN quiet; none for a finite number other than zero.
 std::optional<ZachtGetal> NietEindigUit(ZachtGetal a)
 {
-    if (const auto uit = NietEindigUit(a))
-        return *uit;
+    switch (SoortVan(a)) {
+    case Soort::Nul:
+    case Soort::Oneindig: return a;
+    case Soort::NaN: return NaNUit(a, a);
+    case Soort::Ongeldig: return Ongeldig();
+    case Soort::Eindig: break;
+    }
     return std::nullopt;
 }
 
