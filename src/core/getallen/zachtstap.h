@@ -48,14 +48,15 @@ inline Waarde VanDouble(double d)
 }
 
 // The top 64 bits of hoog:laag rounded to nearest, ties to even, by the 64 bits below them
-// (which carry any sticky bit); e is the exponent of the last bit of hoog.
+// (which carry any sticky bit); e is the exponent of the last bit of hoog, whose highest bit is
+// set (or which is 0, for a zero product). Rounding up can only carry out of all ones, to 2^64:
+// then 2^63 with the next exponent.
 inline Waarde Afgerond(uint64_t hoog, uint64_t laag, int e, bool negatief)
 {
     const uint64_t omhoog = (laag >> 63) & (uint64_t((laag << 1) != 0) | (hoog & 1));
-    uint64_t m;
-    if (__builtin_add_overflow(hoog, omhoog, &m)) [[unlikely]]
-        return {HoogsteBit, e + 1, negatief};
-    return {m, e, negatief};
+    const uint64_t m = hoog + omhoog;
+    const uint64_t over = uint64_t(m < hoog);
+    return {m | (over << 63), e + int(over), negatief};
 }
 
 // a * b rounded to 64 bits. Two significands with their highest bits set give a product with its
@@ -71,40 +72,56 @@ inline Waarde Maal(Waarde a, Waarde b)
     return Afgerond(hoog, laag, a.e + b.e + 64 - int(schuif), a.negatief != b.negatief);
 }
 
-// a + b rounded to 64 bits. The operand with the larger exponent fills bits 63 to 126; the other
-// one is shifted below it with the bits that fall out kept as a sticky last bit, which rounds as
-// the exact sum would with the rounding place at least two bits higher. An exact zero is +0,
-// unless both operands are -0.
+// a + b rounded to 64 bits. The operand with the larger exponent fills bits 63 to 126 of a
+// 128-bit sum; the other one is shifted below it. Only beyond a difference of 63 in exponent do
+// bits fall out: they are kept as a sticky last bit, which rounds as the exact sum would, with
+// the rounding place then at least 62 bits higher. An exact zero is +0, unless both operands are
+// -0.
 inline Waarde Plus(Waarde a, Waarde b)
 {
+    // Which operand is the larger changes from step to step along an orbit: chosen by selection,
+    // not by jumps.
     const bool aGroot = a.e >= b.e;
-    const Waarde groot = aGroot ? a : b;
-    const Waarde klein = aGroot ? b : a;
-    const int verschil = groot.e - klein.e;
-    const unsigned d = unsigned(verschil < 127 ? verschil : 127);
-    const U128 x = U128(groot.m) << 63;
-    const U128 yVol = U128(klein.m) << 63;
-    U128 y = yVol >> d;
-    y |= U128((y << d) != yVol);
-    bool negatief = groot.negatief;
-    U128 s;
-    if (groot.negatief == klein.negatief) {
-        s = x + y;
+    const uint64_t grootM = aGroot ? a.m : b.m;
+    const uint64_t kleinM = aGroot ? b.m : a.m;
+    const int grootE = aGroot ? a.e : b.e;
+    const int verschil = aGroot ? a.e - b.e : b.e - a.e;
+    const bool grootNegatief = aGroot ? a.negatief : b.negatief;
+    const U128 x = U128(grootM) << 63;
+    U128 y;
+    if (verschil < 64) [[likely]] {
+        y = (U128((kleinM >> 1) >> verschil) << 64) | (kleinM << (63 - verschil));
     } else {
-        s = x - y;
-        // Only with equal exponents can the smaller operand be the larger value.
-        if (s >> 127) {
-            s = -s;
-            negatief = !negatief;
-        }
+        // The smaller one lies entirely below bit 63 of the sum: a zero, or a sticky bit over it.
+        const unsigned d = unsigned(verschil < 127 ? verschil : 127);
+        const U128 yVol = U128(kleinM) << 63;
+        y = yVol >> d;
+        y |= U128((y << d) != yVol);
     }
+    if (a.negatief == b.negatief) {
+        // A sum: its highest bit at 127 or 126, or of two zeros a zero (with the exponent of a
+        // zero).
+        const U128 s = x + y;
+        uint64_t hoog = uint64_t(s >> 64);
+        uint64_t laag = uint64_t(s);
+        const unsigned schuif = unsigned(hoog >> 63) ^ 1u;
+        hoog = (hoog << schuif) | ((laag >> 63) & schuif);
+        laag <<= schuif;
+        return Afgerond(hoog, laag, grootE + 1 - int(schuif), a.negatief);
+    }
+    // A difference: below zero only with equal exponents, where the smaller operand was the
+    // larger value.
+    U128 s = x - y;
+    const uint64_t omgekeerd = uint64_t(s >> 127);
+    s = (s ^ -U128(omgekeerd)) + omgekeerd;
+    const bool negatief = grootNegatief != (omgekeerd != 0);
     uint64_t hoog = uint64_t(s >> 64);
     uint64_t laag = uint64_t(s);
-    int e = groot.e;
+    const int e = grootE;
     if (hoog == 0) [[unlikely]] {
-        // A zero, or cancellation of more than 64 bits: at most 64 bits left, exactly.
+        // Cancellation of more than 64 bits: at most 64 bits left, exactly; or exactly +0.
         if (laag == 0)
-            return {0, NulExponent, groot.negatief && klein.negatief};
+            return {0, NulExponent, false};
         const int schuif = __builtin_clzll(laag);
         return {laag << schuif, e - 63 - schuif, negatief};
     }
@@ -119,21 +136,26 @@ inline Waarde Plus(Waarde a, Waarde b)
 // an infinity, and false.
 inline bool NaarDouble(Waarde w, double& d)
 {
-    // The last bit of the double: 11 bits below the last of the significand, or for a denormal
-    // the fixed 2^-1074.
-    const int lsb = w.e + 11 > -1074 ? w.e + 11 : -1074;
-    const int weg = lsb - w.e;
     uint64_t bits;
-    if (weg < 64) [[likely]] {
-        const uint64_t q = w.m >> weg;
-        const uint64_t rest = w.m << (64 - weg);
-        const uint64_t omhoog = (rest >> 63) & (uint64_t((rest << 1) != 0) | (q & 1));
-        // The significand with its leading bit adds one to the exponent field: a carry out of the
-        // rounding moves on to the next binade, and a denormal that rounds up becomes normal.
-        bits = (uint64_t(lsb + 1074) << 52) + q + omhoog;
+    if (w.e > -1085) [[likely]] {
+        // A normal double: its last bit 11 bits below the last of the significand. The
+        // significand with its leading bit adds one to the exponent field, so that a carry out
+        // of the rounding moves on to the next binade.
+        const uint64_t q = w.m >> 11;
+        const uint64_t omhoog = (w.m >> 10) & (uint64_t((w.m & 0x3FF) != 0) | q) & 1;
+        bits = (uint64_t(w.e + 1085) << 52) + q + omhoog;
     } else {
-        // At most half the smallest denormal: exactly half rounds to the even zero. A zero too.
-        bits = weg == 64 && w.m > HoogsteBit ? 1 : 0;
+        // The double's denormals, with the last bit at 2^-1074 (one that rounds up to 2^-1022
+        // becomes normal by the same carry), and below them zero.
+        const int weg = -1074 - w.e;
+        if (weg < 64) {
+            const uint64_t q = w.m >> weg;
+            const uint64_t rest = w.m << (64 - weg);
+            bits = q + ((rest >> 63) & (uint64_t((rest << 1) != 0) | (q & 1)));
+        } else {
+            // At most half the smallest denormal: exactly half rounds to the even zero.
+            bits = weg == 64 && w.m > HoogsteBit ? 1 : 0;
+        }
     }
     const bool binnen = bits < (uint64_t(0x7FF) << 52);
     if (!binnen) [[unlikely]]
