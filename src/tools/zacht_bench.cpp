@@ -3,6 +3,7 @@
 // the ratio of their times is what a machine without the x87 unit pays per step.
 #include "kwadraat.h"
 #include "zacht.h"
+#include "zachtstap.h"
 
 #include <benchmark/benchmark.h>
 

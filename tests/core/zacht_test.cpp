@@ -8,6 +8,7 @@
 #include "getal.h"
 #include "kwadraat.h"
 #include "zacht.h"
+#include "zachtstap.h"
 
 #include <gtest/gtest.h>
 
@@ -313,9 +314,13 @@ TEST(Zacht, TheQuadraticStepAsTheX87TakesIt)
                 ADD_FAILURE() << x << " " << y << " " << a << " " << b;
         return goed ? hard : WereldPunt{};
     };
-    // Zeros of both signs, denormals, the largest doubles: every combination.
-    const double randen[] = {0.0,  -0.0, 5e-324, -5e-324, 2.2250738585072014e-308, 1.0,
-                             -1.5, 0.1,  1e154,  -1e200,  1.7976931348623157e308};
+    // Zeros of both signs, denormals, the largest doubles: every combination. Besides: squares on
+    // the smallest denormal and on half of it, on the edge of the double range and beyond it; sums
+    // with 1 that land on a tie between two doubles, or just beside one; and every value with
+    // itself, so that x*x - y*y cancels exactly.
+    const double randen[] = {0.0,        -0.0,    5e-324,     -5e-324,        2.2250738585072014e-308, 1.0,
+                             -1.5,       0.1,     1e154,      -1e200,         1.7976931348623157e308,  0x1p-537,
+                             0x1.8p-538, 0x1p-53, -0x1.8p-52, -0x1.0000001p0, 0x1.fffffffffffffp+511,  0x1p+512};
     for (const double x : randen)
         for (const double y : randen)
             for (const double a : randen)

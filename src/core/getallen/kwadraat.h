@@ -3,6 +3,9 @@
 #pragma once
 
 #include "getal.h"
+#ifdef ZW_ZACHT
+#include "zachtstap.h"
+#endif
 
 #include <cmath>
 

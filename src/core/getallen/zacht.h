@@ -79,11 +79,3 @@ ZachtGetal ZachtOmlaag(ZachtGetal a);
 ZachtGetal ZachtRondEven(ZachtGetal a);
 ZachtGetal ZachtMaalTweeTot(ZachtGetal a, int n);
 ZachtGetal ZachtOntbind(ZachtGetal a, int& e);
-
-// The quadratic step of f(z) = z^2 + c as KwadraatStap (kwadraat.h) computes it, operation by
-// operation with the rounding of the extended format: x*x - y*y + a and (2*x)*y + b, each stored
-// as a double; for finite x, y, a and b. Its values never reach the ends of the extended range,
-// so it works on exact 128-bit products and sums without the format's encoding. False when a
-// result lies beyond the double range (where KwadraatStap raises EOverflow); that coordinate is
-// then an infinity, as the x87 stores it.
-bool ZachtKwadraatStap(double x, double y, double a, double b, double& nx, double& ny);

@@ -168,7 +168,13 @@ requires(K % 2 == 0) void VlechtBanen(const Bron& bron, int n, int32_t L, double
     for (int l = 0; l < K; ++l)
         begin(l);
     while (actief > 0) { // NOLINT(bugprone-infinite-loop): klaar() counts actief down
+#ifdef ZW_ZACHT
+// The software step is long: twelve copies of it would not fit the instruction cache, and the
+// processor overlaps the lanes of a loop by itself.
+#pragma GCC unroll 1
+#else
 #pragma GCC unroll 16
+#endif
         for (int l = 0; l < K; ++l) {
 #ifdef ZW_ZACHT
             // The software format's step (an overflow leaves an infinity, as below).
