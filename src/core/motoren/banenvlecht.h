@@ -27,12 +27,11 @@ inline RandUitkomst Uitkomst(double x, double y, double a, double b)
 {
     if (!std::isfinite(x) || !std::isfinite(y))
         return RandUitkomst::Overloop;
+    double wx, wy;
+    if (!KwadraatStapOngetoetst(x, y, a, b, wx, wy))
+        return RandUitkomst::Overloop;
     const Extended ex = x;
     const Extended ey = y;
-    const double wx = static_cast<double>(ex * ex - ey * ey + a);
-    const double wy = static_cast<double>(2 * ex * ey + b);
-    if (std::isinf(wx) || std::isinf(wy))
-        return RandUitkomst::Overloop;
     const Extended dx = ex - wx;
     const Extended dy = ey - wy;
     const double d = static_cast<double>(dx * dx + dy * dy);
